@@ -1,0 +1,39 @@
+# Shared build settings and the two helpers every folder uses.
+
+add_library(bowfall_options INTERFACE)
+target_include_directories(bowfall_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(bowfall_options INTERFACE -Wall -Wextra)
+if(BOWFALL_WERROR)
+  target_compile_options(bowfall_options INTERFACE -Werror)
+endif()
+if(BOWFALL_SANITIZE)
+  target_compile_options(bowfall_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(bowfall_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# bowfall_library(NAME DIR <folder> [DEPS targets...])
+# Builds every .cpp directly inside <folder> into a static library.
+function(bowfall_library name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC bowfall_options ${ARG_DEPS})
+endfunction()
+
+# bowfall_tests(NAME DIR <folder> [DEPS targets...])
+# One GoogleTest executable from every .cpp in <folder>, each test registered in CTest.
+function(bowfall_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE bowfall_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE BOWFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds with warnings as errors and runs every test, then again under
+# AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+bowfall_install_missing
+
+jobs=$(bowfall_jobs)
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+run_suite() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -DBOWFALL_WERROR=ON -DBOWFALL_BENCH=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300) | tee "$dir/ctest.log"
+}
+
+echo "== Build and test (warnings as errors) =="
+run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== Build and test under AddressSanitizer + UndefinedBehaviorSanitizer =="
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DBOWFALL_SANITIZE=ON -DBOWFALL_BENCH=OFF
+
+echo "== Summary =="
+echo "plain:     $(grep -E 'tests passed' build/test/ctest.log)"
+echo "sanitized: $(grep -E 'tests passed' build/sanitize/ctest.log)"
