@@ -1,0 +1,27 @@
+#pragma once
+// The sound output the engine plays through: it makes playback channels and is told how
+// much real time has passed each frame. A silent device serves tests and headless runs.
+
+#include "platform/audio/audio_channel.h"
+
+#include <memory>
+#include <string_view>
+
+namespace platform {
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+
+    // Channels may outlive the device; they then stay silent and report not playing.
+    virtual std::unique_ptr<AudioChannel> createChannel() = 0;
+
+    // Advances playback by elapsed real seconds. A device with its own mixer thread
+    // keeps time by itself and ignores this.
+    virtual void update(double elapsedSeconds) = 0;
+
+    // A short name for logs: "silent", "sdl-mixer".
+    virtual std::string_view name() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// An audio device with no output: channels keep an exact play position in clip time that
+// update() advances (scaled by pitch), so non-looping clips end as they would on speakers.
+
+#include "platform/audio/audio_device.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class SilentAudioDevice : public AudioDevice {
+public:
+    SilentAudioDevice();
+    ~SilentAudioDevice() override;
+
+    std::unique_ptr<AudioChannel> createChannel() override;
+    void update(double elapsedSeconds) override;
+    std::string_view name() const override { return "silent"; }
+
+    struct Roster;
+
+private:
+    std::shared_ptr<Roster> roster_;
+};
+
+}  // namespace platform
