@@ -1,0 +1,92 @@
+#include "persistence/save_file_io.h"
+
+#include "persistence/nrbf_writer.h"
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/storage/storage.h"
+
+#include <algorithm>
+
+namespace persistence {
+
+namespace {
+
+using platform::Log;
+
+// How many NAME.corrupt copies may pile up before new ones are no longer kept.
+constexpr int kMaxCorruptCopies = 20;
+
+platform::Storage* storage() {
+    auto* s = platform::AppRegistry::get().service<platform::Storage>();
+    if (s == nullptr) Log::error("saves: no storage service is published; nothing is read or written");
+    return s;
+}
+
+// Keeps an unusable file's bytes beside it before any later save replaces it. A file that
+// goes bad again differently gets NAME.corrupt.2, .3, ...; the same bytes are kept only once.
+void keepCorruptCopy(platform::Storage& storage, std::string_view fileName, std::span<const std::uint8_t> bytes) {
+    for (int n = 1; n <= kMaxCorruptCopies; ++n) {
+        std::string copy = std::string(fileName) + ".corrupt";
+        if (n > 1) copy += "." + std::to_string(n);
+        if (storage.exists(copy)) {
+            auto kept = storage.read(copy);
+            if (kept && std::equal(kept->begin(), kept->end(), bytes.begin(), bytes.end())) return;
+            continue;
+        }
+        if (storage.writeAtomic(copy, bytes)) Log::warning("saves: kept the unreadable " + std::string(fileName) + " as " + copy);
+        return;
+    }
+    Log::error("saves: " + std::to_string(kMaxCorruptCopies) + " copies of an unreadable " + std::string(fileName) +
+               " are kept already; this one is not");
+}
+
+}  // namespace
+
+std::optional<std::string> legacySavePath(const platform::Storage& storage, std::string_view fileName) {
+    std::string joined = storage.folder().native() + std::string(fileName);
+    if (std::filesystem::path(joined) == storage.resolve(std::string(fileName))) return std::nullopt;
+    return joined;
+}
+
+bool writeSaveGraph(std::string_view fileName, const nrbf::Graph& graph) {
+    auto* st = storage();
+    if (st == nullptr) return false;
+    const auto bytes = nrbf::encode(graph);
+    if (!st->writeAtomic(std::string(fileName), bytes)) {
+        Log::error("saves: " + std::string(fileName) + " was not saved; the previous version is kept");
+        return false;
+    }
+    return true;
+}
+
+bool readSaveFile(std::string_view fileName, const char* missingLine, const SaveParser& parse) {
+    auto* st = storage();
+    if (st == nullptr) return false;
+    const std::string name(fileName);
+    std::string error;
+    if (st->exists(name)) {
+        auto bytes = st->read(name);
+        if (!bytes) {
+            Log::error("saves: " + name + " exists but cannot be read");
+            return false;
+        }
+        if (parse(*bytes, error)) return true;
+        Log::warning("saves: " + name + " is unreadable and counts as missing: " + error);
+        keepCorruptCopy(*st, name, *bytes);
+        return false;
+    }
+    if (auto legacy = legacySavePath(*st, name); legacy && st->exists(*legacy)) {
+        auto bytes = st->read(*legacy);
+        if (bytes && parse(*bytes, error)) {
+            // Carry the file into the folder unchanged; the old one is left where it is.
+            Log::info("saves: carried " + name + " over from " + *legacy);
+            st->writeAtomic(name, *bytes);
+            return true;
+        }
+        Log::warning("saves: the old " + *legacy + " is unreadable and is ignored: " + (bytes ? error : "read failed"));
+    }
+    if (missingLine != nullptr) Log::info(missingLine);
+    return false;
+}
+
+}  // namespace persistence
