@@ -294,6 +294,8 @@ void Engine::destroyNow(std::vector<GameObject*>& doomed) {
         while (!stack.empty()) {
             GameObject* o = stack.back();
             stack.pop_back();
+            if (o->dying_) continue;
+            o->dying_ = true;
             all.push_back(o);
             for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
         }
@@ -318,17 +320,17 @@ void Engine::destroyNow(std::vector<GameObject*>& doomed) {
         for (auto& system : systems_) system->objectDestroyed(*o);
         AppRegistry::get().release(o);
     }
-    for (GameObject* o : doomed) {
-        if (Transform* parent = o->transform().parent(); parent && !parent->gameObject().destroyRequested_) {
+    for (GameObject* o : all) {
+        if (Transform* parent = o->transform().parent(); parent && !parent->gameObject().dying_) {
             std::erase(parent->children_, &o->transform());
         }
     }
-    auto doomedComponent = [](Component* c) { return c->destroyed_ && c->owner_->destroyRequested_; };
+    auto doomedComponent = [](Component* c) { return c->owner_->dying_; };
     std::erase_if(updateList_, doomedComponent);
     std::erase_if(fixedList_, doomedComponent);
     std::erase_if(startQueue_, doomedComponent);
     std::erase_if(awaitingAwake_, doomedComponent);
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested_; });
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->dying_; });
 }
 
 void Engine::destroyAllObjects(bool keepPersistent) {

@@ -113,6 +113,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    bool dying_ = false;  // its removal is under way this very moment
     bool persistent_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };

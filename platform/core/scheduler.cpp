@@ -135,7 +135,7 @@ void Scheduler::resumeDue() {
         Entry& entry = entries_[i];
         if (entry.dead) continue;
         Component* owner = entry.owner.get();
-        if (owner == nullptr || !owner->gameObject().activeInHierarchy()) {
+        if (owner == nullptr || !owner->gameObject().activeInHierarchy() || owner->gameObject().isBeingDestroyed()) {
             kill(entry);
             continue;
         }
