@@ -35,15 +35,16 @@ SequenceId Scheduler::add(Component* owner, Sequence::Handle handle, SequenceId 
 
 void Scheduler::resume(std::size_t index) {
     const SequenceId id = entries_[index].id;
+    if (onStack_.capacity() == 0) onStack_.reserve(16);
     Sequence::Handle handle = entries_[index].handle;
     handle.promise().wait = {};
     onStack_.push_back(id);
     handle.resume();
     onStack_.pop_back();
 
-    // The vector may have grown while the sequence ran; look the entry up again.
-    std::size_t at = indexOf(id);
-    Entry& entry = entries_[at];
+    // The vector may have grown while the sequence ran, but entries only move when
+    // compacted, which never happens while a sequence is being resumed.
+    Entry& entry = entries_[index];
     if (entry.dead || handle.done()) {
         const SequenceId parent = entry.parent;
         const bool finished = handle.done() && !entry.dead;
