@@ -1,0 +1,119 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+
+namespace platform {
+
+DrawList::DrawList() {
+    vertices_.reserve(16384);
+    indices_.reserve(49152);
+    commands_.reserve(2048);
+    texts_.reserve(256);
+    paintOrder_.reserve(2048);
+}
+
+void DrawList::clear() {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    texts_.clear();
+    paintOrder_.clear();
+    clipStack_.clear();
+    state_ = DrawState{};
+    transform_ = Transform2D::identity();
+}
+
+void DrawList::pushClip(const Rect& clip) {
+    clipStack_.push_back({state_.clipped, state_.clip});
+    state_.clip = state_.clipped ? state_.clip.intersect(clip) : clip;
+    state_.clipped = true;
+}
+
+void DrawList::popClip() {
+    if (clipStack_.empty()) {
+        state_.clipped = false;
+        return;
+    }
+    state_.clipped = clipStack_.back().clipped;
+    state_.clip = clipStack_.back().clip;
+    clipStack_.pop_back();
+}
+
+std::uint32_t DrawList::addVertices(std::span<const DrawVertex> vertices) {
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    return first;
+}
+
+std::uint32_t DrawList::addVertex(const DrawVertex& vertex) {
+    vertices_.push_back(vertex);
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+}
+
+std::uint32_t DrawList::addVertex(Vec2 position, Color color, Vec2 uv) {
+    vertices_.push_back({position, color, uv});
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+}
+
+DrawCommand& DrawList::meshCommand() {
+    if (!commands_.empty()) {
+        DrawCommand& last = commands_.back();
+        if (last.kind == DrawCommand::Kind::Mesh && last.state == state_ &&
+            last.firstIndex + last.indexCount == indices_.size()) {
+            return last;
+        }
+    }
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Mesh;
+    command.state = state_;
+    command.sequence = static_cast<std::uint32_t>(commands_.size());
+    command.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    commands_.push_back(command);
+    return commands_.back();
+}
+
+void DrawList::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    DrawCommand& command = meshCommand();
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+    command.indexCount += 3;
+}
+
+void DrawList::addIndices(std::span<const std::uint32_t> absoluteIndices) {
+    if (absoluteIndices.empty()) return;
+    DrawCommand& command = meshCommand();
+    indices_.insert(indices_.end(), absoluteIndices.begin(), absoluteIndices.end());
+    command.indexCount += static_cast<std::uint32_t>(absoluteIndices.size());
+}
+
+void DrawList::addText(TextRun run) {
+    if (run.text.empty() || run.color.a <= 0.0f) return;
+    run.position = transform_.apply(run.position);
+    const float scale = transform_.averageScale();
+    run.size *= scale;
+    run.box = {run.box.x * scale, run.box.y * scale};
+    run.outlineWidth *= scale;
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Text;
+    command.state = state_;
+    command.state.texture = kNoTexture;
+    command.sequence = static_cast<std::uint32_t>(commands_.size());
+    command.textIndex = static_cast<std::uint32_t>(texts_.size());
+    texts_.push_back(std::move(run));
+    commands_.push_back(command);
+}
+
+void DrawList::sort() {
+    paintOrder_.resize(commands_.size());
+    for (std::uint32_t i = 0; i < paintOrder_.size(); ++i) paintOrder_[i] = i;
+    std::stable_sort(paintOrder_.begin(), paintOrder_.end(), [this](std::uint32_t l, std::uint32_t r) {
+        const DrawState& a = commands_[l].state;
+        const DrawState& b = commands_[r].state;
+        if (a.space != b.space) return a.space < b.space;
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        return a.order < b.order;
+    });
+}
+
+}  // namespace platform

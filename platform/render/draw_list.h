@@ -1,0 +1,158 @@
+#pragma once
+// The frame's draw list: everything the backend paints, as indexed triangles and
+// text runs, each tagged with its space (world first, then the screen-space UI),
+// sorting layer, order in layer, optional clip rectangle and texture.
+//
+// Coordinates are the game's reference pixels (1280x720, origin bottom-left,
+// y up) for both spaces: world items arrive already mapped through the main
+// camera, and the draw list's current transform does that mapping for whoever
+// submits geometry in another space (an object's local space, for instance).
+// The shape helpers in tessellate.h fill it; the backend reads it after sort().
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+#include "platform/render/rect.h"
+#include "platform/render/transform2d.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A generated texture registered in the TextureStore; 0 means untextured.
+using TextureId = std::uint32_t;
+inline constexpr TextureId kNoTexture = 0;
+
+// World items are painted first (through the camera), the UI pass over them.
+enum class DrawSpace : std::uint8_t { World = 0, Screen = 1 };
+
+struct DrawVertex {
+    Vec2 position;  // reference pixels
+    Color color;    // straight (not premultiplied) alpha
+    Vec2 uv;        // 0..1 across the texture; ignored when untextured
+};
+
+enum class TextAlign : std::uint8_t { Left, Center, Right };
+enum class TextVerticalAlign : std::uint8_t { Top, Middle, Bottom };
+enum class FontStyle : std::uint8_t { Regular, Bold };
+
+// One string to paint. Without a box, position is the anchor the alignment refers
+// to (Center+Middle: the text's centre sits on it). With a box (width and height
+// above 0), position is the box's bottom-left corner and the text is aligned
+// inside it, wrapped at the box width when wrap is set.
+struct TextRun {
+    std::string text;  // UTF-8; '\n' breaks lines
+    Vec2 position;
+    float size = 24.0f;  // font pixel height in reference pixels
+    Color color = Color::white();
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    FontStyle style = FontStyle::Regular;
+    Vec2 box;  // (0, 0): no box
+    bool wrap = false;
+    // Outline drawn around the glyphs (readable pop-ups over busy scenes); 0: none.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::black();
+
+    bool hasBox() const { return box.x > 0.0f && box.y > 0.0f; }
+};
+
+// Where and how an item is painted.
+struct DrawState {
+    DrawSpace space = DrawSpace::World;
+    int sortingLayer = 0;  // see sorting_layers.h
+    int order = 0;         // order in layer
+    TextureId texture = kNoTexture;
+    bool clipped = false;
+    Rect clip;  // reference pixels, only when clipped
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Mesh, Text };
+    Kind kind = Kind::Mesh;
+    DrawState state;
+    std::uint32_t sequence = 0;     // submission order, the last sort key
+    std::uint32_t firstIndex = 0;   // Mesh: range in indices()
+    std::uint32_t indexCount = 0;
+    std::uint32_t textIndex = 0;    // Text: index in texts()
+};
+
+class DrawList {
+public:
+    DrawList();
+
+    // Empties the list for a new frame; keeps the memory and resets the state.
+    void clear();
+
+    // --- current state: applies to everything submitted afterwards -----------
+    const DrawState& state() const { return state_; }
+    void setState(const DrawState& state) { state_ = state; }
+    void setSpace(DrawSpace space) { state_.space = space; }
+    void setSortingLayer(int layer) { state_.sortingLayer = layer; }
+    void setOrder(int order) { state_.order = order; }
+    void setTexture(TextureId texture) { state_.texture = texture; }
+    // Clip rectangles nest: a pushed clip is intersected with the current one.
+    void pushClip(const Rect& clip);
+    void popClip();
+
+    // Maps submitted positions to reference pixels (identity by default).
+    const Transform2D& transform() const { return transform_; }
+    void setTransform(const Transform2D& transform) { transform_ = transform; }
+
+    // Width of the anti-aliasing fringe in reference pixels: one device pixel.
+    float featherWidth() const { return feather_; }
+    void setFeatherWidth(float width) { feather_ = width > 0.0f ? width : 0.0f; }
+
+    // Colour the frame is cleared with before anything is painted.
+    Color clearColor() const { return clearColor_; }
+    void setClearColor(Color color) { clearColor_ = color; }
+
+    // --- raw geometry (positions are already in reference pixels) -----------
+    // Reserves room and returns the index of the first new vertex. Consecutive
+    // submissions with the same state share one command.
+    std::uint32_t addVertices(std::span<const DrawVertex> vertices);
+    std::uint32_t addVertex(const DrawVertex& vertex);
+    std::uint32_t addVertex(Vec2 position, Color color, Vec2 uv = {});
+    void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    void addIndices(std::span<const std::uint32_t> absoluteIndices);
+
+    // A text run; its position and size go through the current transform.
+    void addText(TextRun run);
+
+    // --- reading the list ---------------------------------------------------
+    // Orders the commands by space, sorting layer, order in layer, submission.
+    void sort();
+    // The commands in paint order (valid after sort()).
+    const std::vector<std::uint32_t>& paintOrder() const { return paintOrder_; }
+
+    const std::vector<DrawVertex>& vertices() const { return vertices_; }
+    std::vector<DrawVertex>& mutableVertices() { return vertices_; }
+    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<TextRun>& texts() const { return texts_; }
+    std::size_t triangleCount() const { return indices_.size() / 3; }
+
+private:
+    DrawCommand& meshCommand();
+
+    std::vector<DrawVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<DrawCommand> commands_;
+    std::vector<TextRun> texts_;
+    std::vector<std::uint32_t> paintOrder_;
+    struct SavedClip {
+        bool clipped;
+        Rect clip;
+    };
+    std::vector<SavedClip> clipStack_;
+    DrawState state_;
+    Transform2D transform_;
+    float feather_ = 1.0f;
+    Color clearColor_ = Color::black();
+};
+
+}  // namespace platform

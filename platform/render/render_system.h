@@ -1,0 +1,70 @@
+#pragma once
+// Builds the frame's draw list at the end of every frame: the main camera's view
+// of every active, enabled renderer (world space), then the screen painters
+// (the UI canvases) over it. The backend paints the list afterwards.
+
+#include "platform/core/engine_system.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture_store.h"
+
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class Camera;
+
+// Something that paints in screen space after the world (a UI canvas).
+class ScreenPainter {
+public:
+    virtual ~ScreenPainter() = default;
+    // The list's state is screen space, layer 0, order 0, identity transform.
+    virtual void paint(DrawList& list) = 0;
+};
+
+class RenderSystem final : public EngineSystem {
+public:
+    explicit RenderSystem(Engine& engine);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The engine's render system, or null when it has none.
+    static RenderSystem* of(const Engine& engine);
+
+    DrawList& drawList() { return list_; }
+    const DrawList& drawList() const { return list_; }
+    TextureStore& textures() { return textures_; }
+    const TextureStore& textures() const { return textures_; }
+
+    // Screen painters paint in the order they were added.
+    void addScreenPainter(ScreenPainter& painter);
+    void removeScreenPainter(ScreenPainter& painter);
+
+    // Device pixels per reference pixel (the backend's letter-box scale), so edge
+    // fringes stay one device pixel wide.
+    void setDeviceScale(float devicePixelsPerReferencePixel);
+    float deviceScale() const { return deviceScale_; }
+
+    // Rebuilds the draw list from the current scene (render() calls this).
+    void buildDrawList();
+    void render() override;
+    // The view of the main camera (or a default one when there is none).
+    RenderView currentView() const;
+
+    // Renderers list themselves while active and enabled.
+    void addRenderer(Renderer& renderer);
+    void removeRenderer(Renderer& renderer);
+    std::size_t rendererCount() const { return renderers_.size(); }
+
+private:
+    Engine& engine_;
+    DrawList list_;
+    TextureStore textures_;
+    std::vector<Renderer*> renderers_;
+    std::vector<ScreenPainter*> painters_;
+    float deviceScale_ = 1.0f;
+};
+
+}  // namespace platform

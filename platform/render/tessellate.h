@@ -1,0 +1,58 @@
+#pragma once
+// Shape helpers that turn vector shapes into the draw list's triangles. Points
+// are given in the space the list's current transform maps from; each shape is
+// tessellated after that mapping, so curves get enough segments for their size
+// on screen and the edges get a fringe one device pixel wide that fades alpha
+// to 0 (smooth, crisp edges with SDL_RenderGeometry, which has no multisampling).
+
+#include "platform/render/draw_list.h"
+#include "platform/render/paint.h"
+
+#include <span>
+
+namespace platform {
+
+enum class LineCap : std::uint8_t { Butt, Round, Square };
+
+// Any simple polygon, convex or concave, in either winding.
+void fillPolygon(DrawList& list, std::span<const Vec2> points, const Paint& paint);
+// Faster path when the caller knows the polygon is convex.
+void fillConvexPolygon(DrawList& list, std::span<const Vec2> points, const Paint& paint);
+
+void fillRect(DrawList& list, const Rect& rect, const Paint& paint);
+void fillRoundedRect(DrawList& list, const Rect& rect, float cornerRadius, const Paint& paint);
+void fillCircle(DrawList& list, Vec2 center, float radius, const Paint& paint);
+void fillEllipse(DrawList& list, Vec2 center, Vec2 radii, const Paint& paint);
+
+// An annulus sector: angles in degrees counter-clockwise from +x; a sweep of 360
+// (or more) is a full ring. innerRadius 0 gives a pie slice.
+void fillRing(DrawList& list, Vec2 center, float innerRadius, float outerRadius, float startDegrees,
+              float sweepDegrees, const Paint& paint);
+void fillPie(DrawList& list, Vec2 center, float radius, float startDegrees, float sweepDegrees, const Paint& paint);
+
+// A radial fill of a rectangle (a clock-wipe image fill): the part of the rectangle
+// swept from startDegrees by amount (0..1) of a full turn around its centre,
+// clockwise or counter-clockwise.
+void fillRectRadial(DrawList& list, const Rect& rect, float amount, float startDegrees, bool clockwise,
+                    const Paint& paint);
+
+// Lines: width in the input space (scaled by the transform), joints mitred.
+void strokeLine(DrawList& list, Vec2 a, Vec2 b, float width, const Paint& paint, LineCap cap = LineCap::Butt);
+void strokePolyline(DrawList& list, std::span<const Vec2> points, float width, const Paint& paint,
+                    LineCap cap = LineCap::Butt, bool closed = false);
+// Outlines centred on the shape's edge.
+void strokeRect(DrawList& list, const Rect& rect, float width, const Paint& paint);
+void strokeRoundedRect(DrawList& list, const Rect& rect, float cornerRadius, float width, const Paint& paint);
+void strokeCircle(DrawList& list, Vec2 center, float radius, float width, const Paint& paint);
+
+// A textured quad: the whole texture (or its uv part) stretched over rect, tinted.
+void drawImage(DrawList& list, TextureId texture, const Rect& rect, Color tint = Color::white(),
+               const Rect& uv = Rect{0, 0, 1, 1});
+
+// Outline points of the shapes above, for callers that build their own polygons
+// (counter-clockwise, in the input space; `segments` 0 picks a count for the size).
+void appendEllipsePoints(std::vector<Vec2>& out, Vec2 center, Vec2 radii, float startDegrees, float sweepDegrees,
+                         int segments);
+void appendRoundedRectPoints(std::vector<Vec2>& out, const Rect& rect, float cornerRadius, int segmentsPerCorner);
+
+}  // namespace platform
