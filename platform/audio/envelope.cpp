@@ -14,6 +14,12 @@ std::size_t releaseSamples(const Envelope& envelope, int sampleRate) {
     return secondsToSamples(envelope.release, sampleRate);
 }
 
+std::size_t audibleSamples(const Envelope& envelope, std::size_t gateSamples, int sampleRate) {
+    const std::size_t shaped = secondsToSamples(envelope.attack, sampleRate) + secondsToSamples(envelope.decay, sampleRate);
+    if (envelope.sustain <= 0.0 && shaped <= gateSamples) return shaped;
+    return gateSamples + releaseSamples(envelope, sampleRate);
+}
+
 void applyEnvelope(const Envelope& envelope, std::size_t gateSamples, int sampleRate, float* buffer,
                    std::size_t count) {
     const std::size_t attack = secondsToSamples(envelope.attack, sampleRate);

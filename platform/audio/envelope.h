@@ -18,6 +18,10 @@ std::size_t secondsToSamples(double seconds, int sampleRate);
 // Samples the envelope lasts after the gate closes.
 std::size_t releaseSamples(const Envelope& envelope, int sampleRate);
 
+// Samples until the envelope falls silent for good: gate plus release, or sooner when
+// the sustain level is 0 and the decay ends before the gate closes (bells, plucks, drums).
+std::size_t audibleSamples(const Envelope& envelope, std::size_t gateSamples, int sampleRate);
+
 // Multiplies buffer[0, count) by the envelope of a note held for gateSamples
 // (count is normally gateSamples + releaseSamples).
 void applyEnvelope(const Envelope& envelope, std::size_t gateSamples, int sampleRate, float* buffer,

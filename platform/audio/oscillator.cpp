@@ -1,5 +1,6 @@
 #include "platform/audio/oscillator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -13,20 +14,53 @@ std::optional<Waveform> waveformFromName(std::string_view name) {
     return std::nullopt;
 }
 
+bool isSteady(const PitchGlide& glide) {
+    const bool sweeps = glide.sweepSamples > 0 && glide.endFrequency != glide.startFrequency;
+    const bool wobbles = glide.vibratoRate > 0.0 && glide.vibratoDepth > 0.0;
+    return !sweeps && !wobbles;
+}
+
+std::vector<float> buildPitchCurve(const PitchGlide& glide, int sampleRate, std::size_t count) {
+    std::vector<float> curve(count, static_cast<float>(glide.startFrequency / sampleRate));
+    const bool sweeps = glide.sweepSamples > 0 && glide.startFrequency > 0.0 && glide.endFrequency > 0.0 &&
+                        glide.endFrequency != glide.startFrequency;
+    if (sweeps) {
+        const double ratio = std::pow(glide.endFrequency / glide.startFrequency, 1.0 / static_cast<double>(glide.sweepSamples));
+        double increment = glide.startFrequency / sampleRate;
+        const std::size_t sweepEnd = std::min(glide.sweepSamples, count);
+        for (std::size_t i = 0; i < sweepEnd; ++i) {
+            curve[i] = static_cast<float>(increment);
+            increment *= ratio;
+        }
+        std::fill(curve.begin() + static_cast<std::ptrdiff_t>(sweepEnd), curve.end(), static_cast<float>(increment));
+    }
+    if (glide.vibratoRate > 0.0 && glide.vibratoDepth > 0.0) {
+        const float step = static_cast<float>(glide.vibratoRate / sampleRate);
+        const float depth = static_cast<float>(glide.vibratoDepth);
+        float phase = 0.0f;
+        for (float& value : curve) {
+            value *= 1.0f + depth * fastSine(phase);
+            phase += step;
+            if (phase >= 1.0f) phase -= 1.0f;
+        }
+    }
+    return curve;
+}
+
 namespace {
 
 // Smooths the jump of a naive waveform at phase 0 over one sample either side,
 // which removes most of the aliasing that makes naive saws sound harsh at 22 kHz.
-inline double polyBlep(double t, double dt) {
+inline float polyBlep(float t, float dt) {
     if (t < dt) {
         t /= dt;
-        return t + t - t * t - 1.0;
+        return t + t - t * t - 1.0f;
     }
-    if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
-        return t * t + t + t + 1.0;
+    if (t > 1.0f - dt) {
+        t = (t - 1.0f) / dt;
+        return t * t + t + t + 1.0f;
     }
-    return 0.0;
+    return 0.0f;
 }
 
 inline std::uint32_t xorshift(std::uint32_t& state) {
@@ -36,81 +70,102 @@ inline std::uint32_t xorshift(std::uint32_t& state) {
     return state;
 }
 
-struct NoiseState {
-    std::uint32_t rng;
-    float held;
-};
-
 template <Waveform W>
-inline float sampleAt(double phase, double dt, float duty, NoiseState& noise, bool wrapped) {
+inline float sampleAt(float phase, float dt, float duty) {
     if constexpr (W == Waveform::Sine) {
-        return fastSine(static_cast<float>(phase));
+        return fastSine(phase);
     } else if constexpr (W == Waveform::Saw) {
-        return static_cast<float>(2.0 * phase - 1.0 - polyBlep(phase, dt));
+        return 2.0f * phase - 1.0f - polyBlep(phase, dt);
     } else if constexpr (W == Waveform::Square) {
-        double value = phase < duty ? 1.0 : -1.0;
-        value += polyBlep(phase, dt);
-        double falling = phase - duty;
-        if (falling < 0.0) falling += 1.0;
-        value -= polyBlep(falling, dt);
-        return static_cast<float>(value);
-    } else if constexpr (W == Waveform::Triangle) {
-        // Starts at 0 and rises, so a note begins without a step.
-        double shifted = phase + 0.25;
-        if (shifted >= 1.0) shifted -= 1.0;
-        return static_cast<float>(1.0 - 4.0 * std::fabs(shifted - 0.5));
+        float falling = phase - duty;
+        if (falling < 0.0f) falling += 1.0f;
+        return (phase < duty ? 1.0f : -1.0f) + polyBlep(phase, dt) - polyBlep(falling, dt);
     } else {
-        if (wrapped) noise.held = static_cast<float>(xorshift(noise.rng) >> 8) * (2.0f / 16777216.0f) - 1.0f;
-        return noise.held;
+        // Triangle, shifted a quarter cycle so a note begins at 0 and rises.
+        float shifted = phase + 0.25f;
+        if (shifted >= 1.0f) shifted -= 1.0f;
+        const float centred = shifted - 0.5f;
+        return 1.0f - 4.0f * (centred < 0.0f ? -centred : centred);
     }
 }
 
 template <Waveform W>
-void render(const OscillatorSettings& s, int sampleRate, float* out, std::size_t count) {
-    const double nyquistIncrement = 0.5;
-    double increment = s.startFrequency / sampleRate;
-    const double sweepRatio =
-        s.sweepSamples > 0 && s.startFrequency > 0.0 && s.endFrequency > 0.0
-            ? std::pow(s.endFrequency / s.startFrequency, 1.0 / static_cast<double>(s.sweepSamples))
-            : 1.0;
-    const std::size_t sweepEnd = sweepRatio != 1.0 ? s.sweepSamples : 0;
-    const bool vibrato = s.vibratoRate > 0.0 && s.vibratoDepth > 0.0;
-    const float vibratoIncrement = static_cast<float>(s.vibratoRate / sampleRate);
-    const float depth = static_cast<float>(s.vibratoDepth);
-    float vibratoPhase = 0.0f;
-
-    NoiseState noise{s.seed != 0 ? s.seed : 0x9E3779B9u, 0.0f};
-    // Noise draws a new value each time its phase wraps; at or above the sample rate
-    // that is every sample (white noise), lower rates give a coarser, crunchier grain.
-    double phase = W == Waveform::Noise ? 0.999999 : 0.0;
+void renderPitched(const OscillatorSettings& s, std::span<const float> curve, float* out) {
+    constexpr float kMaxIncrement = 0.5f;  // never above Nyquist
+    const float ratio = s.ratio;
+    const float gain = s.gain;
+    const float duty = s.duty;
+    float phase = 0.0f;
+    const std::size_t count = curve.size();
     for (std::size_t i = 0; i < count; ++i) {
-        double dt = increment;
-        if (vibrato) {
-            dt *= 1.0 + depth * fastSine(vibratoPhase);
-            vibratoPhase += vibratoIncrement;
-            if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
-        }
-        if (W != Waveform::Noise && dt > nyquistIncrement) dt = nyquistIncrement;
+        const float dt = std::min(curve[i] * ratio, kMaxIncrement);
         phase += dt;
-        bool wrapped = false;
-        if (phase >= 1.0) {
-            phase -= std::floor(phase);
-            wrapped = true;
+        if (phase >= 1.0f) phase -= 1.0f;
+        out[i] += gain * sampleAt<W>(phase, dt, duty);
+    }
+}
+
+// A steady pitch needs no running sum: within a block every phase follows from the
+// block's start, so the compiler can vectorise the block.
+template <Waveform W>
+void renderSteady(const OscillatorSettings& s, float increment, std::size_t count, float* out) {
+    constexpr std::size_t kBlock = 16;
+    const float dt = std::min(increment * s.ratio, 0.5f);
+    const float gain = s.gain;
+    const float duty = s.duty;
+    float start = 0.0f;
+    for (std::size_t base = 0; base < count; base += kBlock) {
+        const std::size_t n = std::min(kBlock, count - base);
+        float* block = out + base;
+        for (std::size_t j = 0; j < n; ++j) {
+            float phase = start + static_cast<float>(j + 1) * dt;
+            phase -= static_cast<float>(static_cast<int>(phase));
+            block[j] += gain * sampleAt<W>(phase, dt, duty);
         }
-        out[i] += s.gain * sampleAt<W>(phase, dt, s.duty, noise, wrapped);
-        if (i < sweepEnd) increment *= sweepRatio;
+        start += static_cast<float>(n) * dt;
+        start -= static_cast<float>(static_cast<int>(start));
+    }
+}
+
+void renderNoise(const OscillatorSettings& s, std::span<const float> curve, float* out) {
+    std::uint32_t rng = s.seed != 0 ? s.seed : 0x9E3779B9u;
+    const float gain = s.gain;
+    float phase = 1.0f;
+    float held = 0.0f;
+    const std::size_t count = curve.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (phase >= 1.0f) {
+            phase -= std::floor(phase);
+            held = static_cast<float>(xorshift(rng) >> 8) * (2.0f / 16777216.0f) - 1.0f;
+        }
+        out[i] += gain * held;
+        phase += curve[i] * s.ratio;
     }
 }
 
 }  // namespace
 
-void addOscillator(const OscillatorSettings& settings, int sampleRate, float* out, std::size_t count) {
+void addSteadyOscillator(const OscillatorSettings& settings, float increment, std::size_t count, float* out) {
     switch (settings.waveform) {
-        case Waveform::Sine: render<Waveform::Sine>(settings, sampleRate, out, count); break;
-        case Waveform::Square: render<Waveform::Square>(settings, sampleRate, out, count); break;
-        case Waveform::Saw: render<Waveform::Saw>(settings, sampleRate, out, count); break;
-        case Waveform::Triangle: render<Waveform::Triangle>(settings, sampleRate, out, count); break;
-        case Waveform::Noise: render<Waveform::Noise>(settings, sampleRate, out, count); break;
+        case Waveform::Sine: renderSteady<Waveform::Sine>(settings, increment, count, out); break;
+        case Waveform::Square: renderSteady<Waveform::Square>(settings, increment, count, out); break;
+        case Waveform::Saw: renderSteady<Waveform::Saw>(settings, increment, count, out); break;
+        case Waveform::Triangle: renderSteady<Waveform::Triangle>(settings, increment, count, out); break;
+        case Waveform::Noise: {
+            const std::vector<float> curve(count, increment);
+            renderNoise(settings, curve, out);
+            break;
+        }
+    }
+}
+
+void addOscillator(const OscillatorSettings& settings, std::span<const float> pitchCurve, float* out) {
+    switch (settings.waveform) {
+        case Waveform::Sine: renderPitched<Waveform::Sine>(settings, pitchCurve, out); break;
+        case Waveform::Square: renderPitched<Waveform::Square>(settings, pitchCurve, out); break;
+        case Waveform::Saw: renderPitched<Waveform::Saw>(settings, pitchCurve, out); break;
+        case Waveform::Triangle: renderPitched<Waveform::Triangle>(settings, pitchCurve, out); break;
+        case Waveform::Noise: renderNoise(settings, pitchCurve, out); break;
     }
 }
 

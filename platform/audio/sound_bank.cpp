@@ -5,6 +5,10 @@
 #include "platform/audio/sound_bank_loader.h"
 #include "platform/core/log.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -24,16 +28,36 @@ SoundEntry makeEntry(const std::string& name, const PlaybackSettings& playback, 
 }  // namespace
 
 SoundBank SoundBank::synthesise(const SoundBankRecipe& recipe) {
+    // The music pieces are independent and make up most of the work, so they render on
+    // worker threads, each with its own note cache; the result does not depend on the
+    // order in which they finish. Effects render meanwhile on this thread.
+    std::vector<std::vector<float>> musicSamples(recipe.music.size());
+    std::atomic<std::size_t> nextPiece{0};
+    auto renderPieces = [&] {
+        NoteRenderer notes(recipe.instruments, recipe.sampleRate);
+        for (std::size_t i = nextPiece++; i < recipe.music.size(); i = nextPiece++) {
+            musicSamples[i] = renderMusic(recipe.music[i], notes);
+        }
+    };
+    const std::size_t workerCount =
+        std::min<std::size_t>(recipe.music.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> workers;
+    workers.reserve(workerCount);
+    for (std::size_t i = 0; i < workerCount; ++i) workers.emplace_back(renderPieces);
+
     SoundBank bank;
-    NoteRenderer notes(recipe.instruments, recipe.sampleRate);
     bank.entries_.reserve(recipe.effects.size() + recipe.music.size());
+    NoteRenderer notes(recipe.instruments, recipe.sampleRate);
     for (const EffectRecipe& effect : recipe.effects) {
         bank.entries_.push_back(
             makeEntry(effect.name, effect.playback, recipe.sampleRate, renderEffect(effect, notes), false));
     }
-    for (const MusicRecipe& music : recipe.music) {
+    renderPieces();  // this thread helps with whatever pieces are left
+    for (std::thread& worker : workers) worker.join();
+    for (std::size_t i = 0; i < recipe.music.size(); ++i) {
+        const MusicRecipe& music = recipe.music[i];
         bank.entries_.push_back(
-            makeEntry(music.name, music.playback, recipe.sampleRate, renderMusic(music, notes), true));
+            makeEntry(music.name, music.playback, recipe.sampleRate, std::move(musicSamples[i]), true));
     }
     return bank;
 }

@@ -13,7 +13,7 @@ double centsToRatio(double cents) { return std::exp2(cents / 1200.0); }
 }  // namespace
 
 std::size_t toneSampleCount(const ToneSpec& tone, int sampleRate) {
-    return secondsToSamples(tone.gate, sampleRate) + releaseSamples(tone.envelope, sampleRate);
+    return audibleSamples(tone.envelope, secondsToSamples(tone.gate, sampleRate), sampleRate);
 }
 
 std::vector<float> renderTone(const ToneSpec& tone, int sampleRate) {
@@ -22,24 +22,30 @@ std::vector<float> renderTone(const ToneSpec& tone, int sampleRate) {
     std::vector<float> samples(count, 0.0f);
     if (count == 0) return samples;
 
-    const bool sweeps = tone.sweepTo > 0.0;
-    const std::size_t sweepSamples =
-        sweeps ? (tone.sweepTime > 0.0 ? secondsToSamples(tone.sweepTime, sampleRate) : count) : 0;
+    PitchGlide glide;
+    glide.startFrequency = tone.frequency;
+    glide.endFrequency = tone.sweepTo > 0.0 ? tone.sweepTo : tone.frequency;
+    glide.sweepSamples = tone.sweepTo > 0.0 ? (tone.sweepTime > 0.0 ? secondsToSamples(tone.sweepTime, sampleRate) : count) : 0;
+    glide.vibratoRate = tone.vibratoRate;
+    glide.vibratoDepth = centsToRatio(tone.vibratoCents) - 1.0;
+    const bool steady = isSteady(glide);
+    const std::vector<float> pitchCurve = steady ? std::vector<float>() : buildPitchCurve(glide, sampleRate, count);
+    const auto steadyIncrement = static_cast<float>(tone.frequency / sampleRate);
+
     std::uint32_t seed = tone.seed;
     for (const OscillatorLayer& layer : tone.layers) {
-        const double multiple = layer.ratio * centsToRatio(layer.detuneCents);
         OscillatorSettings settings;
         settings.waveform = layer.waveform;
-        settings.startFrequency = tone.frequency * multiple;
-        settings.endFrequency = sweeps ? tone.sweepTo * multiple : settings.startFrequency;
-        settings.sweepSamples = sweepSamples;
-        settings.vibratoRate = tone.vibratoRate;
-        settings.vibratoDepth = centsToRatio(tone.vibratoCents) - 1.0;
+        settings.ratio = static_cast<float>(layer.ratio * centsToRatio(layer.detuneCents));
         settings.duty = layer.duty;
         settings.gain = layer.gain;
         settings.seed = seed;
         seed = seed * 1664525u + 1013904223u;  // each noise layer gets its own grain
-        addOscillator(settings, sampleRate, samples.data(), count);
+        if (steady) {
+            addSteadyOscillator(settings, steadyIncrement, count, samples.data());
+        } else {
+            addOscillator(settings, pitchCurve, samples.data());
+        }
     }
 
     if (tone.lowpassStart > 0.0) {

@@ -34,7 +34,7 @@ struct ToneSpec {
     std::uint32_t seed = 1;
 };
 
-// Samples the tone lasts: its gate plus its release.
+// Samples the tone lasts until it is silent: at most its gate plus its release.
 std::size_t toneSampleCount(const ToneSpec& tone, int sampleRate);
 
 // Renders the tone from its first sample (silent) to its last (back at zero).
