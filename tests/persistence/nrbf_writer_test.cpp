@@ -139,7 +139,9 @@ TEST(NrbfWriter, StringLengthPrefixes) {
         const auto at = bytes.begin() + 22;  // header (17), library record type (1) and id (4)
         ASSERT_GT(bytes.size(), 22 + c.prefix.size());
         EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), at));
-        if (c.length > 0) EXPECT_EQ(at[static_cast<std::ptrdiff_t>(c.prefix.size())], 'x');
+        if (c.length > 0) {
+            EXPECT_EQ(at[static_cast<std::ptrdiff_t>(c.prefix.size())], 'x');
+        }
     }
     const auto utf8 = encode({"\xC3\xA9", {"R", {}}});  // one character, two bytes
     EXPECT_EQ(utf8[22], 2);
