@@ -1,0 +1,91 @@
+// Writing and reading the largest save file (the item progress) through SaveSystem, with the
+// atomic write's flush to disk measured apart because the disk, not our code, sets its cost.
+
+#include "persistence/save_system.h"
+#include "platform/core/registry.h"
+#include "platform/storage/storage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace {
+
+using persistence::SaveSystem;
+
+// A catalogue the size of the game's: seven bows, twelve head items, twelve clothes.
+persistence::ItemsData largestItems() {
+    persistence::ItemsData items;
+    for (int i = 0; i < 7; ++i) items.weaponDatas.emplace_back(i + 1, 10 + i, 1 + i % 5, i % 2 == 0, i == 3);
+    for (int i = 0; i < 12; ++i) {
+        items.HeadSkinDatas.emplace_back(20 + i, i % 3 == 0, i == 2);
+        items.OutfitSkinDatas.emplace_back(40 + i, i % 4 == 0, i == 5);
+    }
+    return items;
+}
+
+// The data folder sits beside the executable (on disk), not in a memory-backed temp folder.
+std::filesystem::path gFolder;
+
+struct StorageScope {
+    explicit StorageScope(bool durable) : storage(gFolder) {
+        storage.setDurable(durable);
+        platform::AppRegistry::get().setService<platform::Storage>(&storage);
+    }
+    ~StorageScope() { platform::AppRegistry::get().clearService<platform::Storage>(&storage); }
+    platform::Storage storage;
+};
+
+void save_write_items(benchmark::State& state) {
+    StorageScope scope(false);
+    const auto items = largestItems();
+    for (auto _ : state) benchmark::DoNotOptimize(SaveSystem::SaveItems(items));
+}
+
+void save_write_items_durable(benchmark::State& state) {
+    StorageScope scope(true);
+    const auto items = largestItems();
+    for (auto _ : state) benchmark::DoNotOptimize(SaveSystem::SaveItems(items));
+}
+
+void save_read_items(benchmark::State& state) {
+    StorageScope scope(false);
+    SaveSystem::SaveItems(largestItems());
+    for (auto _ : state) benchmark::DoNotOptimize(SaveSystem::LoadItems());
+}
+
+BENCHMARK(save_write_items)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_read_items)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_write_items_durable)->Unit(benchmark::kMicrosecond);
+
+// Prints the usual table and remembers each figure for the one-line summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration) figures[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> figures;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gFolder = std::filesystem::absolute(argv[0]).parent_path() / "bench_saves_data";
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* name : {"save_write_items", "save_read_items", "save_write_items_durable"}) {
+        auto it = reporter.figures.find(name);
+        if (it != reporter.figures.end()) std::printf("bench: %s %.2f us\n", name, it->second);
+    }
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(gFolder, ec);
+    return 0;
+}
