@@ -1,0 +1,95 @@
+#pragma once
+// Base of the 2D colliders: an object's outline for contacts, triggers, queries
+// and pointer presses. A collider belongs to the nearest Rigidbody2D on its
+// object or a parent; without one it is static and never moves by physics.
+
+#include "platform/core/component.h"
+#include "platform/physics/frame2d.h"
+
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+
+namespace platform {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+// Receives a collider's outline, already mapped into its body's frame.
+class ShapeSink {
+public:
+    virtual void addCircle(Vec2 center, float radius) = 0;
+    // A convex outline of 3 to 8 points, any winding.
+    virtual void addPolygon(const Vec2* points, int count) = 0;
+
+protected:
+    ~ShapeSink() = default;
+};
+
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset);
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool trigger);
+    float density() const { return density_; }
+    void setDensity(float density);
+    float friction() const { return friction_; }
+    void setFriction(float friction);
+    float bounciness() const { return bounciness_; }
+    void setBounciness(float bounciness);
+
+    // The body this collider moves with; null when static.
+    Rigidbody2D* attachedRigidbody() const { return body_; }
+    // True while the collider takes part in the simulation (active, enabled, non-empty shape).
+    bool hasShape() const { return !fixtures_.empty(); }
+    // Whether a world point lies inside the collider's current shape.
+    bool overlapPoint(Vec2 worldPoint) const;
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+protected:
+    Collider2D() : Component(Tick::None) {}
+    // The outline in the collider's local plane, mapped by toBody.
+    virtual void describe(const Frame2D& toBody, ShapeSink& sink) const = 0;
+    // Subclasses call this when their size, radius or points change.
+    void shapeChanged();
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody2D;
+
+    // Brings the Box2D side in line with this component (queued while the world is locked).
+    void sync();
+    // Called before each step: follows moves, scale and mirror changes, layer changes.
+    void refresh();
+    void rebuild();
+    void destroyShape();
+    Rigidbody2D* findBody() const;
+    void unregister();
+
+    PhysicsWorld* world_ = nullptr;
+    Rigidbody2D* body_ = nullptr;
+    b2Body* staticBody_ = nullptr;
+    std::vector<b2Fixture*> fixtures_;
+    Frame2D builtFrame_;
+    Pose2D staticPose_;
+    int builtLayer_ = 0;
+    bool shapeDirty_ = true;
+    bool syncQueued_ = false;
+    bool warnedEmpty_ = false;
+
+    Vec2 offset_;
+    bool trigger_ = false;
+    float density_ = 1.0f;
+    float friction_ = 0.4f;
+    float bounciness_ = 0.0f;
+};
+
+}  // namespace platform

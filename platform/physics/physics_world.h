@@ -1,0 +1,140 @@
+#pragma once
+// The 2D physics world of a scene: owns the Box2D world, steps it with the
+// engine's fixed step, keeps bodies and transforms in step, delivers contact and
+// trigger events after each step, answers shape and ray queries, and turns
+// pointer presses into pointer events on the collider under the pointer.
+//
+// While it steps and while it delivers events the world is locked: bodies,
+// colliders and joints that are created, switched or removed then are queued
+// and brought in line right after delivery. Queries see the world as of the last
+// step plus the changes applied since; syncTransforms() pushes code-moved
+// transforms in early.
+
+#include "platform/core/engine_system.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+#include "platform/physics/collision_matrix.h"
+#include "platform/physics/physics_query.h"
+#include "platform/physics/physics_settings.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+class b2Body;
+class b2World;
+
+namespace platform {
+
+class Collider2D;
+class Engine;
+class FixedJoint2D;
+class GameObject;
+class Rigidbody2D;
+
+class PhysicsWorld final : public EngineSystem {
+public:
+    explicit PhysicsWorld(Engine& engine, PhysicsSettings settings = {});
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The engine's physics world, added on first use.
+    static PhysicsWorld& of(Engine& engine);
+
+    Engine& engine() const { return engine_; }
+    const PhysicsSettings& settings() const { return settings_; }
+    Vec2 gravity() const { return settings_.gravity; }
+    void setGravity(Vec2 gravity);
+    void setIterations(int velocityIterations, int positionIterations);
+    void setPointerLayers(std::uint32_t mask) { settings_.pointerLayers = mask; }
+
+    // --- the layer collision matrix ------------------------------------------
+    const CollisionMatrix& collisionMatrix() const { return matrix_; }
+    bool layersCollide(int layerA, int layerB) const { return matrix_.collides(layerA, layerB); }
+    void setLayersCollide(int layerA, int layerB, bool collide);
+    void setLayerCollisionMask(int layer, std::uint32_t mask);
+
+    // --- queries (no allocation) -----------------------------------------------
+    // Some collider overlapping the circle, or null.
+    Collider2D* overlapCircle(Vec2 center, float radius, QueryFilter filter = {}) const;
+    // Every collider overlapping the circle, written into `results` (each once);
+    // returns how many were written (at most results.size()).
+    int overlapCircleAll(Vec2 center, float radius, std::span<Collider2D*> results, QueryFilter filter = {}) const;
+    Collider2D* overlapPoint(Vec2 point, QueryFilter filter = {}) const;
+    int overlapPointAll(Vec2 point, std::span<Collider2D*> results, QueryFilter filter = {}) const;
+    // The closest collider along the ray within `distance`.
+    RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter = {}) const;
+
+    // Pushes transforms moved by code into their bodies and colliders now
+    // (otherwise that happens at the start of the next step).
+    void syncTransforms();
+
+    bool isLocked() const { return locked_; }
+    std::uint64_t stepCount() const { return steps_; }
+    // Box2D bodies alive right now (rigid bodies and static collider bodies).
+    int box2dBodyCount() const;
+
+    // --- engine hooks -----------------------------------------------------------
+    void fixedStep(float dt) override;
+    void inputSampled() override;
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    friend class FixedJoint2D;
+    class Callbacks;
+
+    struct PendingEvent {
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+        bool trigger = false;
+        int pointCount = 0;
+        Vec2 points[2];
+        Vec2 normal;            // from a towards b
+        Vec2 velocityA, velocityB;
+    };
+
+    b2World& box2d() const { return *world_; }
+    b2Body* groundBody() const { return ground_; }
+    void recordContact(Collider2D& a, Collider2D& b, const PendingEvent& event);
+    void deliverEvents();
+    void deliverSide(const PendingEvent& event, bool sideA);
+    void writeBackPoses();
+    void flushPending();
+    void refilterAll();
+    void wakeBodiesTouching(b2Body& body);
+
+    void queue(Rigidbody2D& body);
+    void queue(Collider2D& collider);
+    void queue(FixedJoint2D& joint);
+    void add(Rigidbody2D& body) { bodies_.push_back(&body); }
+    void add(Collider2D& collider) { colliders_.push_back(&collider); }
+    void add(FixedJoint2D& joint) { joints_.push_back(&joint); }
+    void remove(Rigidbody2D& body);
+    void remove(Collider2D& collider);
+    void remove(FixedJoint2D& joint);
+
+    Engine& engine_;
+    PhysicsSettings settings_;
+    CollisionMatrix matrix_;
+    std::unique_ptr<Callbacks> callbacks_;
+    std::unique_ptr<b2World> world_;
+    b2Body* ground_ = nullptr;
+
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<FixedJoint2D*> joints_;
+    std::vector<PendingEvent> events_;
+    std::vector<Ref<Rigidbody2D>> pendingBodies_;
+    std::vector<Ref<Collider2D>> pendingColliders_;
+    std::vector<Ref<FixedJoint2D>> pendingJoints_;
+    std::vector<std::pair<int, Rigidbody2D*>> moved_;
+    Ref<GameObject> pressed_;
+    std::uint64_t steps_ = 0;
+    bool locked_ = false;
+};
+
+}  // namespace platform
