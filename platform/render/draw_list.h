@@ -136,6 +136,17 @@ public:
     const std::vector<TextRun>& texts() const { return texts_; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
 
+    // Reusable buffers for the shape helpers, so tessellation does not allocate
+    // once the list has warmed up.
+    struct Scratch {
+        std::vector<Vec2> input;
+        std::vector<Vec2> points;
+        std::vector<Vec2> sourcePoints;
+        std::vector<Vec2> normals;
+        std::vector<int> ring;
+    };
+    Scratch& scratch() { return scratch_; }
+
 private:
     DrawCommand& meshCommand();
 
@@ -149,6 +160,7 @@ private:
         Rect clip;
     };
     std::vector<SavedClip> clipStack_;
+    Scratch scratch_;
     DrawState state_;
     Transform2D transform_;
     float feather_ = 1.0f;

@@ -49,8 +49,12 @@ void strokeCircle(DrawList& list, Vec2 center, float radius, float width, const 
 void drawImage(DrawList& list, TextureId texture, const Rect& rect, Color tint = Color::white(),
                const Rect& uv = Rect{0, 0, 1, 1});
 
+// Segments an arc of this radius (input space) needs to look round on screen.
+int curveSegments(const DrawList& list, float radius, float sweepDegrees);
+
 // Outline points of the shapes above, for callers that build their own polygons
-// (counter-clockwise, in the input space; `segments` 0 picks a count for the size).
+// (counter-clockwise, in the input space; `segments` 0 picks a count as if the
+// input space were reference pixels, so pass curveSegments() for other spaces).
 void appendEllipsePoints(std::vector<Vec2>& out, Vec2 center, Vec2 radii, float startDegrees, float sweepDegrees,
                          int segments);
 void appendRoundedRectPoints(std::vector<Vec2>& out, const Rect& rect, float cornerRadius, int segmentsPerCorner);
