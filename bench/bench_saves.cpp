@@ -1,6 +1,8 @@
 // Writing and reading the largest save file (the item progress) through SaveSystem, with the
 // atomic write's flush to disk measured apart because the disk, not our code, sets its cost.
 
+#include "persistence/nrbf_writer.h"
+#include "persistence/record_codec.h"
 #include "persistence/save_system.h"
 #include "platform/core/registry.h"
 #include "platform/storage/storage.h"
@@ -57,6 +59,13 @@ void save_read_items(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SaveSystem::LoadItems());
 }
 
+// Our own share of a write: building the graph and encoding it, with no file system involved.
+void save_encode_items(benchmark::State& state) {
+    const auto items = largestItems();
+    for (auto _ : state) benchmark::DoNotOptimize(persistence::nrbf::encode(persistence::toGraph(items, persistence::nrbf::kDefaultLibraryName)));
+}
+
+BENCHMARK(save_encode_items)->Unit(benchmark::kMicrosecond);
 BENCHMARK(save_write_items)->Unit(benchmark::kMicrosecond);
 BENCHMARK(save_read_items)->Unit(benchmark::kMicrosecond);
 BENCHMARK(save_write_items_durable)->Unit(benchmark::kMicrosecond);
@@ -80,7 +89,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* name : {"save_write_items", "save_read_items", "save_write_items_durable"}) {
+    for (const char* name : {"save_encode_items", "save_write_items", "save_read_items", "save_write_items_durable"}) {
         auto it = reporter.figures.find(name);
         if (it != reporter.figures.end()) std::printf("bench: %s %.2f us\n", name, it->second);
     }
