@@ -16,7 +16,7 @@ void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
-    texts_.clear();
+    textCount_ = 0;
     paintOrder_.clear();
     clipStack_.clear();
     state_ = DrawState{};
@@ -87,9 +87,12 @@ void DrawList::addIndices(std::span<const std::uint32_t> absoluteIndices) {
     command.indexCount += static_cast<std::uint32_t>(absoluteIndices.size());
 }
 
-void DrawList::addText(TextRun run) {
-    if (run.text.empty() || run.color.a <= 0.0f) return;
-    run.position = transform_.apply(run.position);
+void DrawList::addText(const TextRun& source) {
+    if (source.text.empty() || source.color.a <= 0.0f) return;
+    if (textCount_ == texts_.size()) texts_.emplace_back();
+    TextRun& run = texts_[textCount_];
+    run = source;  // string assignment reuses the slot's storage
+    run.position = transform_.apply(source.position);
     const float scale = transform_.averageScale();
     run.size *= scale;
     run.box = {run.box.x * scale, run.box.y * scale};
@@ -99,20 +102,23 @@ void DrawList::addText(TextRun run) {
     command.state = state_;
     command.state.texture = kNoTexture;
     command.sequence = static_cast<std::uint32_t>(commands_.size());
-    command.textIndex = static_cast<std::uint32_t>(texts_.size());
-    texts_.push_back(std::move(run));
+    command.textIndex = static_cast<std::uint32_t>(textCount_);
+    ++textCount_;
     commands_.push_back(command);
 }
 
 void DrawList::sort() {
     paintOrder_.resize(commands_.size());
     for (std::uint32_t i = 0; i < paintOrder_.size(); ++i) paintOrder_[i] = i;
-    std::stable_sort(paintOrder_.begin(), paintOrder_.end(), [this](std::uint32_t l, std::uint32_t r) {
-        const DrawState& a = commands_[l].state;
-        const DrawState& b = commands_[r].state;
-        if (a.space != b.space) return a.space < b.space;
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-        return a.order < b.order;
+    // std::stable_sort may take a temporary buffer from the heap; the submission
+    // number as the last key gives the same order with std::sort.
+    std::sort(paintOrder_.begin(), paintOrder_.end(), [this](std::uint32_t l, std::uint32_t r) {
+        const DrawCommand& x = commands_[l];
+        const DrawCommand& y = commands_[r];
+        if (x.state.space != y.state.space) return x.state.space < y.state.space;
+        if (x.state.sortingLayer != y.state.sortingLayer) return x.state.sortingLayer < y.state.sortingLayer;
+        if (x.state.order != y.state.order) return x.state.order < y.state.order;
+        return x.sequence < y.sequence;
     });
 }
 

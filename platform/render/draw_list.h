@@ -8,6 +8,14 @@
 // camera, and the draw list's current transform does that mapping for whoever
 // submits geometry in another space (an object's local space, for instance).
 // The shape helpers in tessellate.h fill it; the backend reads it after sort().
+//
+// For screen-space painters (the UI): RenderSystem::addScreenPainter() gives you
+// paint(DrawList&) once per frame, after the world, with the state already set to
+// DrawSpace::Screen and an identity transform. Set sortingLayer/order (and a clip
+// with pushClip/popClip) through setState(), then call the helpers in
+// tessellate.h (fillRect, fillRoundedRect, strokeLine, drawImage, ...) and
+// addText(). Nothing painted keeps a pointer into your objects, and once the
+// buffers have grown to a scene's size a frame allocates nothing.
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
@@ -120,11 +128,13 @@ public:
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void addIndices(std::span<const std::uint32_t> absoluteIndices);
 
-    // A text run; its position and size go through the current transform.
-    void addText(TextRun run);
+    // A text run; its position and size go through the current transform. The
+    // run is copied into a slot that keeps its string's storage between frames.
+    void addText(const TextRun& run);
 
     // --- reading the list ---------------------------------------------------
-    // Orders the commands by space, sorting layer, order in layer, submission.
+    // Orders the commands by space, sorting layer, order in layer, submission
+    // (without allocating: the submission number makes every key distinct).
     void sort();
     // The commands in paint order (valid after sort()).
     const std::vector<std::uint32_t>& paintOrder() const { return paintOrder_; }
@@ -133,7 +143,8 @@ public:
     std::vector<DrawVertex>& mutableVertices() { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
-    const std::vector<TextRun>& texts() const { return texts_; }
+    std::span<const TextRun> texts() const { return {texts_.data(), textCount_}; }
+    const TextRun& text(std::uint32_t index) const { return texts_[index]; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
 
     // Reusable buffers for the shape helpers, so tessellation does not allocate
@@ -153,7 +164,8 @@ private:
     std::vector<DrawVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawCommand> commands_;
-    std::vector<TextRun> texts_;
+    std::vector<TextRun> texts_;  // slots reused from frame to frame; the first textCount_ are live
+    std::size_t textCount_ = 0;
     std::vector<std::uint32_t> paintOrder_;
     struct SavedClip {
         bool clipped;

@@ -1,8 +1,11 @@
 #pragma once
 // Builds the frame's draw list at the end of every frame: the main camera's view
 // of every active, enabled renderer (world space), then the screen painters
-// (the UI canvases) over it. The backend paints the list afterwards.
+// (the UI canvases) over it, sorted by space, sorting layer and order. Once the
+// buffers have grown to the scene's size, building a frame allocates nothing.
+// The backend paints drawList() after Engine::runFrame returns.
 
+#include "platform/core/color.h"
 #include "platform/core/engine_system.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
@@ -25,6 +28,7 @@ public:
 
 class RenderSystem final : public EngineSystem {
 public:
+    // Lists the renderers that are already active in the engine's scene.
     explicit RenderSystem(Engine& engine);
     ~RenderSystem() override;
     RenderSystem(const RenderSystem&) = delete;
@@ -32,6 +36,8 @@ public:
 
     // The engine's render system, or null when it has none.
     static RenderSystem* of(const Engine& engine);
+    // The engine's render system, added when it has none yet.
+    static RenderSystem& ensure(Engine& engine);
 
     DrawList& drawList() { return list_; }
     const DrawList& drawList() const { return list_; }
@@ -47,11 +53,15 @@ public:
     void setDeviceScale(float devicePixelsPerReferencePixel);
     float deviceScale() const { return deviceScale_; }
 
+    // The colour behind everything when there is no camera.
+    static constexpr Color kDefaultBackground = Color::hex(0x1E2430);
+
     // Rebuilds the draw list from the current scene (render() calls this).
     void buildDrawList();
     void render() override;
-    // The view of the main camera (or a default one when there is none).
+    // The view of the main camera (or of a camera at the origin with size 5).
     RenderView currentView() const;
+    std::uint64_t framesBuilt() const { return framesBuilt_; }
 
     // Renderers list themselves while active and enabled.
     void addRenderer(Renderer& renderer);
@@ -65,6 +75,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<ScreenPainter*> painters_;
     float deviceScale_ = 1.0f;
+    std::uint64_t framesBuilt_ = 0;
 };
 
 }  // namespace platform

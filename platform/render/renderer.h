@@ -48,6 +48,7 @@ protected:
     explicit Renderer(Tick ticks = Tick::None) : Component(ticks) {}
 
 private:
+    friend class RenderSystem;
     int sortingLayer_ = sorting_layer::kDefault;
     int order_ = 0;
     Color color_ = Color::white();

@@ -3,18 +3,13 @@
 namespace platform {
 
 void TextMesh::draw(DrawList& list, const RenderView&) {
-    if (text_.empty()) return;
-    TextRun run;
-    run.text = text_;
-    run.position = {};
-    run.size = fontSize_;
-    run.color = color();
-    run.align = align_;
-    run.verticalAlign = verticalAlign_;
-    run.style = style_;
-    run.outlineWidth = outlineWidth_;
-    run.outlineColor = outlineColor_.withAlpha(outlineColor_.a * color().a);
-    list.addText(std::move(run));
+    if (run_.text.empty() || fontSize_ <= 0.0f || characterSize_ <= 0.0f) return;
+    run_.position = {};
+    run_.size = lineHeightInWorld();
+    run_.color = color();
+    run_.outlineWidth = outlineWidth_;
+    run_.outlineColor = outlineColor_.withAlpha(outlineColor_.a * color().a);
+    list.addText(run_);
 }
 
 }  // namespace platform

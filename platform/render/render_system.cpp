@@ -1,0 +1,114 @@
+#include "platform/render/render_system.h"
+
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+constexpr float kDefaultOrthographicSize = 5.0f;
+}
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+    renderers_.reserve(1024);
+    painters_.reserve(16);
+    // Renderers enabled before the system existed could not list themselves.
+    std::vector<Renderer*> existing;
+    for (const auto& object : engine_.objects()) {
+        if (object->isBeingDestroyed()) continue;
+        existing.clear();
+        object->getComponents<Renderer>(existing);
+        for (Renderer* r : existing) {
+            if (!r->listedWith_ && r->isActiveAndEnabled()) {
+                addRenderer(*r);
+                r->listedWith_ = this;
+            }
+        }
+    }
+}
+
+RenderSystem::~RenderSystem() {
+    for (Renderer* r : renderers_) r->listedWith_ = nullptr;
+}
+
+RenderSystem* RenderSystem::of(const Engine& engine) { return engine.findSystem<RenderSystem>(); }
+
+RenderSystem& RenderSystem::ensure(Engine& engine) {
+    if (RenderSystem* system = of(engine)) return *system;
+    return engine.addSystem<RenderSystem>(engine);
+}
+
+void RenderSystem::addScreenPainter(ScreenPainter& painter) {
+    if (std::find(painters_.begin(), painters_.end(), &painter) == painters_.end()) painters_.push_back(&painter);
+}
+
+void RenderSystem::removeScreenPainter(ScreenPainter& painter) { std::erase(painters_, &painter); }
+
+void RenderSystem::setDeviceScale(float devicePixelsPerReferencePixel) {
+    deviceScale_ = devicePixelsPerReferencePixel > 1e-3f ? devicePixelsPerReferencePixel : 1.0f;
+}
+
+void RenderSystem::addRenderer(Renderer& renderer) {
+    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end()) renderers_.push_back(&renderer);
+}
+
+void RenderSystem::removeRenderer(Renderer& renderer) { std::erase(renderers_, &renderer); }
+
+RenderView RenderSystem::currentView() const {
+    const Vec2 screen = engine_.screenSize();
+    Vec2 centre;
+    float size = kDefaultOrthographicSize;
+    if (const Camera* camera = engine_.mainCamera()) {
+        centre = camera->viewCenter();
+        size = camera->orthographicSize();
+    }
+    if (size <= 1e-6f) size = kDefaultOrthographicSize;
+    RenderView view;
+    view.pixelsPerUnit = screen.y / (2.0f * size);
+    // Reference pixels have their origin bottom-left; the camera looks at its centre.
+    view.worldToScreen = Transform2D::translation(screen * 0.5f) *
+                         Transform2D::scaling({view.pixelsPerUnit, view.pixelsPerUnit}) *
+                         Transform2D::translation(-centre);
+    const Vec2 half{screen.x * 0.5f / view.pixelsPerUnit, size};
+    view.visibleWorld = Rect::fromCenter(centre, half * 2.0f);
+    return view;
+}
+
+void RenderSystem::buildDrawList() {
+    list_.clear();
+    list_.setFeatherWidth(1.0f / deviceScale_);
+    const Camera* camera = engine_.mainCamera();
+    list_.setClearColor(camera ? camera->backgroundColor() : kDefaultBackground);
+    const RenderView view = currentView();
+
+    DrawState state;
+    state.space = DrawSpace::World;
+    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        Renderer& r = *renderers_[i];
+        if (!r.isActiveAndEnabled()) continue;
+        state.sortingLayer = r.sortingLayer();
+        state.order = r.orderInLayer();
+        list_.setState(state);
+        list_.setTransform(r.usesObjectTransform()
+                               ? view.worldToScreen * Transform2D::fromAffine(r.transform().worldMatrix())
+                               : view.worldToScreen);
+        r.draw(list_, view);
+    }
+
+    DrawState screen;
+    screen.space = DrawSpace::Screen;
+    for (std::size_t i = 0; i < painters_.size(); ++i) {
+        list_.setState(screen);
+        list_.setTransform(Transform2D::identity());
+        painters_[i]->paint(list_);
+    }
+    list_.sort();
+    ++framesBuilt_;
+}
+
+void RenderSystem::render() { buildDrawList(); }
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/sdl/draw_list_painter.h"
+
+#include "platform/core/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+
+SDL_Rect outerPixels(float x, float y, float w, float h) {
+    const int left = static_cast<int>(std::floor(x)), top = static_cast<int>(std::floor(y));
+    const int right = static_cast<int>(std::ceil(x + w)), bottom = static_cast<int>(std::ceil(y + h));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+}  // namespace
+
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const FontLibrary& fonts)
+    : renderer_(renderer), texts_(renderer, fonts), textures_(renderer) {
+    xy_.reserve(32768);
+    colors_.reserve(16384);
+    uv_.reserve(32768);
+}
+
+void DrawListPainter::setClip(const DrawState& state, const LetterBox& box) {
+    const Rect picture = box.picture();
+    SDL_Rect clip = outerPixels(picture.x, picture.y, picture.width, picture.height);
+    if (state.clipped) {
+        const Vec2 topLeft = box.toWindow({state.clip.x, state.clip.top()});
+        SDL_Rect own = outerPixels(topLeft.x, topLeft.y, state.clip.width * box.scale(), state.clip.height * box.scale());
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&clip, &own, &both)) both = {clip.x, clip.y, 0, 0};
+        clip = both;
+    }
+    if (sameRect(clip, currentClip_)) return;
+    currentClip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, const LetterBox& box) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    currentClip_ = {};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Color clear = list.clearColor();
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+    const Rect picture = box.picture();
+    const SDL_FRect area{picture.x, picture.y, picture.width, picture.height};
+    SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    // Every vertex once into device pixels; commands then draw index ranges.
+    const auto& vertices = list.vertices();
+    xy_.resize(vertices.size() * 2);
+    uv_.resize(vertices.size() * 2);
+    colors_.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const DrawVertex& v = vertices[i];
+        const Vec2 p = box.toWindow(v.position);
+        xy_[2 * i] = p.x;
+        xy_[2 * i + 1] = p.y;
+        uv_[2 * i] = v.uv.x;
+        uv_[2 * i + 1] = v.uv.y;
+        colors_[i] = {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
+    }
+    const auto& indices = list.indices();
+    const int vertexCount = static_cast<int>(vertices.size());
+
+    for (const std::uint32_t commandIndex : list.paintOrder()) {
+        const DrawCommand& command = list.commands()[commandIndex];
+        setClip(command.state, box);
+        if (currentClip_.w <= 0 || currentClip_.h <= 0) continue;
+        if (command.kind == DrawCommand::Kind::Text) {
+            drawText(list.text(command.textIndex), box);
+            continue;
+        }
+        if (command.indexCount == 0) continue;
+        SDL_Texture* texture = nullptr;
+        if (command.state.texture != kNoTexture) {
+            texture = textures_.get(command.state.texture, textures);
+            if (!texture) {
+                // A white box would be worse than nothing.
+                if (!warnedMissingTexture_) Log::warning("Skipping geometry whose texture does not exist");
+                warnedMissingTexture_ = true;
+                continue;
+            }
+        }
+        SDL_RenderGeometryRaw(renderer_, texture, xy_.data(), 2 * sizeof(float), colors_.data(), sizeof(SDL_Color),
+                              uv_.data(), 2 * sizeof(float), vertexCount, indices.data() + command.firstIndex,
+                              static_cast<int>(command.indexCount), 4);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.endFrame();
+}
+
+void DrawListPainter::drawText(const TextRun& run, const LetterBox& box) {
+    const float devicePixels = run.size * box.scale();
+    const int pixelSize = TextCache::snappedPixelSize(devicePixels);
+    if (pixelSize <= 0) return;
+    const float k = devicePixels / static_cast<float>(pixelSize);  // rendered pixels -> device pixels
+    const int outline = run.outlineWidth > 0.0f
+                            ? std::max(1, static_cast<int>(std::lround(run.outlineWidth * box.scale() / k)))
+                            : 0;
+    const int wrap = run.wrap && run.hasBox() ? std::max(1, static_cast<int>(run.box.x * box.scale() / k)) : 0;
+    const CachedText* text = texts_.get(run, pixelSize, outline, wrap);
+    if (!text) return;
+
+    const float w = static_cast<float>(text->width) * k;
+    const float h = static_cast<float>(text->height) * k;
+    const Vec2 anchor = box.toWindow(run.position);
+    float x = anchor.x, y = anchor.y;
+    float spanX = 0.0f, spanY = 0.0f;  // the box the text aligns in (device pixels)
+    if (run.hasBox()) {
+        spanX = run.box.x * box.scale();
+        spanY = run.box.y * box.scale();
+        y = anchor.y - spanY;  // the box's top edge; y grows downwards on the device
+    }
+    switch (run.align) {
+        case TextAlign::Left: break;
+        case TextAlign::Center: x += (spanX - w) * 0.5f; break;
+        case TextAlign::Right: x += spanX - w; break;
+    }
+    switch (run.verticalAlign) {
+        case TextVerticalAlign::Top: break;
+        case TextVerticalAlign::Middle: y += (spanY - h) * 0.5f; break;
+        case TextVerticalAlign::Bottom: y += spanY - h; break;
+    }
+
+    const Color c = run.color;
+    if (text->outline) {
+        const Color o = run.outlineColor;
+        const float grow = static_cast<float>(text->outlinePixels) * k;
+        int ow = 0, oh = 0;
+        SDL_QueryTexture(text->outline, nullptr, nullptr, &ow, &oh);
+        const SDL_FRect dst{x - grow, y - grow, static_cast<float>(ow) * k, static_cast<float>(oh) * k};
+        SDL_SetTextureColorMod(text->outline, channel(o.r), channel(o.g), channel(o.b));
+        SDL_SetTextureAlphaMod(text->outline, channel(o.a));
+        SDL_RenderCopyF(renderer_, text->outline, nullptr, &dst);
+    }
+    const SDL_FRect dst{x, y, w, h};
+    SDL_SetTextureColorMod(text->fill, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(text->fill, channel(c.a));
+    SDL_RenderCopyF(renderer_, text->fill, nullptr, &dst);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,44 @@
+#pragma once
+// Paints a sorted draw list with an SDL_Renderer: triangles through
+// SDL_RenderGeometryRaw (their alpha fringes give the smooth edges), strings
+// through the text cache, generated textures through the texture cache. The
+// picture goes into the letter box; the bars stay black.
+
+#include "platform/render/draw_list.h"
+#include "platform/render/texture_store.h"
+#include "platform/sdl/letter_box.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/texture_cache.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace platform::sdl {
+
+class DrawListPainter {
+public:
+    DrawListPainter(SDL_Renderer* renderer, const FontLibrary& fonts);
+
+    // Clears the target and paints the list; `box` maps reference pixels to the
+    // renderer's output pixels. Does not present.
+    void paint(const DrawList& list, const TextureStore& textures, const LetterBox& box);
+
+    TextCache& texts() { return texts_; }
+    TextureCache& textures() { return textures_; }
+
+private:
+    void setClip(const DrawState& state, const LetterBox& box);
+    void drawText(const TextRun& run, const LetterBox& box);
+
+    SDL_Renderer* renderer_;
+    TextCache texts_;
+    TextureCache textures_;
+    std::vector<float> xy_;
+    std::vector<SDL_Color> colors_;
+    std::vector<float> uv_;
+    SDL_Rect currentClip_{};
+    bool warnedMissingTexture_ = false;
+};
+
+}  // namespace platform::sdl
