@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/physics/frame2d.h"
 
+#include <cstdint>
 #include <vector>
 
 class b2Body;
@@ -69,7 +70,11 @@ private:
     void sync();
     // Called before each step: follows moves, scale and mirror changes, layer changes.
     void refresh();
-    void rebuild();
+    // Binds the shape to `body` (or to a static body of its own when null) and builds it.
+    void rebuild(Rigidbody2D* body);
+    // Builds the fixtures on `target`, whose pose is `pose`.
+    void buildFixtures(b2Body& target, const Pose2D& pose);
+    void destroyFixtures();
     void destroyShape();
     Rigidbody2D* findBody() const;
     void unregister();
@@ -77,10 +82,13 @@ private:
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* body_ = nullptr;
     b2Body* staticBody_ = nullptr;
+    const void* builtParent_ = nullptr;  // the parent transform when the shape was built
     std::vector<b2Fixture*> fixtures_;
     Frame2D builtFrame_;
     Pose2D staticPose_;
+    std::uint32_t id_ = 0;  // stable order of registration, names contact pairs
     int builtLayer_ = 0;
+    bool built_ = false;
     bool shapeDirty_ = true;
     bool syncQueued_ = false;
     bool warnedEmpty_ = false;

@@ -33,6 +33,7 @@ private:
     friend class PhysicsWorld;
     void sync();
     void destroyJoint();
+    Rigidbody2D* ownBody() const;
     bool wantsJoint() const;
     void unregister();
 
@@ -41,6 +42,7 @@ private:
     Ref<Rigidbody2D> connected_;
     bool hasConnectedBody_ = false;  // set once a body was given: its loss breaks the joint
     bool enableCollision_ = false;
+    bool reform_ = false;  // the next sync re-forms the weld at the current relative pose
     bool syncQueued_ = false;
 };
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 class b2Body;
+class b2Contact;
 class b2World;
 
 namespace platform {
@@ -87,31 +88,47 @@ private:
     friend class FixedJoint2D;
     class Callbacks;
 
+    // A pair of colliders that started touching; a and b as Box2D named them.
     struct PendingEvent {
         Ref<Collider2D> a;
         Ref<Collider2D> b;
+        std::uint64_t key = 0;
         bool trigger = false;
         int pointCount = 0;
         Vec2 points[2];
-        Vec2 normal;            // from a towards b
+        Vec2 normal;  // from a towards b
         Vec2 velocityA, velocityB;
     };
 
     b2World& box2d() const { return *world_; }
     b2Body* groundBody() const { return ground_; }
-    void recordContact(Collider2D& a, Collider2D& b, const PendingEvent& event);
+
+    // Called by the Box2D callbacks.
+    bool shouldCollide(const Collider2D& a, const Collider2D& b) const;
+    void recordBegin(b2Contact& contact);
+
+    // The step, in order.
+    void pushTransforms();
+    void writeBackPoses();
+    void collectTouchingPairs();
+    void addKinematicTriggerPairs();
+    void chooseNewPairs();
     void deliverEvents();
     void deliverSide(const PendingEvent& event, bool sideA);
-    void writeBackPoses();
     void flushPending();
+
+    void handlePointer();
     void refilterAll();
     void wakeBodiesTouching(b2Body& body);
+    void bodyCreated(Rigidbody2D& body);
+    void jointLost(FixedJoint2D& joint);
+    static std::uint64_t pairKey(const Collider2D& a, const Collider2D& b, bool trigger);
 
     void queue(Rigidbody2D& body);
     void queue(Collider2D& collider);
     void queue(FixedJoint2D& joint);
     void add(Rigidbody2D& body) { bodies_.push_back(&body); }
-    void add(Collider2D& collider) { colliders_.push_back(&collider); }
+    void add(Collider2D& collider);
     void add(FixedJoint2D& joint) { joints_.push_back(&joint); }
     void remove(Rigidbody2D& body);
     void remove(Collider2D& collider);
@@ -127,14 +144,25 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<FixedJoint2D*> joints_;
-    std::vector<PendingEvent> events_;
+    std::vector<PendingEvent> begins_;            // candidates seen during this step
+    std::vector<PendingEvent> events_;            // the pairs that really are new
+    std::vector<std::uint64_t> touching_;         // pairs touching after this step
+    std::vector<std::uint64_t> previousTouching_; // ... and after the step before
     std::vector<Ref<Rigidbody2D>> pendingBodies_;
     std::vector<Ref<Collider2D>> pendingColliders_;
     std::vector<Ref<FixedJoint2D>> pendingJoints_;
-    std::vector<std::pair<int, Rigidbody2D*>> moved_;
+    struct MovedBody {
+        int depth;
+        std::size_t index;
+        bool operator<(const MovedBody& o) const { return depth != o.depth ? depth < o.depth : index < o.index; }
+    };
+    std::vector<MovedBody> moved_;
+    std::vector<Collider2D*> scratch_;
     Ref<GameObject> pressed_;
     std::uint64_t steps_ = 0;
+    std::uint32_t nextColliderId_ = 1;
     bool locked_ = false;
+    bool transformsPending_ = false;  // syncTransforms() was asked for while locked
 };
 
 }  // namespace platform

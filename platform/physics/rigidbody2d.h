@@ -78,12 +78,14 @@ private:
     void sync();
     void ensureBody();
     void destroyBody(bool reattachColliders);
+    void applyType();
     void applyMass();
     // Moves the Box2D body to the transform's pose; true if it had to move.
     bool teleportToTransform();
     Pose2D poseFromTransform() const;
-    // After a step: writes a pose that changed back into the transform.
+    // After a step: whether the body left the pose the transform last agreed with.
     bool bodyMovedInStep() const;
+    // Writes the body's pose into the transform.
     void writeBack();
     void unregister();
 

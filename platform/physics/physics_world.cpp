@@ -1,0 +1,603 @@
+#include "platform/physics/physics_world.h"
+
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/collision2d.h"
+#include "platform/physics/fixed_joint2d.h"
+#include "platform/physics/rigidbody2d.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr float kMaxRayLength = 1e6f;
+constexpr int kPointerCandidates = 16;
+
+Collider2D* colliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+bool contains(const std::vector<std::uint64_t>& sorted, std::uint64_t key) {
+    return std::binary_search(sorted.begin(), sorted.end(), key);
+}
+
+bool alreadyListed(std::span<Collider2D*> found, int count, const Collider2D* c) {
+    for (int i = 0; i < count; ++i) {
+        if (found[static_cast<std::size_t>(i)] == c) return true;
+    }
+    return false;
+}
+
+// Every accepted collider overlapping a shape, each once, until `out` is full.
+class OverlapQuery final : public b2QueryCallback {
+public:
+    OverlapQuery(const b2Shape& shape, QueryFilter filter, std::span<Collider2D*> out)
+        : shape_(shape), filter_(filter), out_(out) {
+        identity_.SetIdentity();
+    }
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider2D* c = colliderOf(fixture);
+        if (!filter_.accepts(c->gameObject().layer(), fixture->IsSensor())) return true;
+        if (alreadyListed(out_, count_, c)) return true;
+        if (!b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, identity_, fixture->GetBody()->GetTransform())) return true;
+        out_[static_cast<std::size_t>(count_++)] = c;
+        return static_cast<std::size_t>(count_) < out_.size();
+    }
+    int count() const { return count_; }
+
+private:
+    const b2Shape& shape_;
+    b2Transform identity_;
+    QueryFilter filter_;
+    std::span<Collider2D*> out_;
+    int count_ = 0;
+};
+
+class PointQuery final : public b2QueryCallback {
+public:
+    PointQuery(b2Vec2 point, QueryFilter filter, std::span<Collider2D*> out) : point_(point), filter_(filter), out_(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider2D* c = colliderOf(fixture);
+        if (!filter_.accepts(c->gameObject().layer(), fixture->IsSensor())) return true;
+        if (alreadyListed(out_, count_, c) || !fixture->TestPoint(point_)) return true;
+        out_[static_cast<std::size_t>(count_++)] = c;
+        return static_cast<std::size_t>(count_) < out_.size();
+    }
+    int count() const { return count_; }
+
+private:
+    b2Vec2 point_;
+    QueryFilter filter_;
+    std::span<Collider2D*> out_;
+    int count_ = 0;
+};
+
+class ClosestRay final : public b2RayCastCallback {
+public:
+    explicit ClosestRay(QueryFilter filter) : filter_(filter) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = colliderOf(fixture);
+        if (!filter_.accepts(c->gameObject().layer(), fixture->IsSensor())) return -1.0f;  // look through it
+        hit_.collider = c;
+        hit_.point = fromB2(point);
+        hit_.normal = fromB2(normal);
+        hit_.fraction = fraction;
+        return fraction;  // only something closer can replace it
+    }
+    RaycastHit2D hit_;
+
+private:
+    QueryFilter filter_;
+};
+
+QueryFilter pointerFilter(std::uint32_t mask) { return QueryFilter::layers(mask, true); }
+}  // namespace
+
+// Box2D's hooks: the layer matrix decides which fixtures meet, contacts that
+// begin during the step are written down, and joints that die with a body are forgotten.
+class PhysicsWorld::Callbacks final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+public:
+    explicit Callbacks(PhysicsWorld& world) : world_(world) {}
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return world_.shouldCollide(*colliderOf(a), *colliderOf(b)); }
+    void BeginContact(b2Contact* contact) override { world_.recordBegin(*contact); }
+    void SayGoodbye(b2Joint* joint) override {
+        if (auto* owner = reinterpret_cast<FixedJoint2D*>(joint->GetUserData().pointer)) world_.jointLost(*owner);
+    }
+    void SayGoodbye(b2Fixture*) override {}
+
+private:
+    PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
+    : engine_(engine), settings_(settings), callbacks_(std::make_unique<Callbacks>(*this)) {
+    world_ = std::make_unique<b2World>(toB2(settings_.gravity));
+    world_->SetContactListener(callbacks_.get());
+    world_->SetContactFilter(callbacks_.get());
+    world_->SetDestructionListener(callbacks_.get());
+    world_->SetAllowSleeping(settings_.allowSleeping);
+    b2BodyDef ground;
+    ground_ = world_->CreateBody(&ground);
+    // Room for a busy battle, so that steady play does not allocate.
+    bodies_.reserve(256);
+    colliders_.reserve(1024);
+    joints_.reserve(32);
+    begins_.reserve(256);
+    events_.reserve(256);
+    touching_.reserve(1024);
+    previousTouching_.reserve(1024);
+    pendingBodies_.reserve(64);
+    pendingColliders_.reserve(128);
+    pendingJoints_.reserve(32);
+    moved_.reserve(256);
+    scratch_.reserve(32);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Normally every component has left already (objects go before systems);
+    // whatever is left must not point into the world that goes now.
+    for (Rigidbody2D* b : bodies_) {
+        b->body_ = nullptr;
+        b->colliders_.clear();
+        b->world_ = nullptr;
+    }
+    for (Collider2D* c : colliders_) {
+        c->fixtures_.clear();
+        c->staticBody_ = nullptr;
+        c->body_ = nullptr;
+        c->built_ = false;
+        c->world_ = nullptr;
+    }
+    for (FixedJoint2D* j : joints_) {
+        j->joint_ = nullptr;
+        j->world_ = nullptr;
+    }
+    world_->SetDestructionListener(nullptr);
+    world_->SetContactListener(nullptr);
+    world_->SetContactFilter(nullptr);
+    world_.reset();
+}
+
+PhysicsWorld& PhysicsWorld::of(Engine& engine) {
+    if (PhysicsWorld* world = engine.findSystem<PhysicsWorld>()) return *world;
+    return engine.addSystem<PhysicsWorld>(engine);
+}
+
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    if (!finite(gravity)) return;
+    settings_.gravity = gravity;
+    world_->SetGravity(toB2(gravity));
+    for (Rigidbody2D* b : bodies_) {
+        if (b->body_ && b->body_->GetType() == b2_dynamicBody) b->body_->SetAwake(true);
+    }
+}
+
+void PhysicsWorld::setIterations(int velocityIterations, int positionIterations) {
+    settings_.velocityIterations = std::max(1, velocityIterations);
+    settings_.positionIterations = std::max(1, positionIterations);
+}
+
+void PhysicsWorld::setLayersCollide(int layerA, int layerB, bool collide) {
+    matrix_.setCollides(layerA, layerB, collide);
+    refilterAll();
+}
+
+void PhysicsWorld::setLayerCollisionMask(int layer, std::uint32_t mask) {
+    matrix_.setMask(layer, mask);
+    refilterAll();
+}
+
+void PhysicsWorld::refilterAll() {
+    for (Collider2D* c : colliders_) {
+        for (b2Fixture* f : c->fixtures_) f->Refilter();
+    }
+}
+
+bool PhysicsWorld::shouldCollide(const Collider2D& a, const Collider2D& b) const {
+    return matrix_.collides(a.builtLayer_, b.builtLayer_);
+}
+
+std::uint64_t PhysicsWorld::pairKey(const Collider2D& a, const Collider2D& b, bool trigger) {
+    const std::uint64_t lo = std::min(a.id_, b.id_);
+    const std::uint64_t hi = std::max(a.id_, b.id_);
+    // A pair that turns from trigger to solid (or back) counts as a new meeting.
+    return (lo << 33) | (hi << 1) | (trigger ? 1u : 0u);
+}
+
+// --- registration ------------------------------------------------------------------
+
+void PhysicsWorld::add(Collider2D& collider) {
+    collider.id_ = nextColliderId_++;
+    if (nextColliderId_ >= (1u << 31)) nextColliderId_ = 1;  // pair keys hold 31 bits per side
+    colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::remove(Rigidbody2D& body) { std::erase(bodies_, &body); }
+void PhysicsWorld::remove(Collider2D& collider) { std::erase(colliders_, &collider); }
+void PhysicsWorld::remove(FixedJoint2D& joint) { std::erase(joints_, &joint); }
+
+void PhysicsWorld::queue(Rigidbody2D& body) {
+    if (body.syncQueued_) return;
+    body.syncQueued_ = true;
+    pendingBodies_.emplace_back(&body);
+}
+
+void PhysicsWorld::queue(Collider2D& collider) {
+    if (collider.syncQueued_) return;
+    collider.syncQueued_ = true;
+    pendingColliders_.emplace_back(&collider);
+}
+
+void PhysicsWorld::queue(FixedJoint2D& joint) {
+    if (joint.syncQueued_) return;
+    joint.syncQueued_ = true;
+    pendingJoints_.emplace_back(&joint);
+}
+
+void PhysicsWorld::flushPending() {
+    // Bodies first: colliders and joints look at them.
+    for (std::size_t i = 0; i < pendingBodies_.size(); ++i) {
+        if (Rigidbody2D* b = pendingBodies_[i].get()) {
+            b->syncQueued_ = false;
+            b->sync();
+        }
+    }
+    pendingBodies_.clear();
+    for (std::size_t i = 0; i < pendingColliders_.size(); ++i) {
+        if (Collider2D* c = pendingColliders_[i].get()) {
+            c->syncQueued_ = false;
+            c->sync();
+        }
+    }
+    pendingColliders_.clear();
+    for (std::size_t i = 0; i < pendingJoints_.size(); ++i) {
+        if (FixedJoint2D* j = pendingJoints_[i].get()) {
+            j->syncQueued_ = false;
+            j->sync();
+        }
+    }
+    pendingJoints_.clear();
+}
+
+void PhysicsWorld::bodyCreated(Rigidbody2D& body) {
+    // Colliders below the body that belong to it join it (leaving their static or parent body).
+    scratch_.clear();
+    body.gameObject().getComponentsInChildren<Collider2D>(scratch_);
+    for (Collider2D* c : scratch_) {
+        if (c->world_ && c->findBody() == &body) c->sync();
+    }
+    scratch_.clear();
+    // Welds that wait for this body form now.
+    for (std::size_t i = 0; i < joints_.size(); ++i) {
+        FixedJoint2D* j = joints_[i];
+        if (j->joint_) continue;
+        if (j->ownBody() == &body || j->connected_.get() == &body) j->sync();
+    }
+}
+
+void PhysicsWorld::jointLost(FixedJoint2D& joint) { joint.joint_ = nullptr; }
+
+int PhysicsWorld::box2dBodyCount() const { return world_->GetBodyCount() - 1; }  // less the ground
+
+// --- transforms ------------------------------------------------------------------
+
+void PhysicsWorld::syncTransforms() {
+    if (locked_) {
+        transformsPending_ = true;
+        return;
+    }
+    transformsPending_ = false;
+    pushTransforms();
+}
+
+void PhysicsWorld::pushTransforms() {
+    for (Rigidbody2D* b : bodies_) b->teleportToTransform();
+    for (Collider2D* c : colliders_) c->refresh();
+    for (Rigidbody2D* b : bodies_) b->transform().clearChangedSinceSync();
+    for (Collider2D* c : colliders_) c->transform().clearChangedSinceSync();
+}
+
+void PhysicsWorld::writeBackPoses() {
+    moved_.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const Rigidbody2D* b = bodies_[i];
+        if (!b->body_ || !b->bodyMovedInStep()) continue;
+        int depth = 0;
+        for (const Transform* t = b->transform().parent(); t; t = t->parent()) ++depth;
+        moved_.push_back({depth, i});
+    }
+    // Parents first: a child's pose is written relative to where its parent ends up.
+    std::sort(moved_.begin(), moved_.end());
+    for (const MovedBody& m : moved_) bodies_[m.index]->writeBack();
+}
+
+void PhysicsWorld::wakeBodiesTouching(b2Body& body) {
+    struct Waker final : b2QueryCallback {
+        b2Body* self;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody() != self) f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    waker.self = &body;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+        world_->QueryAABB(&waker, box);
+    }
+}
+
+// --- the step ------------------------------------------------------------------------
+
+void PhysicsWorld::fixedStep(float dt) {
+    flushPending();
+    pushTransforms();
+    transformsPending_ = false;
+
+    locked_ = true;
+    world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+    ++steps_;
+    writeBackPoses();
+    collectTouchingPairs();
+    chooseNewPairs();
+    deliverEvents();
+    locked_ = false;
+
+    flushPending();
+    if (transformsPending_) syncTransforms();
+}
+
+void PhysicsWorld::recordBegin(b2Contact& contact) {
+    if (!locked_) return;
+    b2Fixture* fa = contact.GetFixtureA();
+    b2Fixture* fb = contact.GetFixtureB();
+    Collider2D* a = colliderOf(fa);
+    Collider2D* b = colliderOf(fb);
+    PendingEvent& e = begins_.emplace_back();
+    e.a = a;
+    e.b = b;
+    e.trigger = fa->IsSensor() || fb->IsSensor();
+    e.key = pairKey(*a, *b, e.trigger);
+    const b2Body* ba = fa->GetBody();
+    const b2Body* bb = fb->GetBody();
+    b2Vec2 at = ba->GetWorldCenter();
+    if (!e.trigger) {
+        b2WorldManifold manifold;
+        contact.GetWorldManifold(&manifold);
+        e.pointCount = std::min(contact.GetManifold()->pointCount, 2);
+        for (int i = 0; i < e.pointCount; ++i) e.points[i] = fromB2(manifold.points[i]);
+        e.normal = fromB2(manifold.normal);
+        if (e.pointCount > 0) at = manifold.points[0];
+    }
+    e.velocityA = fromB2(ba->GetLinearVelocityFromWorldPoint(at));
+    e.velocityB = fromB2(bb->GetLinearVelocityFromWorldPoint(at));
+}
+
+void PhysicsWorld::collectTouchingPairs() {
+    touching_.clear();
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        touching_.push_back(pairKey(*colliderOf(fa), *colliderOf(fb), fa->IsSensor() || fb->IsSensor()));
+    }
+    addKinematicTriggerPairs();
+    std::sort(touching_.begin(), touching_.end());
+    touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
+}
+
+void PhysicsWorld::addKinematicTriggerPairs() {
+    // Box2D only pairs bodies when one of them is dynamic. A kinematic body meeting
+    // a static or another kinematic body through a trigger is found here instead.
+    struct Finder final : b2QueryCallback {
+        PhysicsWorld* world;
+        b2Fixture* mine;
+        Collider2D* mineCollider;
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body* body = mine->GetBody();
+            b2Body* otherBody = other->GetBody();
+            if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // dynamic: Box2D's job
+            if (!mine->IsSensor() && !other->IsSensor()) return true;
+            Collider2D* otherCollider = colliderOf(other);
+            if (!world->matrix_.collides(mineCollider->builtLayer_, otherCollider->builtLayer_)) return true;
+            for (const b2JointEdge* j = body->GetJointList(); j; j = j->next) {
+                if (j->other == otherBody && !j->joint->GetCollideConnected()) return true;
+            }
+            if (!b2TestOverlap(mine->GetShape(), 0, other->GetShape(), 0, body->GetTransform(), otherBody->GetTransform())) {
+                return true;
+            }
+            const std::uint64_t key = pairKey(*mineCollider, *otherCollider, true);
+            world->touching_.push_back(key);
+            if (!contains(world->previousTouching_, key)) {
+                PendingEvent& e = world->begins_.emplace_back();
+                e.a = mineCollider;
+                e.b = otherCollider;
+                e.trigger = true;
+                e.key = key;
+                e.velocityA = fromB2(body->GetLinearVelocity());
+                e.velocityB = fromB2(otherBody->GetLinearVelocity());
+            }
+            return true;
+        }
+    } finder;
+    finder.world = this;
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->body_ || rb->body_->GetType() != b2_kinematicBody) continue;
+        for (Collider2D* c : rb->colliders_) {
+            finder.mineCollider = c;
+            for (b2Fixture* f : c->fixtures_) {
+                finder.mine = f;
+                world_->QueryAABB(&finder, f->GetAABB(0));
+            }
+        }
+    }
+}
+
+void PhysicsWorld::chooseNewPairs() {
+    // A pair is new when it was not touching after the last step: pieces of one
+    // polygon, contacts Box2D rebuilt and both halves of a kinematic pair count once.
+    events_.clear();
+    for (const PendingEvent& candidate : begins_) {
+        if (contains(previousTouching_, candidate.key)) continue;
+        const bool seen = std::any_of(events_.begin(), events_.end(),
+                                      [&](const PendingEvent& e) { return e.key == candidate.key; });
+        if (!seen) events_.push_back(candidate);
+    }
+    begins_.clear();
+    previousTouching_.swap(touching_);
+}
+
+namespace {
+bool canReceive(const Collider2D* c) { return c && c->isActiveAndEnabled() && !c->gameObject().isBeingDestroyed(); }
+}  // namespace
+
+void PhysicsWorld::deliverEvents() {
+    // Index loop: nothing adds events while they are delivered, but stay safe.
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        deliverSide(events_[i], true);
+        deliverSide(events_[i], false);
+    }
+    events_.clear();
+}
+
+void PhysicsWorld::deliverSide(const PendingEvent& event, bool sideA) {
+    // Each receiver is checked again right before it is told: an earlier callback
+    // may have switched off or removed either side.
+    const Ref<Collider2D>& mineRef = sideA ? event.a : event.b;
+    const Ref<Collider2D>& otherRef = sideA ? event.b : event.a;
+    Collider2D* mine = mineRef.get();
+    Collider2D* other = otherRef.get();
+    if (!canReceive(mine) || !canReceive(other)) return;
+    GameObject* receivers[2] = {&mine->gameObject(), nullptr};
+    if (Rigidbody2D* body = mine->attachedRigidbody(); body && &body->gameObject() != receivers[0]) {
+        receivers[1] = &body->gameObject();
+    }
+
+    if (event.trigger) {
+        for (GameObject* receiver : receivers) {
+            if (!receiver) continue;
+            mine = mineRef.get();
+            other = otherRef.get();
+            if (!canReceive(mine) || !canReceive(other)) return;
+            receiver->sendTriggerEnter(*other);
+        }
+        return;
+    }
+
+    Collision2D collision;
+    collision.collider = other;
+    collision.otherCollider = mine;
+    collision.rigidbody = other->attachedRigidbody();
+    collision.gameObject = &other->gameObject();
+    collision.contactCount = event.pointCount;
+    const Vec2 normal = sideA ? -event.normal : event.normal;  // from the other side towards mine
+    for (int i = 0; i < event.pointCount; ++i) {
+        collision.contacts[static_cast<std::size_t>(i)] = {event.points[i], normal};
+    }
+    collision.relativeVelocity = sideA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
+    for (GameObject* receiver : receivers) {
+        if (!receiver) continue;
+        if (!canReceive(mineRef.get()) || !canReceive(otherRef.get())) return;
+        receiver->sendCollisionEnter(collision);
+    }
+}
+
+// --- queries ---------------------------------------------------------------------------
+
+Collider2D* PhysicsWorld::overlapCircle(Vec2 center, float radius, QueryFilter filter) const {
+    Collider2D* found = nullptr;
+    return overlapCircleAll(center, radius, std::span<Collider2D*>(&found, 1), filter) > 0 ? found : nullptr;
+}
+
+int PhysicsWorld::overlapCircleAll(Vec2 center, float radius, std::span<Collider2D*> results, QueryFilter filter) const {
+    if (results.empty() || !finite(center) || !std::isfinite(radius) || radius < 0.0f) return 0;
+    b2CircleShape circle;
+    circle.m_p = toB2(center);
+    circle.m_radius = radius;
+    OverlapQuery query(circle, filter, results);
+    b2AABB box;
+    box.lowerBound = {center.x - radius, center.y - radius};
+    box.upperBound = {center.x + radius, center.y + radius};
+    world_->QueryAABB(&query, box);
+    return query.count();
+}
+
+Collider2D* PhysicsWorld::overlapPoint(Vec2 point, QueryFilter filter) const {
+    Collider2D* found = nullptr;
+    return overlapPointAll(point, std::span<Collider2D*>(&found, 1), filter) > 0 ? found : nullptr;
+}
+
+int PhysicsWorld::overlapPointAll(Vec2 point, std::span<Collider2D*> results, QueryFilter filter) const {
+    if (results.empty() || !finite(point)) return 0;
+    PointQuery query(toB2(point), filter, results);
+    b2AABB box;
+    box.lowerBound = toB2(point);
+    box.upperBound = toB2(point);
+    world_->QueryAABB(&query, box);
+    return query.count();
+}
+
+RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) const {
+    if (!finite(origin) || !finite(direction) || std::isnan(distance) || distance < 0.0f) return {};
+    const Vec2 unit = direction.normalized();
+    if (unit == Vec2{}) return {};
+    const float length = std::min(distance, kMaxRayLength);
+    if (settings_.queriesStartInColliders) {
+        if (Collider2D* inside = overlapPoint(origin, filter)) {
+            RaycastHit2D hit;
+            hit.collider = inside;
+            hit.point = origin;
+            hit.normal = -unit;
+            return hit;
+        }
+    }
+    if (length <= 0.0f) return {};
+    ClosestRay ray(filter);
+    world_->RayCast(&ray, toB2(origin), toB2(origin + unit * length));
+    if (ray.hit_.collider) ray.hit_.distance = ray.hit_.fraction * length;
+    return ray.hit_;
+}
+
+// --- pointer -----------------------------------------------------------------------------
+
+void PhysicsWorld::inputSampled() { handlePointer(); }
+
+void PhysicsWorld::handlePointer() {
+    Input& input = engine_.input();
+    if (input.mouseButtonDown()) {
+        pressed_.reset();
+        Camera* camera = engine_.mainCamera();
+        if (camera && !input.isPointerOverUi()) {
+            const Vec2 at = camera->screenToWorld(input.mousePosition()).xy();
+            Collider2D* found[kPointerCandidates];
+            const int count = overlapPointAll(at, found, pointerFilter(settings_.pointerLayers));
+            // The collider nearest the camera (lowest z) takes the press; the first found on a tie.
+            Collider2D* target = nullptr;
+            for (int i = 0; i < count; ++i) {
+                if (!target || found[i]->transform().position().z < target->transform().position().z) target = found[i];
+            }
+            if (target) {
+                pressed_ = &target->gameObject();
+                target->gameObject().sendPointerDown();
+            }
+        }
+    }
+    if (input.mouseButtonUp()) {
+        // The release goes to whatever took the press, wherever the pointer is now.
+        GameObject* pressed = pressed_.get();
+        pressed_.reset();
+        if (pressed && !pressed->isBeingDestroyed()) pressed->sendPointerUp();
+    }
+}
+
+}  // namespace platform
