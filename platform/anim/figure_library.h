@@ -1,0 +1,39 @@
+#pragma once
+// Loads figure files once and shares them: every enemy of a kind poses its own
+// skeleton over the same data. A file that fails to load is logged (file and
+// field) once and gives null, so a scene can go on without that figure.
+
+#include "platform/anim/skeleton_data.h"
+#include "platform/core/engine_system.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+
+class FigureLibrary final : public EngineSystem {
+public:
+    // folder: where the figure files are (the game's assets/figures).
+    explicit FigureLibrary(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // The engine's figure library, or null when it has none.
+    static FigureLibrary* of(const Engine& engine);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    // The figure "<folder>/<name>.json"; null when missing or bad.
+    std::shared_ptr<const SkeletonData> figure(std::string_view name);
+    // Names of every figure file in the folder, sorted.
+    std::vector<std::string> figureNames() const;
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded_;
+};
+
+}  // namespace platform

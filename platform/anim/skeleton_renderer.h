@@ -1,0 +1,34 @@
+#pragma once
+// Draws the posed figure of the SkeletonAnimation on the same object, slot by slot
+// in draw order, on the renderer's sorting layer and order. The object's world
+// transform carries it, so a half turn about y shows the figure mirrored.
+
+#include "platform/anim/skeleton_animation.h"
+#include "platform/render/renderer.h"
+
+#include <vector>
+
+namespace platform {
+
+class SkeletonRenderer : public Renderer {
+public:
+    SkeletonRenderer() = default;
+
+    void awake() override;
+    void draw(DrawList& list, const RenderView& view) override;
+
+    // The figure it draws (the object's SkeletonAnimation unless set).
+    SkeletonAnimation* animation() const { return animation_; }
+    void setAnimation(SkeletonAnimation* animation) { animation_ = animation; }
+
+private:
+    SkeletonAnimation* animation_ = nullptr;
+    std::vector<Vec2> scratch_;
+};
+
+// Paints a posed skeleton into the list through its current transform, tinted.
+void drawSkeleton(DrawList& list, const Skeleton& skeleton, Color tint = Color::white());
+// The same, reusing the caller's buffer for resolved points.
+void drawSkeleton(DrawList& list, const Skeleton& skeleton, Color tint, std::vector<Vec2>& scratch);
+
+}  // namespace platform
