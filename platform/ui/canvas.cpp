@@ -88,10 +88,10 @@ RectTransform& Canvas::rectTransform() const {
 
 void Canvas::awake() { rectTransform(); }
 
-void Canvas::onEnable() { UiSystem::of(engine()).addCanvas(*this); }
+void Canvas::onEnable() { UiSystem::ensure(engine()).addCanvas(*this); }
 
 void Canvas::onDisable() {
-    if (UiSystem* system = engine().findSystem<UiSystem>()) system->removeCanvas(*this);
+    if (UiSystem* system = UiSystem::of(engine())) system->removeCanvas(*this);
 }
 
 void Canvas::forEachGraphic(const std::function<void(const Visit&)>& visitor) const {

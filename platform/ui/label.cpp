@@ -1,0 +1,44 @@
+#include "platform/ui/label.h"
+
+#include "platform/render/text_metrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::ui {
+
+float Label::fittedSize(Vec2 box) const {
+    if (minimumSize_ <= 0.0f || wrap_ || minimumSize_ >= fontSize_ || text_.empty()) return fontSize_;
+    const Vec2 measured = textMetrics().measure(text_, fontSize_, style_);
+    float factor = 1.0f;
+    if (measured.x > box.x && measured.x > 0.0f) factor = std::min(factor, box.x / measured.x);
+    if (measured.y > box.y && measured.y > 0.0f) factor = std::min(factor, box.y / measured.y);
+    return std::max(minimumSize_, fontSize_ * factor);
+}
+
+void Label::draw(DrawList& list, const GraphicContext& context) const {
+    if (text_.empty()) return;
+    const Color color = drawnColor(context.alpha);
+    if (color.a <= 0.0f) return;
+    const Rect& r = context.canvasRect;
+    // A widget scaled by an animation scales its text with it.
+    const Vec2 scale = context.frame.scale;
+    const float textScale = std::min(std::fabs(scale.x), std::fabs(scale.y));
+    TextRun run;
+    run.text = text_;
+    run.position = r.min();
+    run.box = r.size();
+    const float unit = textScale > 0.0f ? textScale : 1.0f;
+    run.size = fittedSize({r.width / unit, r.height / unit}) * textScale;
+    run.color = color;
+    run.align = align_;
+    run.verticalAlign = verticalAlign_;
+    run.style = style_;
+    run.wrap = wrap_;
+    run.outlineWidth = outlineWidth_ * textScale;
+    run.outlineColor = outlineColor_.withAlpha(outlineColor_.a * color.a);
+    if (run.size <= 0.0f || run.box.x <= 0.0f || run.box.y <= 0.0f) return;
+    list.addText(std::move(run));
+}
+
+}  // namespace platform::ui
