@@ -1,0 +1,278 @@
+#include "shell/game_manager.h"
+
+#include "economy/currency.h"
+#include "economy/items_manager.h"
+#include "persistence/copy_back.h"
+#include "persistence/save_system.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/storage/clock.h"
+#include "shell/audio_manager.h"
+
+namespace shell {
+
+using persistence::SaveSystem;
+using platform::AppRegistry;
+using platform::Log;
+
+namespace {
+
+constexpr AdUnit kPeriodicallyLoaded[] = {
+    AdUnit::Interstitial,    AdUnit::RewardTreasure, AdUnit::RewardGoldDaily,
+    AdUnit::RewardGemDaily,  AdUnit::RewardReborn,   AdUnit::RewardX2Spin,
+    AdUnit::RewardSpinAgain, AdUnit::X2FinishInfinity, AdUnit::ChangeSkill,
+};
+
+const platform::Clock* clock() {
+    const auto* c = AppRegistry::get().service<platform::Clock>();
+    if (c == nullptr) Log::error("game manager: no clock is published; the daily period cannot be kept");
+    return c;
+}
+
+}  // namespace
+
+GameManager::GameManager(GameManagerData data) : platform::Component(platform::Tick::Update) {
+    Quests = std::move(data.Quests);
+    achievements = std::move(data.achievements);
+    arrEnchantedLevel = std::move(data.arrEnchantedLevel);
+    const CountdownSettings& c = data.countdowns;
+    timeCheckLoadAdsSet = c.timeCheckLoadAdsSet;
+    timeLoadInterstitialAdsSet = c.timeLoadInterstitialAdsSet;
+    timeLoadRewardTreasureAdsSet = c.timeLoadRewardTreasureAdsSet;
+    timeLoadRewardGoldDailyAdsSet = c.timeLoadRewardGoldDailyAdsSet;
+    timeLoadRewardGemDailyAdsSet = c.timeLoadRewardGemDailyAdsSet;
+    timeResetAccessoryShopSet = c.timeResetAccessoryShopSet;
+    timeResetDaily = c.timeResetDaily;
+}
+
+GameManager::~GameManager() {
+    // The lists were published under their own type as well; the base class only forgets
+    // the component itself.
+    if (claimed_) AppRegistry::get().release(static_cast<progress::GoalLists*>(this));
+}
+
+GameManager* GameManager::Instance() { return AppRegistry::get().instance<GameManager>(); }
+
+void GameManager::awake() {
+    if (!AppRegistry::get().claim(*this, platform::InstanceScope::App)) {
+        engine().destroy(gameObject());
+        return;
+    }
+    claimed_ = true;
+    AppRegistry::get().claim(static_cast<progress::GoalLists&>(*this), platform::InstanceScope::App);
+    if (gameObject().transform().parent() == nullptr) engine().keepAcrossScenes(gameObject());
+    restore();
+}
+
+void GameManager::restore() {
+    if (const auto daily = SaveSystem::LoadDailyReward()) {
+        timeGotGemDaily = daily->timeGotGemDailyReward;
+        timeGotGoldDaily = daily->timeGotGoldDailyReward;
+        WasGetDailyReward = daily->WasGetDailyReward;
+    }
+    if (const auto levels = SaveSystem::LoadCampaignReward()) persistence::copyBackLevels(*levels, arrEnchantedLevel);
+    if (const auto music = SaveSystem::LoadMusic()) {
+        MusicOff = music->BackgroundMusic;
+        SoundOff = music->Sound;
+    }
+    if (const auto quests = SaveSystem::LoadQuests()) {
+        persistence::copyBackQuests(*quests, Quests);
+    } else {
+        ResetQuestDaily();
+    }
+    if (const auto saved = SaveSystem::LoadAchievement()) {
+        persistence::copyBackAchievements(*saved, achievements);
+    } else {
+        SaveAchievements();
+    }
+    // The achievements are in place before a played day is counted, so the day's step is
+    // added to the saved progress.
+    std::optional<platform::DateTime> stored;
+    if (const auto time = SaveSystem::LoadDailyTime()) stored = persistence::dailyTimeOf(*time);
+    if (stored) {
+        dailyTime = *stored;
+    } else if (const platform::Clock* c = clock()) {
+        UpdateDayOnlineGame();
+        dailyTime = c->localNow();
+        SaveSystem::SaveDailyTime(dailyTime);
+    }
+    CheckDailyTime();
+}
+
+void GameManager::start() {
+    if (Instance() != this) return;
+    timeResetDaily = 24.0f;
+    currency = economy::Currency::Instance();
+    itemsManager = economy::ItemsManager::Instance();
+    audioManager = AudioManager::Instance();
+    googleAds = AppRegistry::get().service<AdRequests>();
+
+    timeCheckLoadAds = timeCheckLoadAdsSet;
+    timeLoadInterstitialAds = timeLoadInterstitialAdsSet;
+    timeLoadRewardTreasureAds = timeLoadRewardTreasureAdsSet;
+    timeLoadRewardGoldDaily = timeLoadRewardGoldDailyAdsSet;
+    timeLoadRewardGemDaily = timeLoadRewardGemDailyAdsSet;
+    timeResetAccessoryShop = timeResetAccessoryShopSet;
+    // The free chest and both free rewards are there at every start-up.
+    IsRewardGemDailyLoaded = true;
+    IsRewardGoldDailyLoaded = true;
+    IsRewardTreasureAdsLoaded = true;
+    idArrow1Equip = 1;
+    idArrow2Equip = 2;
+    if (googleAds != nullptr) {
+        googleAds->Load(AdUnit::Interstitial);
+        googleAds->Load(AdUnit::RewardTreasure);
+        googleAds->Load(AdUnit::RewardGoldDaily);
+        googleAds->Load(AdUnit::RewardGemDaily);
+    }
+}
+
+void GameManager::update() {
+    if (Instance() != this) return;
+    CheckAds();
+    timeResetAccessoryShop -= realDelta();
+}
+
+float GameManager::realDelta() const { return engine().time().unscaledDeltaTime; }
+
+// --- daily period ---------------------------------------------------------------------
+
+void GameManager::CheckDailyTime() {
+    if (const auto time = SaveSystem::LoadDailyTime()) {
+        if (const auto stored = persistence::dailyTimeOf(*time)) dailyTime = *stored;
+    }
+    const platform::Clock* c = clock();
+    if (c == nullptr) return;
+    const platform::DateTime now = c->localNow();
+    // Strictly more than a period; a clock set back gives negative hours and no reset.
+    if (platform::hoursBetween(dailyTime, now) > static_cast<double>(timeResetDaily)) {
+        WasGetDailyReward = false;
+        timeGotGoldDaily = 0;
+        timeGotGemDaily = 0;
+        saveDailyReward();
+        ResetQuestDaily();
+        UpdateDayOnlineGame();
+        dailyTime = now;
+        SaveSystem::SaveDailyTime(now);
+    }
+}
+
+void GameManager::ResetQuestDaily() {
+    for (auto& quest : Quests) {
+        quest.isActive = true;
+        quest.goal.currentAmount = 0;
+    }
+    SaveQuestData();
+}
+
+void GameManager::UpdateDayOnlineGame() {
+    eachAchievementGoal([](progress::AchievementGoal& g) { g.PlayGame(); });
+    SaveAchievements();
+}
+
+void GameManager::saveDailyReward() const { SaveSystem::SaveDailyReward(timeGotGoldDaily, timeGotGemDaily, WasGetDailyReward); }
+
+void GameManager::ResetDailyAds() {
+    timeGotGoldDaily = 0;
+    timeGotGemDaily = 0;
+    WasGetDailyReward = false;
+    saveDailyReward();
+}
+
+void GameManager::UpTimegetDailyGold(int number) {
+    timeGotGoldDaily += number;
+    saveDailyReward();
+}
+
+void GameManager::UpTimeGetDailyGem(int number) {
+    timeGotGemDaily += number;
+    saveDailyReward();
+}
+
+void GameManager::UpStateGetDailyReward(bool IsGet) {
+    WasGetDailyReward = IsGet;
+    saveDailyReward();
+}
+
+// --- campaign and switches ------------------------------------------------------------
+
+void GameManager::SetWasGetReward(int id, bool wasGetReward) {
+    if (id < 0 || static_cast<std::size_t>(id) >= arrEnchantedLevel.size()) {
+        Log::error("game manager: there is no campaign level " + std::to_string(id) + " to mark");
+        return;
+    }
+    arrEnchantedLevel[static_cast<std::size_t>(id)].WasGetReward = wasGetReward;
+    SaveSystem::SaveCampaignReward(persistence::levelRewardFlags(arrEnchantedLevel));
+}
+
+void GameManager::OnOffMusic() {
+    MusicOff = !MusicOff;
+    SaveSystem::SaveMusic(MusicOff, SoundOff);
+    AudioManager* audio = audioManager ? audioManager.get() : AudioManager::Instance();
+    if (audio == nullptr) return;
+    if (MusicOff) {
+        audio->StopAll();
+    } else {
+        audio->PlayBackgroundMusic(audio->currentBackground);
+    }
+}
+
+void GameManager::OnOffSound() {
+    SoundOff = !SoundOff;
+    SaveSystem::SaveMusic(MusicOff, SoundOff);
+}
+
+void GameManager::LoadInfinityScene() { engine().scenes().load("infinity"); }
+
+// --- advertisements and count-downs ---------------------------------------------------
+
+void GameManager::ShowInterstitialAds() {
+    if (!IsAdsLoaded) return;
+    if (googleAds != nullptr) googleAds->ShowInterstitialAds();
+    IsAdsLoaded = false;
+}
+
+void GameManager::reloadMissingAds() {
+    if (googleAds == nullptr) return;
+    for (AdUnit unit : kPeriodicallyLoaded) {
+        if (!googleAds->IsLoaded(unit)) googleAds->Load(unit);
+    }
+}
+
+void GameManager::CheckAds() {
+    timeCheckLoadAds -= realDelta();
+    if (timeCheckLoadAds < 0.0f) {
+        reloadMissingAds();
+        timeCheckLoadAds = timeCheckLoadAdsSet;
+    }
+    CheckLoadInterAds();
+    CheckLoadRewardTreasureAds();
+    CheckLoadRewardGoldDailyAds();
+    CheckLoadRewardGemDailyAds();
+}
+
+void GameManager::runCountdown(float& countdown, float reload, bool& flag) {
+    if (flag) return;
+    countdown -= realDelta();
+    if (countdown < 0.0f) {
+        flag = true;
+        countdown = reload;
+    }
+}
+
+void GameManager::CheckLoadInterAds() { runCountdown(timeLoadInterstitialAds, timeLoadInterstitialAdsSet, IsAdsLoaded); }
+
+void GameManager::CheckLoadRewardTreasureAds() {
+    runCountdown(timeLoadRewardTreasureAds, timeLoadRewardTreasureAdsSet, IsRewardTreasureAdsLoaded);
+}
+
+void GameManager::CheckLoadRewardGoldDailyAds() {
+    runCountdown(timeLoadRewardGoldDaily, timeLoadRewardGoldDailyAdsSet, IsRewardGoldDailyLoaded);
+}
+
+void GameManager::CheckLoadRewardGemDailyAds() {
+    runCountdown(timeLoadRewardGemDaily, timeLoadRewardGemDailyAdsSet, IsRewardGemDailyLoaded);
+}
+
+}  // namespace shell
