@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Writes the enemy figure files into assets/figures/ (run from the repository root):
+
+    python3 tools/figures/generate.py [figure ...]
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import figlib  # noqa: E402
+import soldiers  # noqa: E402
+
+UNIT = 0.02  # world units per design unit: a foot soldier stands 2 units tall
+
+FIGURES = {
+    'sword_soldier': (soldiers.sword_soldier, soldiers.DRIVER),
+    'spear_soldier': (soldiers.spear_soldier, soldiers.DRIVER),
+    'axe_soldier': (soldiers.axe_soldier, soldiers.DRIVER),
+    'javelin_soldier': (soldiers.javelin_soldier, soldiers.DRIVER),
+    'enemy_archer': (soldiers.enemy_archer, soldiers.DRIVER),
+    'crossbowman': (soldiers.crossbowman, soldiers.DRIVER),
+}
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'figures')
+    names = sys.argv[1:] or list(FIGURES)
+    for name in names:
+        build, driver = FIGURES[name]
+        fig = build()
+        doc = figlib.figure_json(fig, driver, UNIT)
+        path = os.path.normpath(os.path.join(root, name + '.json'))
+        with open(path, 'w') as f:
+            f.write(dump(doc))
+        print('wrote', path)
+
+
+def dump(doc):
+    """Indented JSON with short arrays (points, keys) kept on one line."""
+    text = json.dumps(doc, indent=1)
+    import re
+    # fold [x, y] pairs and small key objects onto one line
+    text = re.sub(r'\[\s+(-?[\d.]+),\s+(-?[\d.]+)\s+\]', r'[\1, \2]', text)
+    text = re.sub(r'\{\s+("time": [^{}\[\]]*?)\s+\}', lambda m: '{ ' + re.sub(r'\s*\n\s*', ' ', m.group(1)) + ' }', text)
+    return text + '\n'
+
+
+if __name__ == '__main__':
+    main()
