@@ -253,19 +253,21 @@ bool Rigidbody2D::bodyMovedInStep() const {
 void Rigidbody2D::writeBack() {
     Transform& t = transform();
     const Pose2D now{fromB2(body_->GetPosition()), body_->GetAngle()};
+    // The transform may have been carried off by a parent since; the body's pose wins.
+    const bool carried = t.changedSinceSync();
     Vec3 position = t.position();
-    if (now.position.x != syncedPose_.position.x || now.position.y != syncedPose_.position.y) {
-        position.x = now.position.x;
-        position.y = now.position.y;
-        t.setPosition(position);
-    }
-    if (now.angle != syncedPose_.angle) {
-        // The body turns about the plane's normal; the object's z angle carries it
-        // (the other way round when the object is mirrored).
-        Vec3 euler = t.localEulerAngles();
-        euler.z += zSign_ * (now.angle - syncedPose_.angle) * kRadToDeg;
-        euler.z = std::remainder(euler.z, 360.0f);
-        t.setLocalEulerAngles(euler);
+    position.x = now.position.x;
+    position.y = now.position.y;
+    t.setPosition(position);
+    if (now.angle != syncedPose_.angle || carried) {
+        const float turn = std::remainder(now.angle - poseFromTransform().angle, 2.0f * kPi);
+        if (std::fabs(turn) > 1e-7f) {
+            // The body turns about the plane's normal; the object's z angle carries it
+            // (the other way round when the object is mirrored).
+            Vec3 euler = t.localEulerAngles();
+            euler.z = std::remainder(euler.z + zSign_ * turn * kRadToDeg, 360.0f);
+            t.setLocalEulerAngles(euler);
+        }
     }
     syncedPose_ = now;
     t.clearChangedSinceSync();
