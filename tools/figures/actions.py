@@ -12,6 +12,10 @@ def put(*poses):
     return out
 
 
+def cycle_keys(anim, duration, fn, samples):
+    return cycle(anim, duration, fn, samples)
+
+
 def idle(fig, d, guard, name='Idle', dur=1.6, wide=1.0, crouch=0.0, extra=None):
     a = fig.animation(name, dur, ease=0)
     cycle(a, dur, lambda p: merge(put(stance(d, wide, crouch), guard), breathe(d, p), extra(p) if extra else {}), 8)

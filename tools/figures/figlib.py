@@ -140,6 +140,20 @@ def rect_points(c, w, h, radius=0.0, angle=0.0, seg=4):
     return out
 
 
+def moved(shapes, dx, dy):
+    """Copies of shapes shifted by (dx, dy) in figure space."""
+    out = []
+    for s in shapes:
+        kw = dict(s.kw)
+        if 'points' in kw:
+            kw['points'] = [(p[0], (p[1][0] + dx, p[1][1] + dy)) if isinstance(p[0], str) else (p[0] + dx, p[1] + dy)
+                            for p in kw['points']]
+        if 'c' in kw:
+            kw['c'] = (kw['c'][0] + dx, kw['c'][1] + dy)
+        out.append(Shape(s.kind, s.color, s.outline, **kw))
+    return out
+
+
 def shape_points(s):
     k = s.kw
     if s.kind == 'poly':
@@ -230,11 +244,14 @@ class Animation:
         self.attach = {}     # slot -> [(t, attachment or None)]
         self.color = {}      # slot -> [(t, (r, g, b, a))]
         self.pose_times = []
+        self.exact = set()   # bones whose keys are copied as they are (no rest keys added)
 
     def fill_rest(self):
         """Every keyed bone gets a rest key at each pose time that does not mention it."""
         for table, rest in ((self.rotate, (0.0,)), (self.translate, (0.0, 0.0)), (self.scale, (1.0, 1.0))):
             for bone, keys in table.items():
+                if bone in self.exact:
+                    continue
                 have = [k[0] for k in keys]
                 for t in self.pose_times:
                     if all(abs(t - h) > 1e-9 for h in have):

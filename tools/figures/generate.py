@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import figlib  # noqa: E402
 import soldiers  # noqa: E402
+import horse  # noqa: E402
 
 UNIT = 0.02  # world units per design unit: a foot soldier stands 2 units tall
 
@@ -22,6 +23,23 @@ FIGURES = {
     'javelin_soldier': (soldiers.javelin_soldier, soldiers.DRIVER),
     'enemy_archer': (soldiers.enemy_archer, soldiers.DRIVER),
     'crossbowman': (soldiers.crossbowman, soldiers.DRIVER),
+    'horse': (horse.horse, horse.DRIVER),
+    'horse_rider_bow': (lambda: horse.rider('bow'), horse.DRIVER),
+    'horse_rider_crossbow': (lambda: horse.rider('crossbow'), horse.DRIVER),
+    'horse_rider_javelin': (lambda: horse.rider('javelin'), horse.DRIVER),
+}
+
+
+# The states each animation driver plays; every figure must have an animation for each.
+DRIVER_STATES = {
+    'BodyPartEnemy': ['Idle', 'Run', 'Attack', 'KnockBack', 'DieBody', 'DieHead', 'DieLower'],
+    'BodyPartHorseEnemy': ['Idle', 'Walk', 'Run', 'Attack', 'KnockBack', 'Die'],
+    'BodyPartVikingBoss': ['Idle', 'IdleNoShield', 'AttackNoShield', 'AttackShield', 'DieBody', 'DieHead', 'DieLower',
+                           'KnockBack', 'MoveNoShield', 'MoveShield', 'ShieldBroken', 'Smile', 'SmileRunTo'],
+    'SecretMaskBossBodyPart': ['IdleBow', 'IdleSword', 'AttackBow', 'AttackSword', 'Die', 'DropBowDrawSword', 'Intro',
+                               'Jump', 'KnockBackBow', 'KnockBackSword', 'Run', 'RunToIntro'],
+    'GodFatherBodyPart': ['Idle', 'Attack', 'Die', 'Dizzy', 'DizzyRun', 'Growl', 'Intro', 'Jump', 'JumpDownToIntro',
+                          'SkillAttack', 'SkillPrepare', 'SkillPrepareIdle', 'Walk'],
 }
 
 
@@ -31,6 +49,9 @@ def main():
     for name in names:
         build, driver = FIGURES[name]
         fig = build()
+        missing = [s for s in DRIVER_STATES[driver] if s not in fig.animations]
+        if missing:
+            sys.exit('%s: no animation for %s' % (name, ', '.join(missing)))
         doc = figlib.figure_json(fig, driver, UNIT)
         path = os.path.normpath(os.path.join(root, name + '.json'))
         with open(path, 'w') as f:

@@ -3,6 +3,7 @@
 across its duration) so poses can be checked without the game. Pure Python, no AA.
 
     python3 tools/figures/preview.py assets/figures/sword_soldier.json out.png [anim ...]
+    python3 tools/figures/preview.py horse.json@javelin+horse_rider_javelin.json out.png Walk
 """
 
 import json
@@ -212,11 +213,13 @@ def draw(canvas, doc, anim, t, ox, oy, ppu, skin='default'):
 
 def main():
     path, out = sys.argv[1], sys.argv[2]
-    skin = 'default'
     args = sys.argv[3:]
-    if args and args[0].startswith('skin='):
-        skin = args.pop(0)[5:]
-    doc = json.load(open(path))
+    # several figures drawn together: a.json+b.json, each optionally with @skin
+    docs = []
+    for part in path.split('+'):
+        name, _, skin = part.partition('@')
+        docs.append((json.load(open(name)), skin or 'default'))
+    doc = docs[0][0]
     anims = args or list(doc['animations'].keys())
     cols, ppu, cell = 8, int(os.environ.get('PPU', 60)), int(os.environ.get('CELL', 200))
     c = Canvas(cols * cell, len(anims) * cell)
@@ -226,7 +229,8 @@ def main():
             t = d * col / (cols - 1)
             ox, oy = col * cell + cell * 0.45, row * cell + cell * 0.85
             c.fill([(col * cell, oy), ((col + 1) * cell - 4, oy), ((col + 1) * cell - 4, oy + 2), (col * cell, oy + 2)], (150, 140, 120, 1))
-            draw(c, doc, name, t, ox, oy, ppu, skin)
+            for dd, skin in docs:
+                draw(c, dd, name, t, ox, oy, ppu, skin)
     c.save(out)
     print(out, 'rows:', ', '.join(anims))
 
