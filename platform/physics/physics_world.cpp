@@ -285,6 +285,15 @@ void PhysicsWorld::bodyCreated(Rigidbody2D& body) {
     }
 }
 
+void PhysicsWorld::reattachColliders(Rigidbody2D& formerBody) {
+    scratch_.clear();
+    formerBody.gameObject().getComponentsInChildren<Collider2D>(scratch_);
+    for (Collider2D* c : scratch_) {
+        if (c->world_ && !c->built_) c->sync();
+    }
+    scratch_.clear();
+}
+
 void PhysicsWorld::jointLost(FixedJoint2D& joint) { joint.joint_ = nullptr; }
 
 int PhysicsWorld::box2dBodyCount() const { return world_->GetBodyCount() - 1; }  // less the ground

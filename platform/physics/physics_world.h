@@ -121,6 +121,7 @@ private:
     void refilterAll();
     void wakeBodiesTouching(b2Body& body);
     void bodyCreated(Rigidbody2D& body);
+    void reattachColliders(Rigidbody2D& formerBody);
     void jointLost(FixedJoint2D& joint);
     static std::uint64_t pairKey(const Collider2D& a, const Collider2D& b, bool trigger);
 

@@ -275,9 +275,12 @@ void Rigidbody2D::writeBack() {
 
 void Rigidbody2D::unregister() {
     if (!world_) return;
-    destroyBody(true);
+    destroyBody(false);
+    PhysicsWorld* world = world_;
     world_->remove(*this);
     world_ = nullptr;
+    // Colliders this body carried stand on their own (or on a parent's body) now.
+    if (!gameObject().isBeingDestroyed()) world->reattachColliders(*this);
 }
 
 }  // namespace platform
