@@ -90,6 +90,8 @@ void shapeOutline(const DrawList& list, const VectorShape& shape, std::vector<Ve
         case ShapeKind::Polygon:
             for (const Vec2 p : shape.points) out.push_back(p + shape.offset);
             break;
+        case ShapeKind::Polyline:
+            break;  // a line has no inside to wipe
     }
     makeCounterClockwise(out);
 }
@@ -171,6 +173,10 @@ void Image::drawRadialFill(DrawList& list, const Rect& rect, Color color) const 
     }
     if (!shape_ && cornerRadius_ <= 0.0f) {
         fillRectRadial(list, rect, fillAmount_, start, clockwise_, Paint(color));
+        return;
+    }
+    if (shape_ && shape_->kind == ShapeKind::Polyline) {
+        drawWhole(list, rect, color);
         return;
     }
     const VectorShape shape =
