@@ -1,0 +1,108 @@
+#include "combat/arrow_infinity.h"
+
+#include "combat/arrow_pooler.h"
+#include "platform/core/engine.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/collision2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody2d.h"
+
+#include <cmath>
+
+namespace combat {
+
+platform::Vec2 ArrowInfinity::eyePosition() const {
+    return (eye ? eye->transform().position() : transform().position()).xy();
+}
+
+platform::Collider2D* ArrowInfinity::probe(std::uint32_t layers) const {
+    if (layers == 0) return nullptr;
+    return platform::PhysicsWorld::of(engine()).overlapCircle(eyePosition(), vision, platform::QueryFilter::layers(layers));
+}
+
+void ArrowInfinity::setBoxColliderEnabled(bool enabled) {
+    if (auto* box = gameObject().getComponent<platform::BoxCollider2D>()) box->setEnabled(enabled);
+}
+
+void ArrowInfinity::armFlight() {
+    rb = gameObject().getComponent<platform::Rigidbody2D>();
+    hasHit = false;
+    IsDealDamageEnemy = false;
+    IsHitEnemy = false;
+    timeDestroyArrow = timeDestroyArrowSet;
+    timeDisableCollider = timeDisableColliderSet;
+    timeDisableArrow = kFlightLimit;
+    if (rb) rb->setKinematic(false);
+}
+
+void ArrowInfinity::Setup() {
+    armFlight();
+    if (ArrowPooler* pool = ArrowPooler::Instance()) arrowsPooler = &pool->gameObject();
+    setBoxColliderEnabled(true);
+}
+
+void ArrowInfinity::putAway() {
+    gameObject().setActive(false);
+    transform().setParent(arrowsPooler ? &arrowsPooler->transform() : nullptr, true);
+}
+
+void ArrowInfinity::update() {
+    const float dt = engine().time().deltaTime;
+    timeDisableArrow -= dt;
+    if (timeDisableArrow < 0.0f) putAway();
+    if (!hasHit && rb) {
+        const platform::Vec2 v = rb->velocity();
+        const platform::Vec3 e = transform().eulerAngles();
+        transform().setEulerAngles({e.x, e.y, std::atan2(v.y, v.x) * 57.29578f});
+    }
+    DestroyArrow();
+}
+
+void ArrowInfinity::DestroyArrow() {
+    if (!hasHit) return;
+    timeDestroyArrow -= engine().time().deltaTime;
+    if (timeDestroyArrow <= 0.0f) putAway();
+}
+
+void ArrowInfinity::fixedUpdate() {
+    if (!hasHit) IsTouchEnemy();
+}
+
+void ArrowInfinity::IsTouchEnemy() {
+    std::string zone;
+    platform::Collider2D* found = nullptr;
+    if ((found = probe(HeadEnemy))) {
+        zone = "Head";
+    } else if ((found = probe(BodyEnemy))) {
+        zone = "Body";
+    } else if ((found = probe(LegsEnemy))) {
+        zone = "Legs";
+    }
+    if (!found) {
+        IsDealDamageEnemy = false;
+        return;
+    }
+    DealDamage(*found, zone);
+}
+
+void ArrowInfinity::DealDamage(platform::Collider2D& attackPointCollider, const std::string& attackPoint) {
+    IsHitEnemy = true;
+    timeDisableCollider = timeDisableColliderSet;
+    if (!IsDealDamageEnemy) {
+        SetDealDamage(attackPointCollider, attackPoint);
+        IsDealDamageEnemy = true;
+    }
+}
+
+void ArrowInfinity::stick(const platform::Collision2D& collision) {
+    if (collision.collider) transform().setParent(&collision.collider->gameObject().transform(), true);
+    hasHit = true;
+    if (rb) {
+        rb->setVelocity({0.0f, 0.0f});
+        rb->setKinematic(true);
+    }
+}
+
+void ArrowInfinity::onCollisionEnter(const platform::Collision2D& /*collision*/) {}
+
+}  // namespace combat

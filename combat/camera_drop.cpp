@@ -1,0 +1,37 @@
+#include "combat/camera_drop.h"
+
+#include "combat/scene_instance.h"
+#include "platform/core/engine.h"
+
+namespace combat {
+
+CameraDrop* CameraDrop::Instance() { return sceneInstance<CameraDrop>(); }
+
+void CameraDrop::awake() { claimSceneInstance(*this); }
+
+void CameraDrop::onDestroy() { releaseSceneInstance(*this); }
+
+void CameraDrop::fixedUpdate() {
+    const float dt = engine().time().deltaTime;
+    if (IsTimeDrop) {
+        const float T = timeDropCameraSet;
+        timeDropCamera -= dt;
+        const float t = timeDropCamera;
+        const bool down = t > 0.75f * T || (t > 0.25f * T && t <= 0.5f * T);
+        transform().translate({0.0f, down ? -offsetY : offsetY, 0.0f});
+        if (timeDropCamera <= 0.0f) {
+            IsTimeDrop = false;
+            timeDropCamera = timeDropCameraSet;
+        }
+    }
+    if (IsTimeDropMove) {
+        transform().translate({0.0f, -offsetYMove, 0.0f});
+        timeDropCameraMove -= dt;
+        if (timeDropCameraMove < 0.0f) {
+            IsTimeDropMove = false;
+            timeDropCameraMove = timeDropCameraMoveSet;
+        }
+    }
+}
+
+}  // namespace combat

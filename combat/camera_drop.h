@@ -1,0 +1,29 @@
+#pragma once
+// The camera shake of heavy hits (down, up, down, up over a set time) and the slow sinking
+// move of the GodFather's blows. Runs in fixed steps; a shake in progress is not restarted.
+
+#include "platform/core/component.h"
+
+namespace combat {
+
+class CameraDrop : public platform::Component {
+public:
+    CameraDrop() : platform::Component(platform::Tick::FixedUpdate) {}
+
+    static CameraDrop* Instance();
+
+    bool IsTimeDrop = false;
+    float timeDropCameraSet = 0.0f;
+    float timeDropCamera = 0.0f;
+    float offsetY = 0.0f;
+    bool IsTimeDropMove = false;
+    float offsetYMove = 0.0f;
+    float timeDropCameraMoveSet = 0.0f;
+    float timeDropCameraMove = 0.0f;
+
+    void awake() override;
+    void onDestroy() override;
+    void fixedUpdate() override;
+};
+
+}  // namespace combat

@@ -1,0 +1,120 @@
+#include "combat/enemy_controller.h"
+
+#include "combat/archer.h"
+#include "combat/body_part_enemy.h"
+#include "combat/effect_damage.h"
+#include "combat/enemy_combat.h"
+#include "combat/enemy_stat.h"
+#include "combat/object_pooler.h"
+#include "platform/core/engine.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace combat {
+
+Archer* EnemyController::player() const { return archerOfMode(IsInfinityGame); }
+
+bool EnemyController::isArcherAlive() const {
+    const Archer* archer = player();
+    return archer && !archer->IsDie();
+}
+
+bool EnemyController::isArcherDead() const {
+    const Archer* archer = player();
+    return archer && archer->IsDie();
+}
+
+bool EnemyController::isFrozen() const { return effectDamage && effectDamage->IsGotArrowIce; }
+
+platform::Transform* EnemyController::carrier() const {
+    platform::Transform* parent = transform().parent();
+    if (!parent || parent->gameObject().getComponent<ObjectPooler>()) return nullptr;
+    return parent;
+}
+
+bool EnemyController::isAnimatedState(std::string_view state) {
+    return state == "Idle" || state == "Attack" || state == "Run" || state == "DieBody" || state == "DieLower" ||
+           state == "DieHead" || state == "KnockBack";
+}
+
+void EnemyController::SetUp(int level, float forceAttack) {
+    gameObject().setActive(true);
+    rb = gameObject().getComponent<platform::Rigidbody2D>();
+    enemyCombat = gameObject().getComponent<EnemyCombat>();
+    enemyStat = gameObject().getComponent<EnemyStat>();
+    effectDamage = gameObject().getComponent<EffectDamage>();
+
+    if (enemyStat) enemyStat->level = level;
+    if (enemyCombat) enemyCombat->attackPowerBonus = forceAttack;
+
+    currentState = lateAnimation = "Idle";
+    if (rb) rb->setKinematic(true);
+    IsEnemyDead = false;
+    IsFreeze = false;
+    timeAttack = 0.0;
+    timeKnockBack = timeKnockBackSet;
+    timeWaitAttack = timeWaitAttackSet;
+    timeWaitInstantiateArrow = timeWaitInstantiateArrowSet;
+    timeRotate = timeRotateBack = timeRotateSet;
+    IsNewAttacking = true;
+
+    if (platform::Transform* ride = carrier()) {
+        ride->gameObject().setActive(true);
+        transform().setPosition(ride->position());
+        transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+    }
+
+    if (enemyStat) enemyStat->SetUp();
+    if (enemyCombat) enemyCombat->SetUp();
+}
+
+void EnemyController::update() {
+    if (!isFrozen()) {
+        if (!IsEnemyDead && isArcherAlive()) CheckKnockBack();
+        if (isArcherDead()) {
+            const float speed = enemyStat ? enemyStat->attackSpeed : 0.0f;
+            const int r = engine().random().range(-1, 2);
+            const double pause = speed > 0.0f ? 1.0 / speed : 0.0;
+            timeAttack = engine().time().time + pause + r;
+        }
+    }
+    updateAnimation();
+}
+
+void EnemyController::updateAnimation() {
+    const bool idleForDeadArcher = isArcherDead() && !IsEnemyDead;
+    for (const auto& part : arrEnemyPart) {
+        if (!part) continue;
+        auto* body = part->getComponent<BodyPartEnemy>();
+        if (!body) continue;
+        if (idleForDeadArcher) {
+            currentState = "Idle";
+            body->SetCharacterState("Idle");
+        } else if (isAnimatedState(currentState)) {
+            body->SetCharacterState(currentState);
+        }
+    }
+}
+
+void EnemyController::CheckKnockBack() {
+    if (isFrozen() || !IsKnockBack) return;
+    IsAttacking = false;
+    if (currentState != "KnockBack") lateAnimation = currentState;
+    currentState = "KnockBack";
+    timeKnockBack -= engine().time().deltaTime;
+    if (timeKnockBack < 0.0f) {
+        if (lateAnimation == "Attack") lateAnimation = "Idle";
+        IsKnockBack = false;
+        if (!IsEnemyDead) currentState = lateAnimation;
+        timeKnockBack = timeKnockBackSet;
+    }
+}
+
+void EnemyController::fixedUpdate() {
+    if (!isFrozen() && !IsEnemyDead && isArcherAlive()) CheckAttack();
+}
+
+void EnemyController::Attack() {
+    if (enemyCombat) enemyCombat->Attack();
+}
+
+}  // namespace combat

@@ -1,0 +1,36 @@
+#pragma once
+// Flight of a thrown axe on top of either mode's missile: a circle collider, a spinning blade
+// that stops when it strikes, and no pool node (a spent axe goes to the scene's top level).
+
+#include "combat/axe_child.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/physics/collision2d.h"
+
+namespace combat {
+
+template <class Missile>
+class ThrownAxe : public Missile {
+public:
+    void Setup() override {
+        this->armFlight();
+        setCircleEnabled(true);
+        if (AxeChild* blade = this->gameObject().template getComponentInChildren<AxeChild>(true)) blade->IsHit = false;
+    }
+
+    void onCollisionEnter(const platform::Collision2D& collision) override {
+        if (!collision.gameObject) return;
+        if (collision.gameObject->compareTag("Ground") || collision.gameObject->compareTag("Player")) {
+            this->stick(collision);
+            setCircleEnabled(false);
+            if (AxeChild* blade = this->gameObject().template getComponentInChildren<AxeChild>(true)) blade->IsHit = true;
+        }
+    }
+
+private:
+    void setCircleEnabled(bool enabled) {
+        if (auto* circle = this->gameObject().template getComponent<platform::CircleCollider2D>()) circle->setEnabled(enabled);
+    }
+};
+
+}  // namespace combat
