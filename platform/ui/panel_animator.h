@@ -29,6 +29,8 @@ struct PanelClip {
     float duration = 0.25f;  // seconds; 0 jumps to `to`
     Ease curve = Ease::OutCubic;
     // Whether the panel takes presses while in this state (a closing panel does not).
+    // Entering the state sets the panel's interactable switch to this, and lets the
+    // pointer through once the panel is on its way to invisible.
     bool interactive = true;
     // Switches the panel's object off when the clip ends.
     bool hideAtEnd = false;

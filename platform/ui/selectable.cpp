@@ -14,11 +14,11 @@ void Selectable::setInteractable(bool on) {
 
 bool Selectable::isInteractable() const {
     if (!interactable_) return false;
+    // Runs every frame for every widget: no allocation on the way up.
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        std::vector<Panel*> panels;
-        t->gameObject().getComponents<Panel>(panels);
-        for (const Panel* panel : panels) {
-            if (panel->enabled() && !panel->interactable()) return false;
+        for (const auto& component : t->gameObject().components()) {
+            const auto* panel = dynamic_cast<const Panel*>(component.get());
+            if (panel && panel->enabled() && !panel->interactable()) return false;
         }
     }
     return true;

@@ -48,7 +48,7 @@ struct SliderStyle {
 };
 
 struct ScrollbarStyle {
-    Color track = Color::hex(0x2A2F3A, 0.8f);
+    Color track = Color::hex(0x12161E, 0.9f);
     Color handle = Color::hex(0xD0D6E0);
     float cornerRadius = 6.0f;
 };
