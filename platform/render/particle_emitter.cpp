@@ -85,6 +85,11 @@ void ParticleEmitter::simulate(float dt) {
     }
 }
 
+void ParticleEmitter::prewarm(float seconds, float step) {
+    if (step <= 0.0f) return;
+    for (float t = 0.0f; t < seconds; t += step) simulate(step);
+}
+
 void ParticleEmitter::update() {
     const Time& time = engine().time();
     simulate(settings_.useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);

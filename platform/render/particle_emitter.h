@@ -52,6 +52,9 @@ public:
 
     // Advances the particles by dt seconds (the frame update calls this).
     void simulate(float dt);
+    // Runs the emitter for a while in steps, so an ambient effect is already
+    // under way when the scene appears.
+    void prewarm(float seconds, float step = 0.05f);
 
     void update() override;
     void draw(DrawList& list, const RenderView& view) override;

@@ -52,6 +52,13 @@ VectorShape VectorShape::ring(float innerRadius, float outerRadius, float startD
     return s;
 }
 
+VectorShape VectorShape::polyline(std::vector<Vec2> points, float width, Paint paint) {
+    VectorShape s = polygon(std::move(points), std::move(paint));
+    s.kind = ShapeKind::Polyline;
+    s.lineWidth = width;
+    return s;
+}
+
 namespace {
 
 // Polygons are stored around the origin; the offset moves them, and a gradient
@@ -67,10 +74,10 @@ void drawOffsetPolygon(DrawList& list, const VectorShape& shape, const Paint& pa
     list.setTransform(saved);
 }
 
-void strokeOffsetPolygon(DrawList& list, const VectorShape& shape, Color color) {
+void strokeOffsetPolyline(DrawList& list, const VectorShape& shape, float width, const Paint& paint, bool closed) {
     const Transform2D saved = list.transform();
     list.setTransform(saved * Transform2D::translation(shape.offset));
-    strokePolyline(list, shape.points, shape.outlineWidth, color, LineCap::Butt, true);
+    strokePolyline(list, shape.points, width, paint, closed ? LineCap::Butt : LineCap::Round, closed);
     list.setTransform(saved);
 }
 
@@ -86,6 +93,7 @@ void drawVectorShape(DrawList& list, const VectorShape& shape, Color tint) {
             case ShapeKind::RoundedRectangle: fillRoundedRect(list, box, shape.cornerRadius, paint); break;
             case ShapeKind::Ellipse: fillEllipse(list, shape.offset, radii, paint); break;
             case ShapeKind::Polygon: drawOffsetPolygon(list, shape, paint); break;
+            case ShapeKind::Polyline: strokeOffsetPolyline(list, shape, shape.lineWidth, paint, false); break;
             case ShapeKind::Ring:
                 fillRing(list, shape.offset, shape.innerRadius, radii.x, shape.startDegrees, shape.sweepDegrees, paint);
                 break;
@@ -108,7 +116,8 @@ void drawVectorShape(DrawList& list, const VectorShape& shape, Color tint) {
                 strokePolyline(list, pts, shape.outlineWidth, outline, LineCap::Butt, true);
             }
             break;
-        case ShapeKind::Polygon: strokeOffsetPolygon(list, shape, outline); break;
+        case ShapeKind::Polygon: strokeOffsetPolyline(list, shape, shape.outlineWidth, outline, true); break;
+        case ShapeKind::Polyline: break;  // a line has no outline of its own
         case ShapeKind::Ring: {
             const float outer = radii.x;
             if (std::fabs(shape.sweepDegrees) >= 360.0f) {

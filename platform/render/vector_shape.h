@@ -16,6 +16,7 @@ enum class ShapeKind : std::uint8_t {
     Ellipse,           // size (a circle when width == height)
     Polygon,           // points (convex or concave)
     Ring,              // size = outer diameter, innerRadius, startDegrees, sweepDegrees
+    Polyline,          // points, an open line of lineWidth painted with the fill (bow strings)
 };
 
 struct VectorShape {
@@ -27,6 +28,7 @@ struct VectorShape {
     float innerRadius = 0.0f;
     float startDegrees = 90.0f;
     float sweepDegrees = 360.0f;
+    float lineWidth = 0.05f;  // Polyline only
 
     Paint fill = Paint(Color::white());
     bool filled = true;
@@ -39,6 +41,7 @@ struct VectorShape {
     static VectorShape ellipse(Vec2 radii, Paint fill);
     static VectorShape polygon(std::vector<Vec2> points, Paint fill);
     static VectorShape ring(float innerRadius, float outerRadius, float startDegrees, float sweepDegrees, Paint fill);
+    static VectorShape polyline(std::vector<Vec2> points, float width, Paint paint);
 
     VectorShape& at(Vec2 centre) { offset = centre; return *this; }
     VectorShape& withOutline(float width, Color color) {

@@ -113,7 +113,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
     router_.handle(event, engine_.input());
 }
 
-bool SdlHost::runFrame() {
+bool SdlHost::runFrame(bool paint) {
     if (clock_.paused()) return false;
     updateLetterBoxes();
     render_.setDeviceScale(pictureBox_.scale());
@@ -121,7 +121,7 @@ bool SdlHost::runFrame() {
                                           : clock_.frameSeconds(static_cast<double>(SDL_GetPerformanceCounter()) /
                                                                 static_cast<double>(SDL_GetPerformanceFrequency()));
     engine_.runFrame(seconds);
-    painter_->paint(render_.drawList(), render_.textures(), pictureBox_);
+    if (paint) painter_->paint(render_.drawList(), render_.textures(), pictureBox_);
     return true;
 }
 

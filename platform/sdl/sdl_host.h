@@ -51,7 +51,9 @@ public:
     void handleEvent(const SDL_Event& event);
 
     // Runs one engine frame and paints it into the target; false while paused.
-    bool runFrame();
+    // A headless run that keeps no picture of this frame can skip the painting
+    // (the software rasteriser is by far the slowest part of a frame).
+    bool runFrame(bool paint = true);
     // Copies the painted frame (call before present()).
     bool capture(PixelBuffer& out) const { return target_->capture(out); }
     void present() { target_->present(); }

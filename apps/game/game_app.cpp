@@ -1,0 +1,142 @@
+#include "apps/game/game_app.h"
+
+#include "apps/game/registered_scenes.h"
+#include "apps/game/run_schedule.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
+#include "platform/render/render_system.h"
+#include "platform/sdl/png_file.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/storage/storage.h"
+#include "platform/storage/system_clock.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr double kFixedFrameSeconds = 1.0 / 60.0;
+
+std::filesystem::path defaultDataFolder() {
+    if (char* pref = SDL_GetPrefPath("Bowfall", "Bowfall")) {
+        std::filesystem::path folder(pref);
+        SDL_free(pref);
+        return folder;
+    }
+    return std::filesystem::current_path() / "bowfall-data";
+}
+
+bool offscreenDriverRequested() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && std::string(driver) == "offscreen";
+}
+
+// Publishes a service for as long as it lives.
+template <class T>
+class Published {
+public:
+    explicit Published(T& service) : service_(service) { platform::AppRegistry::get().setService<T>(&service_); }
+    ~Published() { platform::AppRegistry::get().clearService<T>(&service_); }
+    Published(const Published&) = delete;
+    Published& operator=(const Published&) = delete;
+
+private:
+    T& service_;
+};
+
+}  // namespace
+
+int runGame(const GameOptions& options) {
+    content::SceneDirectory directory;
+    registerScenes(directory);
+    if (options.listScenes) {
+        for (const auto& entry : directory.entries()) std::printf("%-16s %s\n", entry.name.c_str(), entry.description.c_str());
+        return 0;
+    }
+    const std::string sceneName = options.scene.empty() ? std::string(kDefaultScene) : options.scene;
+    if (!directory.has(sceneName)) {
+        std::fprintf(stderr, "bowfall: no scene \"%s\"; known scenes:", sceneName.c_str());
+        for (const auto& entry : directory.entries()) std::fprintf(stderr, " %s", entry.name.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+
+    // The offscreen video driver means the same as --headless: frames in memory.
+    const bool headless = options.headless || offscreenDriverRequested();
+    const bool fixedFrames = headless || !options.screenshots.empty();
+
+    platform::Storage storage(options.dataDir ? *options.dataDir : defaultDataFolder());
+    platform::SystemClock clock;
+    Published<platform::Storage> publishedStorage(storage);
+    Published<platform::Clock> publishedClock(clock);
+
+    platform::EngineSettings settings;
+    // A windowed game plays differently each time unless a seed is given;
+    // headless runs repeat exactly.
+    settings.seed = options.seed.value_or(
+        headless ? 1u
+                 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    platform::Engine engine(settings);
+    platform::RenderSystem::ensure(engine);
+
+    platform::sdl::HostSettings hostSettings;
+    hostSettings.headless = headless;
+    hostSettings.size = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    hostSettings.fixedFrameSeconds = fixedFrames ? kFixedFrameSeconds : 0.0;
+    std::string error;
+    std::unique_ptr<platform::sdl::SdlHost> host = platform::sdl::SdlHost::create(engine, hostSettings, error);
+    if (!host) {
+        std::fprintf(stderr, "bowfall: %s\n", error.c_str());
+        if (!headless) std::fprintf(stderr, "bowfall: without a display, run with --headless\n");
+        return 1;
+    }
+
+    content::SceneLaunch launch;
+    launch.name = sceneName;
+    launch.autoplay = options.autoplay;
+    launch.seed = settings.seed;
+    directory.start(engine, launch);
+
+    const RunSchedule schedule(options, kFixedFrameSeconds, headless);
+    int status = 0;
+    std::size_t taken = 0;
+    long frame = 0;
+    platform::sdl::PixelBuffer pixels;
+    while (!host->quitRequested()) {
+        host->pumpEvents();
+        // Headless, only the frames that become screenshots need pixels.
+        const bool paint = !headless || !schedule.dueAfter(frame + 1).empty();
+        if (!host->runFrame(paint)) {
+            host->idle();
+            continue;
+        }
+        ++frame;
+        for (const ScreenshotRequest& shot : schedule.dueAfter(frame)) {
+            ++taken;
+            if (host->capture(pixels) && platform::sdl::writePng(pixels, shot.file)) {
+                std::printf("screenshot: %s (%.2f s)\n", shot.file.string().c_str(), shot.atSeconds);
+            } else {
+                std::fprintf(stderr, "bowfall: screenshot %s was not written\n", shot.file.string().c_str());
+                status = 1;
+            }
+        }
+        host->present();
+        if (schedule.frameLimit() && frame >= *schedule.frameLimit()) break;
+    }
+    if (taken < options.screenshots.size()) {
+        std::fprintf(stderr, "bowfall: %zu screenshot(s) fell after the end of the run (frame %ld)\n",
+                     options.screenshots.size() - taken, frame);
+        status = 1;
+    }
+    std::fflush(stdout);
+    return status;
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct ScreenshotRequest {
+    std::filesystem::path file;
+    double atSeconds = 0.0;  // of fixed-step game time since the scene started
+};
+
+struct GameOptions {
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::string scene;  // empty: the default scene
+    std::vector<ScreenshotRequest> screenshots;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    bool autoplay = false;
+    int width = 1280;  // window or offscreen surface, in pixels
+    int height = 720;
+    bool listScenes = false;
+    bool help = false;
+};
+
+// False with a message naming the bad argument.
+bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error);
+const char* gameUsage();
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// One line per content module: its header above, its register call below, and
+// its library in BOWFALL_SCENE_LIBRARIES (apps/game/CMakeLists.txt).
+#include "apps/game/registered_scenes.h"
+
+#include "content/demo/demo_scene.h"
+#include "content/figures/figures_scene.h"
+#include "content/gallery/gallery_scene.h"
+
+namespace game {
+
+void registerScenes(content::SceneDirectory& directory) {
+    content::registerDemoScenes(directory);
+    content::registerFigureScenes(directory);
+    content::registerGalleryScenes(directory);
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "platform/render/draw_list.h"
+#include "platform/render/sorting_layers.h"
+#include "platform/render/tessellate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+void addMarkedTriangle(DrawList& list, float marker) {
+    const std::uint32_t a = list.addVertex({marker, 0}, Color::white());
+    const std::uint32_t b = list.addVertex({marker + 1, 0}, Color::white());
+    const std::uint32_t c = list.addVertex({marker, 1}, Color::white());
+    list.addTriangle(a, b, c);
+}
+
+TextRun textRun(std::string text) {
+    TextRun run;
+    run.text = std::move(text);
+    return run;
+}
+
+// The marker (first vertex x) of each command, in paint order.
+std::vector<float> paintedMarkers(const DrawList& list) {
+    std::vector<float> out;
+    for (std::uint32_t i : list.paintOrder()) {
+        const DrawCommand& c = list.commands()[i];
+        out.push_back(list.vertices()[list.indices()[c.firstIndex]].position.x);
+    }
+    return out;
+}
+
+struct Submission {
+    DrawSpace space;
+    int layer;
+    int order;
+    float marker;
+};
+
+struct SortCase {
+    const char* name;
+    std::vector<Submission> submissions;
+    std::vector<float> expected;
+};
+
+}  // namespace
+
+TEST(DrawList, SortsBySpaceThenLayerThenOrderThenSubmission) {
+    const std::vector<SortCase> cases = {
+        {"screen paints over world whatever the layer",
+         {{DrawSpace::Screen, 0, 0, 1}, {DrawSpace::World, 2, 99, 2}},
+         {2, 1}},
+        {"layer before order",
+         {{DrawSpace::World, sorting_layer::kParticle, -5, 1}, {DrawSpace::World, sorting_layer::kPlayer, 50, 2},
+          {DrawSpace::World, sorting_layer::kDefault, 100, 3}},
+         {3, 2, 1}},
+        {"order inside a layer, negative first",
+         {{DrawSpace::World, 0, 3, 1}, {DrawSpace::World, 0, -2, 2}, {DrawSpace::World, 0, 0, 3}},
+         {2, 3, 1}},
+        {"equal keys keep the submission order",
+         {{DrawSpace::World, 1, 0, 1}, {DrawSpace::World, 1, 0, 2}, {DrawSpace::World, 0, 0, 3},
+          {DrawSpace::World, 1, 0, 4}},
+         {3, 1, 2, 4}},
+    };
+    for (const SortCase& c : cases) {
+        DrawList list;
+        for (const Submission& s : c.submissions) {
+            DrawState state;
+            state.space = s.space;
+            state.sortingLayer = s.layer;
+            state.order = s.order;
+            list.setState(state);
+            // A clip change forces a new command even for equal keys.
+            list.pushClip({s.marker, 0, 100, 100});
+            addMarkedTriangle(list, s.marker);
+            list.popClip();
+        }
+        list.sort();
+        EXPECT_EQ(paintedMarkers(list), c.expected) << c.name;
+    }
+}
+
+TEST(DrawList, MergesConsecutiveGeometryOfTheSameStateOnly) {
+    DrawList list;
+    addMarkedTriangle(list, 0);
+    addMarkedTriangle(list, 1);
+    EXPECT_EQ(list.commands().size(), 1u);
+    list.setOrder(1);
+    addMarkedTriangle(list, 2);
+    list.setOrder(0);
+    addMarkedTriangle(list, 3);  // same state as the first, but not adjacent to it
+    ASSERT_EQ(list.commands().size(), 3u);
+    EXPECT_EQ(list.commands()[0].indexCount, 6u);
+    list.addText(textRun("between"));
+    addMarkedTriangle(list, 4);
+    EXPECT_EQ(list.commands().size(), 5u) << "a text splits the geometry around it";
+}
+
+TEST(DrawList, ClipsNestByIntersectionAndPopBack) {
+    DrawList list;
+    list.pushClip({0, 0, 100, 100});
+    list.pushClip({50, 50, 100, 100});
+    EXPECT_TRUE(list.state().clipped);
+    EXPECT_EQ(list.state().clip, (Rect{50, 50, 50, 50}));
+    list.pushClip({200, 200, 10, 10});
+    EXPECT_TRUE(list.state().clip.empty()) << "disjoint clips leave nothing visible";
+    list.popClip();
+    list.popClip();
+    EXPECT_EQ(list.state().clip, (Rect{0, 0, 100, 100}));
+    list.popClip();
+    EXPECT_FALSE(list.state().clipped);
+    list.popClip();  // one pop too many is harmless
+    EXPECT_FALSE(list.state().clipped);
+}
+
+TEST(DrawList, TextGoesThroughTheTransformAndSkipsInvisibleRuns) {
+    DrawList list;
+    list.setTransform(Transform2D::translation({100, 50}) * Transform2D::scaling({2, 2}));
+    TextRun run;
+    run.text = "12";
+    run.position = {10, 5};
+    run.size = 20;
+    run.outlineWidth = 1;
+    list.addText(run);
+    run.color = Color::white().withAlpha(0.0f);
+    list.addText(run);
+    run.color = Color::white();
+    run.text.clear();
+    list.addText(run);
+    ASSERT_EQ(list.texts().size(), 1u);
+    EXPECT_EQ(list.texts()[0].position, (Vec2{120, 60}));
+    EXPECT_FLOAT_EQ(list.texts()[0].size, 40.0f);
+    EXPECT_FLOAT_EQ(list.texts()[0].outlineWidth, 2.0f);
+}
+
+TEST(DrawList, ReusedTextSlotsHoldExactlyTheNewFramesStrings) {
+    DrawList list;
+    list.addText(textRun("a long label that needs the heap"));
+    list.addText(textRun("second"));
+    list.clear();
+    EXPECT_TRUE(list.texts().empty());
+    list.addText(textRun("7"));
+    ASSERT_EQ(list.texts().size(), 1u);
+    EXPECT_EQ(list.texts()[0].text, "7");
+    EXPECT_EQ(list.commands()[0].textIndex, 0u);
+}
+
+TEST(DrawList, ClearResetsStateTransformAndGeometry) {
+    DrawList list;
+    DrawState screen;
+    screen.space = DrawSpace::Screen;
+    screen.sortingLayer = 2;
+    screen.order = 7;
+    list.setState(screen);
+    list.setTransform(Transform2D::translation({5, 5}));
+    list.pushClip({0, 0, 1, 1});
+    fillRect(list, {0, 0, 10, 10}, Color::white());
+    list.clear();
+    EXPECT_EQ(list.state(), DrawState{});
+    EXPECT_TRUE(list.transform().isIdentity());
+    EXPECT_TRUE(list.vertices().empty());
+    EXPECT_TRUE(list.commands().empty());
+}

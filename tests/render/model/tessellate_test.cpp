@@ -1,0 +1,194 @@
+#include "platform/render/tessellate.h"
+#include "platform/render/vector_shape.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+float triangleArea(Vec2 a, Vec2 b, Vec2 c) {
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+}
+
+bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    auto side = [](Vec2 o, Vec2 u, Vec2 v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+    const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
+    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+
+// Sum of the triangle areas; with no fringe this is the area the shape covers.
+float coveredArea(const DrawList& list) {
+    float area = 0.0f;
+    const auto& v = list.vertices();
+    const auto& i = list.indices();
+    for (std::size_t k = 0; k + 2 < i.size(); k += 3) area += triangleArea(v[i[k]].position, v[i[k + 1]].position, v[i[k + 2]].position);
+    return area;
+}
+
+// How many triangles cover a point (0: uncovered, 1: covered once, >1: overlap).
+int coverCount(const DrawList& list, Vec2 p) {
+    int count = 0;
+    const auto& v = list.vertices();
+    const auto& i = list.indices();
+    for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
+        if (inTriangle(p, v[i[k]].position, v[i[k + 1]].position, v[i[k + 2]].position)) ++count;
+    }
+    return count;
+}
+
+struct AreaCase {
+    const char* name;
+    std::function<void(DrawList&)> draw;
+    float expectedArea;
+    float tolerance;  // fraction of the expected area
+};
+
+}  // namespace
+
+TEST(Tessellate, FilledShapesCoverTheirAreaWithoutOverlap) {
+    const std::vector<Vec2> lShape{{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}};
+    const std::vector<Vec2> lClockwise(lShape.rbegin(), lShape.rend());
+    const std::vector<Vec2> star{{50, 0}, {61, 35}, {98, 35}, {68, 57}, {79, 91}, {50, 70}, {21, 91}, {32, 57}, {2, 35}, {39, 35}};
+    const float r = 50.0f;
+    const std::vector<AreaCase> cases = {
+        {"rectangle", [](DrawList& l) { fillRect(l, {10, 10, 200, 100}, Color::white()); }, 20000.0f, 1e-4f},
+        {"circle", [&](DrawList& l) { fillCircle(l, {0, 0}, r, Color::white()); }, kPi * r * r, 0.01f},
+        {"ellipse", [](DrawList& l) { fillEllipse(l, {0, 0}, {80, 20}, Color::white()); }, kPi * 80 * 20, 0.01f},
+        {"rounded rectangle", [](DrawList& l) { fillRoundedRect(l, {0, 0, 200, 100}, 20, Color::white()); },
+         200 * 100 - (4 - kPi) * 400, 0.01f},
+        {"concave polygon", [&](DrawList& l) { fillPolygon(l, lShape, Color::white()); }, 100 * 40 + 40 * 60, 1e-4f},
+        {"concave polygon, clockwise", [&](DrawList& l) { fillPolygon(l, lClockwise, Color::white()); }, 6400, 1e-4f},
+        {"ring", [](DrawList& l) { fillRing(l, {0, 0}, 30, 50, 0, 360, Color::white()); }, kPi * (2500 - 900), 0.01f},
+        {"half ring", [](DrawList& l) { fillRing(l, {0, 0}, 30, 50, 0, 180, Color::white()); }, kPi * 800, 0.01f},
+        {"pie quarter", [](DrawList& l) { fillPie(l, {0, 0}, 50, 90, 90, Color::white()); }, kPi * 2500 / 4, 0.01f},
+        {"radial fill, a quarter of a square", [](DrawList& l) { fillRectRadial(l, {0, 0, 100, 100}, 0.25f, 90, true, Color::white()); },
+         2500, 1e-3f},
+        {"radial fill, 60 percent", [](DrawList& l) { fillRectRadial(l, {0, 0, 100, 100}, 0.6f, 90, false, Color::white()); },
+         // half the square, then 36 degrees past the bottom centre
+         5000 + 1250 * std::tan(36 * kDegToRad), 1e-3f},
+    };
+    for (const AreaCase& c : cases) {
+        DrawList list;
+        list.setFeatherWidth(0.0f);
+        c.draw(list);
+        EXPECT_NEAR(coveredArea(list), c.expectedArea, c.expectedArea * c.tolerance) << c.name;
+    }
+    // The area test alone would pass a triangle that pokes into the notch and
+    // another that leaves a hole; the notch and the inside must be right too.
+    DrawList list;
+    list.setFeatherWidth(0.0f);
+    fillPolygon(list, lShape, Color::white());
+    EXPECT_EQ(coverCount(list, {70, 70}), 0) << "the notch of the L stays empty";
+    EXPECT_EQ(coverCount(list, {20, 80}), 1);
+    EXPECT_EQ(coverCount(list, {80, 20}), 1);
+    DrawList starList;
+    starList.setFeatherWidth(0.0f);
+    fillPolygon(starList, star, Color::white());
+    EXPECT_EQ(coverCount(starList, {50, 45}), 1);
+    EXPECT_EQ(coverCount(starList, {50, 85}), 0) << "between two lower points of the star";
+}
+
+TEST(Tessellate, FringeFadesToTransparentJustOutsideTheEdge) {
+    DrawList list;
+    list.setFeatherWidth(1.0f);
+    fillRect(list, {0, 0, 100, 50}, Color(1, 0, 0, 1));
+    float minX = 1e9f, maxX = -1e9f;
+    int transparent = 0, opaque = 0;
+    for (const DrawVertex& v : list.vertices()) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        if (v.color.a == 0.0f) {
+            ++transparent;
+            EXPECT_TRUE(v.position.x < 0.0f || v.position.x > 100.0f || v.position.y < 0.0f || v.position.y > 50.0f);
+        } else {
+            ++opaque;
+            EXPECT_FLOAT_EQ(v.color.a, 1.0f);
+        }
+    }
+    EXPECT_EQ(transparent, 4);
+    EXPECT_EQ(opaque, 4);
+    EXPECT_NEAR(minX, -0.5f, 1e-4f);
+    EXPECT_NEAR(maxX, 100.5f, 1e-4f);
+    // Interior plus fringe still covers the rectangle exactly once in the middle.
+    EXPECT_EQ(coverCount(list, {30, 10}), 1);
+}
+
+TEST(Tessellate, GradientColoursFollowTheAxis) {
+    DrawList list;
+    list.setFeatherWidth(0.0f);
+    fillRect(list, {0, 0, 10, 100}, Paint::linear({0, 0}, Color(0, 0, 1, 1), {0, 100}, Color(1, 1, 1, 1)));
+    for (const DrawVertex& v : list.vertices()) {
+        const float t = v.position.y / 100.0f;
+        EXPECT_NEAR(v.color.r, t, 1e-5f);
+        EXPECT_NEAR(v.color.b, 1.0f, 1e-5f);
+    }
+    EXPECT_EQ(Paint::linear({0, 0}, Color::black(), {0, 10}, Color::white()).at({0, 30}), Color::white())
+        << "beyond the end the gradient holds its last colour";
+}
+
+TEST(Tessellate, CurvesGetSegmentsForTheirSizeOnScreen) {
+    DrawList list;
+    const int small = curveSegments(list, 2.0f, 360.0f);
+    list.setTransform(Transform2D::scaling({100, 100}));
+    const int large = curveSegments(list, 2.0f, 360.0f);
+    EXPECT_GE(small, 8);
+    EXPECT_GT(large, small * 4) << "a circle 100 times bigger on screen needs many more segments";
+    // The sagitta of the segments stays below a fifth of a pixel.
+    const float radius = 200.0f;
+    const float step = 2.0f * kPi / static_cast<float>(large);
+    EXPECT_LT(radius * (1.0f - std::cos(step * 0.5f)), 0.21f);
+}
+
+TEST(Tessellate, StrokesHaveTheirWidthAndFadeHairlines) {
+    DrawList list;
+    list.setFeatherWidth(0.0f);
+    strokeLine(list, {0, 0}, {100, 0}, 4.0f, Color::white());
+    EXPECT_NEAR(coveredArea(list), 400.0f, 1e-2f);
+    list.clear();
+    list.setFeatherWidth(0.0f);
+    strokeLine(list, {0, 0}, {100, 0}, 0.25f, Color::white());
+    // Thinner than a pixel: drawn one pixel wide at a quarter of the alpha.
+    EXPECT_NEAR(coveredArea(list), 100.0f, 1e-2f);
+    for (const DrawVertex& v : list.vertices()) EXPECT_NEAR(v.color.a, 0.25f, 1e-5f);
+    list.clear();
+    list.setFeatherWidth(0.0f);
+    const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    strokePolyline(list, square, 2.0f, Color::white(), LineCap::Butt, true);
+    EXPECT_NEAR(coveredArea(list), 12 * 12 - 8 * 8, 1e-2f) << "mitred corners close the outline";
+}
+
+TEST(Tessellate, DegenerateInputDrawsNothing) {
+    DrawList list;
+    const std::vector<Vec2> line{{0, 0}, {10, 0}, {20, 0}};
+    const std::vector<Vec2> repeated{{5, 5}, {5, 5}, {5, 5}, {5, 5}};
+    fillPolygon(list, line, Color::white());
+    fillPolygon(list, repeated, Color::white());
+    fillRect(list, {0, 0, -5, 10}, Color::white());
+    fillCircle(list, {0, 0}, 0.0f, Color::white());
+    fillRing(list, {0, 0}, 10, 5, 0, 360, Color::white());
+    strokeLine(list, {1, 1}, {1, 1}, 3, Color::white());
+    EXPECT_TRUE(list.indices().empty());
+}
+
+TEST(Tessellate, VectorShapesTintAndOffset) {
+    DrawList list;
+    list.setFeatherWidth(0.0f);
+    drawVectorShape(list, VectorShape::circle(10, Color(1, 1, 1, 1)).at({100, 0}), Color(1, 0, 0, 0.5f));
+    float minX = 1e9f;
+    for (const DrawVertex& v : list.vertices()) {
+        minX = std::min(minX, v.position.x);
+        EXPECT_EQ(v.color, Color(1, 0, 0, 0.5f));
+    }
+    EXPECT_NEAR(minX, 90.0f, 1e-3f);
+    list.clear();
+    list.setFeatherWidth(0.0f);
+    drawVectorShape(list, VectorShape::polyline({{0, 0}, {10, 0}, {10, 10}}, 2.0f, Color::white()));
+    EXPECT_GT(coveredArea(list), 40.0f) << "an open line is stroked, not filled";
+    EXPECT_LT(coveredArea(list), 50.0f);
+}

@@ -1,0 +1,181 @@
+#include "offscreen_scene.h"
+
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/tessellate.h"
+#include "platform/render/text_mesh.h"
+#include "platform/render/text_metrics.h"
+#include "platform/sdl/png_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace platform;
+using namespace rendertest;
+
+TEST(OffscreenRender, ShapeHasItsColourAtItsCentreAndSmoothEdges) {
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.host);
+    scene.shape({-2, 1}, VectorShape::circle(1.5f, Color::hex(0xD94F3D)));
+    scene.shape({3, -2}, VectorShape::roundedRectangle({2, 1}, 0.3f,
+                                                       Paint::linear({0, 0.5f}, Color::hex(0x00FF00), {0, -0.5f},
+                                                                     Color::hex(0x0000FF))));
+    scene.shape({6, 3}, VectorShape::rectangle({1, 1}, Color(1, 1, 1, 0.5f)));
+    scene.frame();
+    EXPECT_TRUE(near(rgb(scene.atWorld({-2, 1})), {0xD9, 0x4F, 0x3D}));
+    EXPECT_TRUE(near(rgb(scene.atWorld({0, 3})), {0, 0, 0})) << "background stays clear";
+    EXPECT_TRUE(near(rgb(scene.atWorld({6, 3})), {128, 128, 128})) << "half-transparent white over black";
+    // The gradient: green at the top, blue at the bottom, a blend in the middle.
+    const Rgb top = rgb(scene.atWorld({3, -1.6f})), bottom = rgb(scene.atWorld({3, -2.4f}));
+    EXPECT_GT(top.g, top.b);
+    EXPECT_GT(bottom.b, bottom.g);
+    // Along a row through the circle's edge some pixel is part covered: the fringe.
+    bool partial = false;
+    const int y = static_cast<int>(scene.host->inputBox().toWindow(scene.camera->worldToScreen({-2, 1.5f, 0})).y);
+    for (int x = 0; x < scene.pixels.width; ++x) {
+        const Rgb p = rgb(scene.pixels.at(x, y));
+        if (p.r > 20 && p.r < 200) partial = true;
+    }
+    EXPECT_TRUE(partial) << "edges fade over a pixel instead of stepping";
+}
+
+TEST(OffscreenRender, SortingLayersDecideWhatIsOnTop) {
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.host);
+    // Created first but on a higher layer, so painted over the later ones.
+    scene.shape({0, 0}, VectorShape::rectangle({2, 2}, Color::hex(0x0000FF)), "Player", -50);
+    scene.shape({0, 0}, VectorShape::rectangle({3, 3}, Color::hex(0xFF0000)), "Default", 50);
+    scene.shape({0, 0}, VectorShape::rectangle({1, 1}, Color::hex(0x00FF00)), "Particle", -100);
+    // Inside one layer the order decides.
+    scene.shape({-5, 0}, VectorShape::rectangle({1, 1}, Color::hex(0xFFFF00)), "Default", 2);
+    scene.shape({-5, 0}, VectorShape::rectangle({2, 2}, Color::hex(0xFF00FF)), "Default", 1);
+    scene.frame();
+    EXPECT_TRUE(near(rgb(scene.atWorld({0, 0})), {0, 255, 0}));
+    EXPECT_TRUE(near(rgb(scene.atWorld({0.75f, 0.75f})), {0, 0, 255}));
+    EXPECT_TRUE(near(rgb(scene.atWorld({1.25f, 1.25f})), {255, 0, 0}));
+    EXPECT_TRUE(near(rgb(scene.atWorld({-5, 0})), {255, 255, 0}));
+    EXPECT_TRUE(near(rgb(scene.atWorld({-5.75f, 0})), {255, 0, 255}));
+}
+
+TEST(OffscreenRender, TextAppearsWhereItIsPlacedAndNowhereElse) {
+    OffscreenScene scene({640, 360});
+    ASSERT_TRUE(scene.host);
+    GameObject& label = scene.engine.createObject("label");
+    label.transform().setPosition({-4, 2, 0});
+    TextMesh& text = label.addComponent<TextMesh>("HEADSHOT");
+    text.setFontSize(40);  // one world unit high
+    text.setColor(Color::white());
+    scene.frame();
+
+    auto brightPixels = [&](Vec2 worldCentre, Vec2 worldSize) {
+        const Vec2 a = scene.host->inputBox().toWindow(
+            scene.camera->worldToScreen({worldCentre.x - worldSize.x / 2, worldCentre.y + worldSize.y / 2, 0}));
+        const Vec2 b = scene.host->inputBox().toWindow(
+            scene.camera->worldToScreen({worldCentre.x + worldSize.x / 2, worldCentre.y - worldSize.y / 2, 0}));
+        int count = 0;
+        for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+                if (rgb(scene.pixels.at(x, y)).r > 128) ++count;
+        return count;
+    };
+    const Vec2 measured = textMetrics().measure("HEADSHOT", 1.0f, FontStyle::Regular);
+    const int inside = brightPixels({-4, 2}, {measured.x + 0.2f, 1.4f});
+    EXPECT_GT(inside, 200) << "the glyphs are there";
+    EXPECT_EQ(brightPixels({-4, -2}, {6, 2}), 0) << "nothing below it";
+    EXPECT_EQ(brightPixels({4, 2}, {6, 2}), 0) << "nothing to its right";
+    // Centred on its origin: as much ink left of the centre line as right of it.
+    const int left = brightPixels({-4 - measured.x / 4, 2}, {measured.x / 2, 1.4f});
+    const int right = brightPixels({-4 + measured.x / 4, 2}, {measured.x / 2, 1.4f});
+    EXPECT_NEAR(static_cast<double>(left) / right, 1.0, 0.25);
+}
+
+TEST(OffscreenRender, StringsAreRenderedOnceNotEveryFrame) {
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.host);
+    GameObject& popup = scene.engine.createObject("popup");
+    TextMesh& text = popup.addComponent<TextMesh>("25");
+    text.setFontSize(38);
+    for (int i = 0; i < 10; ++i) {
+        text.setColor(Color(1, 0, 0, 1.0f - 0.05f * static_cast<float>(i)));  // a fade costs no new texture
+        scene.frame();
+    }
+    EXPECT_EQ(scene.host->painter().texts().renders(), 1u);
+
+    // A pop-up that grows for half a second re-renders only a few times.
+    for (int i = 0; i < 30; ++i) {
+        const float s = 1.0f + static_cast<float>(i) / 60.0f;
+        popup.transform().setLocalScale({s, s, 1});
+        scene.frame();
+    }
+    // About one render per 6 % of growth (seven for half as big again), not one per frame.
+    EXPECT_LE(scene.host->painter().texts().renders(), 10u);
+}
+
+TEST(OffscreenRender, LetterBoxKeepsThePictureAndBlackBars) {
+    OffscreenScene wide({320, 180});
+    OffscreenScene square({300, 300});
+    ASSERT_TRUE(wide.host && square.host);
+    for (OffscreenScene* s : {&wide, &square}) {
+        s->camera->setBackgroundColor(Color::hex(0x336699));
+        s->shape({0, 0}, VectorShape::circle(1, Color::hex(0xFFCC00)));
+        s->frame();
+        EXPECT_TRUE(near(rgb(s->atWorld({0, 0})), {0xFF, 0xCC, 0x00}));
+        EXPECT_TRUE(near(rgb(s->atWorld({-8.5f, 4.5f})), {0x33, 0x66, 0x99})) << "the corner of the picture";
+    }
+    // 300 wide shows 1280 reference pixels at 300/1280: the picture is 168.75 high, centred.
+    EXPECT_TRUE(near(rgb(square.pixels.at(150, 10)), {0, 0, 0})) << "top bar";
+    EXPECT_TRUE(near(rgb(square.pixels.at(150, 290)), {0, 0, 0})) << "bottom bar";
+    EXPECT_TRUE(near(rgb(square.pixels.at(5, 150)), {0x33, 0x66, 0x99}));
+}
+
+TEST(OffscreenRender, ScreenPaintersDrawOverTheWorldInsideTheirClip) {
+    struct Panel : ScreenPainter {
+        void paint(DrawList& list) override {
+            list.pushClip({0, 0, 640, 720});  // the left half only
+            fillRect(list, {320, 260, 640, 200}, Color::hex(0xFFFFFF));
+            list.popClip();
+        }
+    } panel;
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.host);
+    scene.shape({0, 0}, VectorShape::rectangle({17, 9}, Color::hex(0x00AA00)), "Particle", 1000);
+    RenderSystem::of(scene.engine)->addScreenPainter(panel);
+    scene.frame();
+    EXPECT_TRUE(near(rgb(scene.atReference({500, 360})), {255, 255, 255}));
+    EXPECT_TRUE(near(rgb(scene.atReference({800, 360})), {0, 0xAA, 0})) << "clipped away";
+    RenderSystem::of(scene.engine)->removeScreenPainter(panel);
+}
+
+TEST(OffscreenRender, GeneratedTexturesUploadAgainWhenChanged) {
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.host);
+    TextureStore& store = RenderSystem::of(scene.engine)->textures();
+    const TextureId id = store.create(4, 4, packArgb(Color::hex(0x2040FF)));
+    GameObject& object = scene.engine.createObject("sprite");
+    object.addComponent<SpriteRenderer>().setTexture(id, {2, 2});
+    scene.frame();
+    EXPECT_TRUE(near(rgb(scene.atWorld({0, 0})), {0x20, 0x40, 0xFF}));
+    scene.frame();
+    EXPECT_EQ(scene.host->painter().textures().uploads(), 1u);
+
+    store.update(id, 4, 4, std::vector<std::uint32_t>(16, packArgb(Color::hex(0xFF8000))));
+    scene.frame();
+    EXPECT_TRUE(near(rgb(scene.atWorld({0, 0})), {0xFF, 0x80, 0x00}));
+    EXPECT_EQ(scene.host->painter().textures().uploads(), 2u);
+
+    store.release(id);
+    scene.frame();
+    EXPECT_TRUE(near(rgb(scene.atWorld({0, 0})), {0, 0, 0})) << "a released texture draws nothing, not a white box";
+}
+
+TEST(OffscreenRender, FramesWriteAsPng) {
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.host);
+    scene.shape({0, 0}, VectorShape::circle(2, Color::white()));
+    scene.frame();
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "render-test" / "frame.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(sdl::writePng(scene.pixels, file));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    EXPECT_FALSE(sdl::writePng(sdl::PixelBuffer{}, file)) << "an empty frame is refused";
+}
