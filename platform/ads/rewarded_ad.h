@@ -1,0 +1,15 @@
+#pragma once
+// A full-screen advertisement the player chooses to watch for a reward. The reward
+// event fires once, when the advertisement has been watched to its end; closing it
+// earlier pays nothing.
+
+#include "platform/ads/full_screen_ad.h"
+
+namespace platform {
+
+class RewardedAd : public FullScreenAd {
+public:
+    AdEvent<const AdReward&> OnUserEarnedReward;
+};
+
+}  // namespace platform
