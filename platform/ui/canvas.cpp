@@ -9,6 +9,7 @@
 #include "platform/ui/ui_system.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace platform::ui {
 
@@ -26,34 +27,60 @@ struct WalkState {
 void walk(const GameObject& object, const WalkState& parent, bool isRoot, const Canvas& root,
           const std::function<void(const Canvas::Visit&)>& visitor) {
     if (!object.activeInHierarchy()) return;
-    if (!isRoot && object.getComponent<Canvas>()) return;  // painted by its own canvas
+
+    // One pass over the components sorts out what this object is: the walk runs
+    // for every widget on every paint and every pointer test.
+    const RectTransform* rt = nullptr;
+    const Panel* panels[4];
+    int panelCount = 0;
+    Graphic* graphics[4];
+    int graphicCount = 0;
+    bool moreGraphics = false;
+    bool masks = false;
+    for (const auto& component : object.components()) {
+        Component* c = component.get();
+        if (typeid(*c) == typeid(RectTransform)) {
+            rt = static_cast<const RectTransform*>(c);
+        } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+            if (!graphic->enabled()) continue;
+            if (graphicCount < 4) {
+                graphics[graphicCount++] = graphic;
+            } else {
+                moreGraphics = true;
+            }
+        } else if (const auto* panel = dynamic_cast<const Panel*>(c)) {
+            if (panel->enabled() && panelCount < 4) panels[panelCount++] = panel;
+        } else if (dynamic_cast<const RectMask*>(c)) {
+            masks = masks || c->enabled();
+        } else if (!isRoot && dynamic_cast<const Canvas*>(c)) {
+            return;  // painted by its own canvas
+        }
+    }
 
     WalkState state = parent;
     if (isRoot) {
         state.rect = {0.0f, 0.0f, root.size().x, root.size().y};
         state.frame = {};
-    } else if (const RectTransform* rt = object.getComponent<RectTransform>()) {
+    } else if (rt) {
         state.rect = rt->rectIn(parent.rect);
         const Vec3 s = object.transform().localScale();
         state.frame = childFrame(parent.frame, state.rect, rt->pivot(), {s.x, s.y});
     }
-    for (const auto& component : object.components()) {
-        if (const auto* panel = dynamic_cast<const Panel*>(component.get()); panel && panel->enabled()) {
-            state.alpha *= panel->alpha();
-            state.blocks = state.blocks && panel->blocksRaycasts();
-        }
+    for (int i = 0; i < panelCount; ++i) {
+        state.alpha *= panels[i]->alpha();
+        state.blocks = state.blocks && panels[i]->blocksRaycasts();
     }
 
     const Rect canvasRect = state.frame.apply(state.rect);
-    GraphicContext context{canvasRect, state.frame, state.alpha};
-    bool masks = false;
-    for (const auto& component : object.components()) {
-        Component* c = component.get();
-        if (!c->enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(c)) {
-            visitor(Canvas::Visit{*graphic, context, state.clipped, state.clip, state.blocks});
-        } else if (dynamic_cast<const RectMask*>(c)) {
-            masks = true;
+    const GraphicContext context{canvasRect, state.frame, state.alpha};
+    if (moreGraphics) {
+        for (const auto& component : object.components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic && graphic->enabled()) visitor(Canvas::Visit{*graphic, context, state.clipped, state.clip, state.blocks});
+        }
+    } else {
+        for (int i = 0; i < graphicCount; ++i) {
+            visitor(Canvas::Visit{*graphics[i], context, state.clipped, state.clip, state.blocks});
         }
     }
     if (masks) {
