@@ -465,3 +465,26 @@ def figure_json(fig, driver, scale, comment=None):
         anims[name] = aj
     doc['animations'] = anims
     return doc
+
+
+def pose_world(fig, pose):
+    """World transforms (figure space) of every bone for a pose of offsets, the way the
+    runtime poses them; used to start detached pieces where the posed figure holds them."""
+    out = {}
+    for b in fig.bones:
+        x, y, deg = fig.local(b.name)
+        v = pose.get(b.name, 0)
+        r = v.get('r', 0) if isinstance(v, dict) else v
+        t = v.get('t', (0, 0)) if isinstance(v, dict) else (0, 0)
+        if b.parent:
+            t = rot(t, -fig.bone_by[b.parent].wdeg)
+        m = Affine.make(x + t[0], y + t[1], deg + r)
+        out[b.name] = out[b.parent] * m if b.parent else m
+    return out
+
+
+def carried(fig, pose, bone, p):
+    """Where figure-space point p (on bone at the setup pose) is when the figure holds pose."""
+    w = pose_world(fig, pose)
+    local = fig.world(bone).inverse().apply(p)
+    return w[bone].apply(local)

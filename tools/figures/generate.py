@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import figlib  # noqa: E402
 import soldiers  # noqa: E402
 import horse  # noqa: E402
+import bosses  # noqa: E402
 
 UNIT = 0.02  # world units per design unit: a foot soldier stands 2 units tall
 
@@ -27,6 +28,9 @@ FIGURES = {
     'horse_rider_bow': (lambda: horse.rider('bow'), horse.DRIVER),
     'horse_rider_crossbow': (lambda: horse.rider('crossbow'), horse.DRIVER),
     'horse_rider_javelin': (lambda: horse.rider('javelin'), horse.DRIVER),
+    'viking': (bosses.viking, 'BodyPartVikingBoss'),
+    'mask_boss': (bosses.mask_boss, 'SecretMaskBossBodyPart'),
+    'godfather': (bosses.godfather, 'GodFatherBodyPart'),
 }
 
 

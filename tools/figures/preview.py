@@ -227,7 +227,7 @@ def main():
         d = doc['animations'][name].get('duration', 1)
         for col in range(cols):
             t = d * col / (cols - 1)
-            ox, oy = col * cell + cell * 0.45, row * cell + cell * 0.85
+            ox, oy = col * cell + cell * 0.45, row * cell + cell * 0.92
             c.fill([(col * cell, oy), ((col + 1) * cell - 4, oy), ((col + 1) * cell - 4, oy + 2), (col * cell, oy + 2)], (150, 140, 120, 1))
             for dd, skin in docs:
                 draw(c, dd, name, t, ox, oy, ppu, skin)
