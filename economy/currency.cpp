@@ -86,18 +86,20 @@ void Currency::AddGem(int amount) {
     addAndSave(gem, amount);
 }
 
-std::int32_t* Currency::arrowField(int id) {
-    const ItemsManager* items = catalogue();
+template <class Self>
+auto* Currency::arrowField(Self& self, int id) {
+    using Field = decltype(&self.gold);
+    const ItemsManager* items = self.catalogue();
     const Accessories* entry = items ? at(items->arrArrows, id) : nullptr;
-    if (entry == nullptr) return nullptr;
+    if (entry == nullptr) return Field{nullptr};
     switch (entry->typeAccessories) {
-        case TypeAccessories::FireArrow: return &fireArrow;
-        case TypeAccessories::IceArrow: return &iceArrow;
-        case TypeAccessories::PoisonArrow: return &poisonArrow;
-        case TypeAccessories::ThunderArrow: return &thunderArrow;
-        case TypeAccessories::ExplosiveArrow: return &ExplosiveArrow;
-        case TypeAccessories::LightArrow: return &lightArrow;
-        default: return nullptr;
+        case TypeAccessories::FireArrow: return &self.fireArrow;
+        case TypeAccessories::IceArrow: return &self.iceArrow;
+        case TypeAccessories::PoisonArrow: return &self.poisonArrow;
+        case TypeAccessories::ThunderArrow: return &self.thunderArrow;
+        case TypeAccessories::ExplosiveArrow: return &self.ExplosiveArrow;
+        case TypeAccessories::LightArrow: return &self.lightArrow;
+        default: return Field{nullptr};
     }
 }
 
@@ -131,20 +133,22 @@ std::int32_t* Currency::partField(int id) {
     return nullptr;
 }
 
-std::int32_t* Currency::weaponField(int id) {
-    const ItemsManager* items = catalogue();
+template <class Self>
+auto* Currency::weaponField(Self& self, int id) {
+    using Field = decltype(&self.gold);
+    const ItemsManager* items = self.catalogue();
     const Weapons* bow = items ? at(items->arrWeapons, id) : nullptr;
-    if (bow == nullptr) return nullptr;
+    if (bow == nullptr) return Field{nullptr};
     switch (bow->typeWeapon) {
-        case TypeWeapon::BasicBow: return &fragmentsOfBasicBow;
-        case TypeWeapon::BounceBow: return &fragmentsOfBounceBow;
-        case TypeWeapon::NaturalBow: return &fragmentsOfNaturalBow;
-        case TypeWeapon::PowerBow: return &fragmentsOfPowerBow;
-        case TypeWeapon::ShieldBow: return &fragmentsOfShieldBow;
-        case TypeWeapon::SplitBow: return &fragmentsOfSplitBow;
-        case TypeWeapon::TripleBow: return &fragmentsOfTripleBow;
+        case TypeWeapon::BasicBow: return &self.fragmentsOfBasicBow;
+        case TypeWeapon::BounceBow: return &self.fragmentsOfBounceBow;
+        case TypeWeapon::NaturalBow: return &self.fragmentsOfNaturalBow;
+        case TypeWeapon::PowerBow: return &self.fragmentsOfPowerBow;
+        case TypeWeapon::ShieldBow: return &self.fragmentsOfShieldBow;
+        case TypeWeapon::SplitBow: return &self.fragmentsOfSplitBow;
+        case TypeWeapon::TripleBow: return &self.fragmentsOfTripleBow;
     }
-    return nullptr;
+    return Field{nullptr};
 }
 
 void Currency::SetCountArrow(int id, int countArrow) {
@@ -155,7 +159,7 @@ void Currency::SetCountArrow(int id, int countArrow) {
             goals->SaveAchievements();
         }
     }
-    if (std::int32_t* field = arrowField(id)) addAndSave(*field, countArrow);
+    if (std::int32_t* field = arrowField(*this, id)) addAndSave(*field, countArrow);
 }
 
 void Currency::SetCountBooster(int id, int countBooster) {
@@ -187,11 +191,11 @@ void Currency::SetCountFragByTypeWeapon(int id, int countPart) {
             goals->SaveAchievements();
         }
     }
-    if (std::int32_t* field = weaponField(id)) addAndSave(*field, countPart);
+    if (std::int32_t* field = weaponField(*this, id)) addAndSave(*field, countPart);
 }
 
 int Currency::GetCountArrow(int id) const {
-    const std::int32_t* field = const_cast<Currency*>(this)->arrowField(id);
+    const std::int32_t* field = arrowField(*this, id);
     return field ? *field : 0;
 }
 
@@ -205,7 +209,7 @@ int Currency::GetCountBooster(int id) const {
 }
 
 int Currency::GetCountFragByIdWeapon(int id) const {
-    const std::int32_t* field = const_cast<Currency*>(this)->weaponField(id);
+    const std::int32_t* field = weaponField(*this, id);
     return field ? *field : 0;
 }
 

@@ -63,10 +63,13 @@ public:
 
 private:
     const ItemsManager* catalogue() const;
-    std::int32_t* arrowField(int id);
+    // The count an id selects, or null; one body serves the readers and the writers.
+    template <class Self>
+    static auto* arrowField(Self& self, int id);
+    template <class Self>
+    static auto* weaponField(Self& self, int id);
     std::int32_t* boosterField(int id);
     std::int32_t* partField(int id);
-    std::int32_t* weaponField(int id);
     void addAndSave(std::int32_t& field, int amount);
     void save() const;
 };
