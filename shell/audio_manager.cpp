@@ -74,12 +74,15 @@ void AudioManager::Play(std::string_view name) {
     if (Sound* sound = find(name); sound != nullptr && sound->source) sound->source->play();
 }
 
-void AudioManager::PlayBackgroundMusic(std::string_view name) {
+void AudioManager::PlayBackgroundMusic(std::string_view asked) {
+    // Callers replaying the remembered piece pass currentBackground itself; keep a copy
+    // before it is assigned.
+    const std::string name(asked);
     // A new piece replaces the one playing, so two pieces of music never sound together.
     if (name != currentBackground) {
         if (Sound* previous = find(currentBackground); previous != nullptr && previous->source) previous->source->stop();
     }
-    currentBackground = std::string(name);
+    currentBackground = name;
     if (musicOff()) return;
     if (Sound* sound = find(name); sound != nullptr && sound->source) sound->source->play();
 }

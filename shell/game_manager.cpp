@@ -1,5 +1,6 @@
 #include "shell/game_manager.h"
 
+#include "ads/google_ads.h"
 #include "economy/currency.h"
 #include "economy/items_manager.h"
 #include "persistence/copy_back.h"
@@ -18,10 +19,22 @@ using platform::Log;
 
 namespace {
 
-constexpr AdUnit kPeriodicallyLoaded[] = {
-    AdUnit::Interstitial,    AdUnit::RewardTreasure, AdUnit::RewardGoldDaily,
-    AdUnit::RewardGemDaily,  AdUnit::RewardReborn,   AdUnit::RewardX2Spin,
-    AdUnit::RewardSpinAgain, AdUnit::X2FinishInfinity, AdUnit::ChangeSkill,
+// The advertisements the periodic check keeps loaded (all but the campaign's doubling one,
+// which the level controller loads itself).
+struct KeptLoaded {
+    platform::FullScreenAd* (*ad)(ads::GoogleAds&);
+    void (ads::GoogleAds::*load)();
+};
+constexpr KeptLoaded kKeptLoaded[] = {
+    {[](ads::GoogleAds& g) -> platform::FullScreenAd* { return g.interstitial.get(); }, &ads::GoogleAds::LoadInterstitialAds},
+    {[](ads::GoogleAds& g) -> platform::FullScreenAd* { return g.rewardTreasure.get(); }, &ads::GoogleAds::LoadRewardTreasureAds},
+    {[](ads::GoogleAds& g) -> platform::FullScreenAd* { return g.rewardGoldDaily.get(); }, &ads::GoogleAds::LoadRewardGoldDailyAds},
+    {[](ads::GoogleAds& g) -> platform::FullScreenAd* { return g.rewardGemDaily.get(); }, &ads::GoogleAds::LoadRewardGemDailyAds},
+    {[](ads::GoogleAds& g) -> platform::FullScreenAd* { return g.RewardReborn.get(); }, &ads::GoogleAds::LoadRebornReward},
+    {[](ads::GoogleAds& g) -> platform::FullScreenAd* { return g.rewardx2Spin.get(); }, &ads::GoogleAds::LoadRewardX2Spin},
+    {[](ads::GoogleAds& g) -> platform::FullScreenAd* { return g.rewardSpinAgain.get(); }, &ads::GoogleAds::LoadRewardSpinAgain},
+    {[](ads::GoogleAds& g) -> platform::FullScreenAd* { return g.Rewardx2FinishInfinity.get(); }, &ads::GoogleAds::LoadX2FinishInfinity},
+    {[](ads::GoogleAds& g) -> platform::FullScreenAd* { return g.RewardChangeSkill.get(); }, &ads::GoogleAds::LoadRrwardChangeSkill},
 };
 
 const platform::Clock* clock() {
@@ -106,7 +119,8 @@ void GameManager::start() {
     currency = economy::Currency::Instance();
     itemsManager = economy::ItemsManager::Instance();
     audioManager = AudioManager::Instance();
-    googleAds = AppRegistry::get().service<AdRequests>();
+    googleAds = ads::GoogleAds::Instance();
+    if (googleAds) timeCheckLoadAdsSet = googleAds->settings().timeCheckLoadAdsSet;
 
     timeCheckLoadAds = timeCheckLoadAdsSet;
     timeLoadInterstitialAds = timeLoadInterstitialAdsSet;
@@ -120,11 +134,12 @@ void GameManager::start() {
     IsRewardTreasureAdsLoaded = true;
     idArrow1Equip = 1;
     idArrow2Equip = 2;
-    if (googleAds != nullptr) {
-        googleAds->Load(AdUnit::Interstitial);
-        googleAds->Load(AdUnit::RewardTreasure);
-        googleAds->Load(AdUnit::RewardGoldDaily);
-        googleAds->Load(AdUnit::RewardGemDaily);
+    if (ads::GoogleAds* ads = googleAds.get()) {
+        wireAds(*ads);
+        ads->LoadInterstitialAds();
+        ads->LoadRewardTreasureAds();
+        ads->LoadRewardGoldDailyAds();
+        ads->LoadRewardGemDailyAds();
     }
 }
 
@@ -229,15 +244,36 @@ void GameManager::LoadInfinityScene() { engine().scenes().load("infinity"); }
 
 void GameManager::ShowInterstitialAds() {
     if (!IsAdsLoaded) return;
-    if (googleAds != nullptr) googleAds->ShowInterstitialAds();
+    if (ads::GoogleAds* ads = googleAds.get()) ads->ShowInterstitialAds();
     IsAdsLoaded = false;
 }
 
 void GameManager::reloadMissingAds() {
-    if (googleAds == nullptr) return;
-    for (AdUnit unit : kPeriodicallyLoaded) {
-        if (!googleAds->IsLoaded(unit)) googleAds->Load(unit);
+    ads::GoogleAds* ads = googleAds.get();
+    if (ads == nullptr) return;
+    for (const KeptLoaded& kept : kKeptLoaded) {
+        const platform::FullScreenAd* ad = kept.ad(*ads);
+        if (ad == nullptr || !ad->isLoaded()) (ads->*kept.load)();
     }
+}
+
+void GameManager::wireAds(ads::GoogleAds& ads) {
+    // Every hook looks its target up when it runs, so none outlives what it points at.
+    ads.audioHooks.StopAllSounds = [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->StopAll();
+    };
+    ads.audioHooks.ResumeCurrentMusic = [] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->ResumeBackgroundMusic();
+    };
+    ads.gameManager.SetGotRewardTreasure = [] {
+        if (GameManager* gm = Instance()) gm->IsGotRewardTreasure = true;
+    };
+    ads.gameManager.SetGotRewardGoldDaily = [] {
+        if (GameManager* gm = Instance()) gm->IsGotRewardGoldDaily = true;
+    };
+    ads.gameManager.SetGotRewardGemDaily = [] {
+        if (GameManager* gm = Instance()) gm->IsGotRewardGemDaily = true;
+    };
 }
 
 void GameManager::CheckAds() {

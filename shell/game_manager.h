@@ -9,10 +9,13 @@
 #include "platform/core/engine.h"
 #include "platform/storage/date_time.h"
 #include "progress/goal_lists.h"
-#include "shell/ad_requests.h"
 #include "shell/game_data.h"
 
 #include <vector>
+
+namespace ads {
+class GoogleAds;
+}  // namespace ads
 
 namespace economy {
 class Currency;
@@ -80,7 +83,7 @@ public:
     platform::Ref<economy::Currency> currency;
     platform::Ref<economy::ItemsManager> itemsManager;
     platform::Ref<AudioManager> audioManager;
-    AdRequests* googleAds = nullptr;
+    platform::Ref<ads::GoogleAds> googleAds;
 
     void CheckDailyTime();
     void ResetQuestDaily();
@@ -108,6 +111,9 @@ private:
     void restore();
     void saveDailyReward() const;
     void reloadMissingAds();
+    // Hands the advertising controller what it needs of the shell: stopping and resuming
+    // the sound around a rewarded advertisement, and the three earned-reward flags.
+    void wireAds(ads::GoogleAds& ads);
     // One count-down: while its flag is down it runs; below 0 it raises the flag and reloads.
     void runCountdown(float& countdown, float reload, bool& flag);
     float realDelta() const;

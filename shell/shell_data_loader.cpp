@@ -37,7 +37,9 @@ CountdownSettings readCountdowns(const DataField& root) {
                     "timeResetDaily"});
     CountdownSettings c;
     const auto seconds = [&](const char* key) { return static_cast<float>(root.numberAt(key, 1.0, 7.0 * 24 * 3600)); };
-    c.timeCheckLoadAdsSet = seconds("timeCheckLoadAdsSet");
+    // The reload check's period is normally the advertising settings' own; this one serves a
+    // build without the advertising controller.
+    if (root.has("timeCheckLoadAdsSet")) c.timeCheckLoadAdsSet = seconds("timeCheckLoadAdsSet");
     c.timeLoadInterstitialAdsSet = seconds("timeLoadInterstitialAdsSet");
     c.timeLoadRewardTreasureAdsSet = seconds("timeLoadRewardTreasureAdsSet");
     c.timeLoadRewardGoldDailyAdsSet = seconds("timeLoadRewardGoldDailyAdsSet");
