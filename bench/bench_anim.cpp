@@ -1,0 +1,100 @@
+// Cost of the figures of a busy battle: 40 archers' skeletons advanced and posed
+// each frame (each a little out of step), and the same with drawing them.
+
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_json_reader.h"
+#include "platform/anim/skeleton_renderer.h"
+#include "platform/core/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kFigures = 40;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Crowd {
+    Engine engine;
+    std::vector<SkeletonAnimation*> figures;
+    DrawList list;
+
+    Crowd() {
+        const auto loaded = loadSkeletonFile(std::string(BOWFALL_SOURCE_DIR) + "/assets/figures/archer.json");
+        if (!loaded.ok()) {
+            std::fprintf(stderr, "%s\n", loaded.error.c_str());
+            std::abort();
+        }
+        const char* animations[] = {"Run", "Idle", "ShootIdle", "Win"};
+        for (int i = 0; i < kFigures; ++i) {
+            auto& figure = engine.createObject("figure").addComponent<SkeletonAnimation>(loaded.data);
+            figure.setAnimation(animations[i % 4], true);
+            figure.advance(0.037f * static_cast<float>(i));
+            if (i % 3 == 0) figure.setBoneRotation("aim", 20.0f, BoneSpace::Figure);
+            figures.push_back(&figure);
+        }
+        list.setTransform(Transform2D::scaling({72.0f, 72.0f}));
+    }
+
+    void poseAll() {
+        for (SkeletonAnimation* f : figures) {
+            f->advance(kFrame);
+            f->pose();
+        }
+    }
+    void poseAndDrawAll() {
+        list.clear();
+        list.setTransform(Transform2D::scaling({72.0f, 72.0f}));
+        for (SkeletonAnimation* f : figures) {
+            f->advance(kFrame);
+            drawSkeleton(list, f->posedSkeleton());
+        }
+    }
+};
+
+void BM_Pose40(benchmark::State& state) {
+    Crowd crowd;
+    for (auto _ : state) {
+        crowd.poseAll();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Pose40)->Unit(benchmark::kMicrosecond);
+
+void BM_PoseAndDraw40(benchmark::State& state) {
+    Crowd crowd;
+    for (auto _ : state) {
+        crowd.poseAndDrawAll();
+        benchmark::DoNotOptimize(crowd.list.vertices().data());
+    }
+    state.counters["triangles"] = static_cast<double>(crowd.list.triangleCount());
+}
+BENCHMARK(BM_PoseAndDraw40)->Unit(benchmark::kMicrosecond);
+
+template <class Work>
+double microsecondsPerFrame(Work work) {
+    Crowd crowd;
+    constexpr int kFrames = 300;
+    for (int i = 0; i < 30; ++i) work(crowd);  // warm up
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) work(crowd);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return std::chrono::duration<double, std::micro>(elapsed).count() / kFrames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("bench: anim_pose_40 %.1f us\n", microsecondsPerFrame([](Crowd& c) { c.poseAll(); }));
+    std::printf("bench: anim_pose_draw_40 %.1f us\n", microsecondsPerFrame([](Crowd& c) { c.poseAndDrawAll(); }));
+    return 0;
+}
