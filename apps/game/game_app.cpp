@@ -2,9 +2,11 @@
 
 #include "apps/game/registered_scenes.h"
 #include "apps/game/run_schedule.h"
+#include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/render/render_system.h"
+#include "platform/sdl/audio/sdl_mixer_audio_device.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/storage/storage.h"
@@ -98,6 +100,15 @@ int runGame(const GameOptions& options) {
         return 1;
     }
 
+    // Sound: the real output with a window, silence headless (or without a sound card).
+    std::unique_ptr<platform::AudioDevice> audio;
+    if (headless) {
+        audio = std::make_unique<platform::SilentAudioDevice>();
+    } else {
+        audio = platform::SdlMixerAudioDevice::open();
+    }
+    Published<platform::AudioDevice> publishedAudio(*audio);
+
     content::SceneLaunch launch;
     launch.name = sceneName;
     launch.autoplay = options.autoplay;
@@ -118,6 +129,7 @@ int runGame(const GameOptions& options) {
             continue;
         }
         ++frame;
+        audio->update(engine.time().unscaledDeltaTime);
         for (const ScreenshotRequest& shot : schedule.dueAfter(frame)) {
             ++taken;
             if (host->capture(pixels) && platform::sdl::writePng(pixels, shot.file)) {
@@ -128,6 +140,7 @@ int runGame(const GameOptions& options) {
             }
         }
         host->present();
+        host->pace();
         if (schedule.frameLimit() && frame >= *schedule.frameLimit()) break;
     }
     if (taken < options.screenshots.size()) {

@@ -125,6 +125,19 @@ bool SdlHost::runFrame(bool paint) {
     return true;
 }
 
+void SdlHost::pace() {
+    if (!target_->isWindow()) return;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(target_->renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC)) return;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 frame = frequency / 60;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (lastPresent_ != 0 && now - lastPresent_ < frame) {
+        SDL_Delay(static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / frequency));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
 void SdlHost::idle() {
     if (clock_.paused()) SDL_WaitEventTimeout(nullptr, 100);
 }

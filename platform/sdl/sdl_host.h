@@ -59,6 +59,9 @@ public:
     void present() { target_->present(); }
     // Waits a little while paused, so a sleeping app does not spin.
     void idle();
+    // Keeps a window without vertical sync near 60 frames a second; returns at
+    // once with vsync or headless.
+    void pace();
 
     // Reference pixels -> output pixels, and window points -> reference pixels.
     const LetterBox& pictureBox() const { return pictureBox_; }
@@ -91,6 +94,7 @@ private:
     bool quit_ = false;
     bool background_ = false;
     bool minimised_ = false;
+    Uint64 lastPresent_ = 0;
 };
 
 }  // namespace platform::sdl
