@@ -80,8 +80,8 @@ def viking():
     # that do not mention the shield (the deaths) leave it off
     fig.attach('shield', 'shield', [], skin='no-shield')
 
-    shield_up = {'arm-front': 40, 'forearm-front': 50, 'hand-front': -10}
-    axe_rest = {'arm-back': 30, 'forearm-back': 80, 'hand-back': 0}
+    shield_up = {'arm-front': 30, 'forearm-front': 45, 'hand-front': -10}
+    axe_rest = {'arm-back': 30, 'forearm-back': 100, 'hand-back': 0}
     axe_ready = {'arm-back': 60, 'forearm-back': 75, 'hand-back': 10}
     fist = {'arm-front': 25, 'forearm-front': 55, 'hand-front': 0}
     g_sh = put(shield_up, axe_rest)
@@ -381,7 +381,7 @@ def godfather():
     # shirt front, red tie and pinstripes
     top, low = d.neck - 2, d.waist + 2
     stripes = [limb((x, low + 2), (x, top - 3), 0.6, hexc('#6c7288'), outline=False) for x in (-14, -8, 14)]
-    belly = [ellipse((6, low + 9), 17, 15, suit), ellipse((6, low + 9), 15.5, 13.5, suit, outline=False)]
+    belly = [ellipse((6, low + 9), 17, 15, shade(suit, 1.06), outline=False)]
     r.set('chest-gear', stripes + belly + [poly([(0, top), (9, top), (6, low + 6), (2, low + 6)], shirt),
                                    poly([(4.2, top - 1), (6.6, top - 1), (7.4, low + 9), (5.4, low + 5), (3.6, low + 9)],
                                         hexc('#9e1f2a')),

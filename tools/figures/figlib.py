@@ -58,7 +58,7 @@ def shade(col, f):
 
 
 INK = hexc('#2b2119')  # the outline colour of every figure
-LINE = 0.9             # outline width in design units
+LINE = 1.1             # outline width in design units (0.022 world units, as the archer)
 
 
 # ---------------------------------------------------------------- shapes (figure space)

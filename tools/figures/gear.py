@@ -148,21 +148,21 @@ def bolt(q, shaft=hexc('#6b4a2a')):
 
 def helmet_nasal(d, col=STEEL):
     r, cx, cy = d.head_r, 1.5 * d.g, d.head_c
-    dome = arc_points((cx - r * 0.05, cy + r * 0.05), r * 1.1, r * 1.12, -8, 188, 16)
+    dome = arc_points((cx - r * 0.05, cy + r * 0.22), r * 1.1, r * 1.0, -8, 188, 16)
     return [poly(dome, col),
-            rect((cx, cy + r * 0.02), r * 2.35, r * 0.3, shade(col, 0.82), radius=r * 0.1),
-            rect((cx + r * 0.92, cy - r * 0.18), r * 0.22, r * 0.62, shade(col, 0.82)),
-            rect((cx - r * 0.1, cy + r * 0.75), r * 0.16, r * 0.5, shade(col, 1.3), outline=False)]
+            rect((cx, cy + r * 0.3), r * 2.35, r * 0.28, shade(col, 0.82), radius=r * 0.1),
+            rect((cx + r * 0.93, cy + r * 0.02), r * 0.2, r * 0.6, shade(col, 0.82)),
+            rect((cx - r * 0.1, cy + r * 0.85), r * 0.16, r * 0.42, shade(col, 1.3), outline=False)]
 
 
 def helmet_cone(d, col=STEEL, plume=None):
     r, cx, cy = d.head_r, 1.5 * d.g, d.head_c
-    out = [poly([(cx - r * 1.12, cy + r * 0.05), (cx + r * 1.12, cy + r * 0.05), (cx + r * 0.5, cy + r * 0.9),
-                 (cx - r * 0.05, cy + r * 1.65), (cx - r * 0.6, cy + r * 0.9)], col),
-           rect((cx, cy + r * 0.05), r * 2.4, r * 0.3, shade(col, 0.8), radius=r * 0.1)]
+    out = [poly([(cx - r * 1.12, cy + r * 0.3), (cx + r * 1.12, cy + r * 0.3), (cx + r * 0.5, cy + r * 1.1),
+                 (cx - r * 0.05, cy + r * 1.8), (cx - r * 0.6, cy + r * 1.1)], col),
+           rect((cx, cy + r * 0.32), r * 2.4, r * 0.28, shade(col, 0.8), radius=r * 0.1)]
     if plume:
-        out.insert(0, poly([(cx - r * 0.1, cy + r * 1.5), (cx - r * 1.4, cy + r * 1.55), (cx - r * 1.9, cy + r * 0.7),
-                            (cx - r * 1.0, cy + r * 1.1)], plume))
+        out.insert(0, poly([(cx - r * 0.1, cy + r * 1.65), (cx - r * 1.4, cy + r * 1.7), (cx - r * 1.9, cy + r * 0.85),
+                            (cx - r * 1.0, cy + r * 1.25)], plume))
     return out
 
 

@@ -68,21 +68,27 @@ def horse_shapes(coat, mane, cloth, trim):
         'saddle': [rect((-3, 74), 30, 13, cloth, radius=3), rect((-3, 68.5), 30, 2.5, trim, radius=1, outline=False),
                    poly([(-16, 80), (10, 80), (14, 86), (8, 83), (-12, 83), (-18, 88)], G.LEATHER),
                    limb((-2, 78), (-2, 60), 1.6, hexc('#3b2a20')), rect((-2, 58), 6, 3, G.STEEL_DARK, radius=1)],
-        'neck': [poly([(14, 76), (32, 56), (54, 86), (50, 98), (40, 103)], coat)],
-        'mane': [poly([(40, 106), (33, 95), (18, 80), (11, 73), (20, 75), (36, 92), (46, 101)], mane)],
-        'head': [poly([(38, 104), (46, 106), (66, 90), (68, 83), (62, 80), (54, 82), (42, 92)], coat),
-                 poly([(40, 104), (40, 114), (46, 105)], coat),
-                 ellipse((50.5, 97), 1.8, 2.2, hexc('#1d1612'), outline=False),
-                 ellipse((64.5, 85), 1.3, 1.0, hexc('#1d1612'), outline=False),
-                 limb((55, 84), (46, 98), 1.2, hexc('#3b2a20'), outline=False),
-                 limb((46, 98), (40, 103), 1.2, hexc('#3b2a20'), outline=False)],
+        'neck': [poly([(8, 78), (26, 52), (40, 56), (56, 84), (52, 99), (38, 105)], coat)],
+        'mane': [poly([(38, 108), (31, 96), (16, 82), (6, 75), (18, 77), (34, 93), (46, 102)], mane)],
+        'head': [poly([(36, 106), (47, 108), (70, 91), (73, 84), (70, 79), (61, 78), (52, 82), (40, 93)], coat),
+                 poly([(38, 105), (38, 116), (45, 107)], coat),
+                 ellipse((71, 84), 2.6, 4.6, shade(coat, 0.82), outline=False),
+                 ellipse((50.5, 98), 2.0, 2.4, hexc('#1d1612'), outline=False),
+                 ellipse((70, 86), 1.3, 1.0, hexc('#1d1612'), outline=False),
+                 limb((61, 82), (47, 99), 1.2, hexc('#3b2a20'), outline=False),
+                 limb((47, 99), (40, 105), 1.2, hexc('#3b2a20'), outline=False)],
         'tail': [poly([(-38, 75), (-44, 76), (-54, 62), (-60, 44), (-56, 36), (-50, 46), (-44, 62)], mane)],
     }
     for name, x, far in LEGS:
         c = dark if far else coat
         fore = 'fore' in name
         kx = x + (2 if fore else -3)
-        out[name + '-upper'] = [poly([(x - 7, 62), (x + 7, 62), (kx + 3.5, 30), (kx - 3.5, 30)], c)]
+        top = [poly([(x - 6, 60), (x + 6, 60), (kx + 3.5, 30), (kx - 3.5, 30)], c)]
+        if fore:
+            top.append(ellipse((x - 1, 61), 8, 11, c, outline=False))    # shoulder
+        else:
+            top.append(ellipse((x + 1, 64), 12, 14, c, outline=False))   # haunch
+        out[name + '-upper'] = top
         out[name + '-lower'] = [limb((kx, 31), (x + 1, 7), 5.6, c)]
         out[name + '-hoof'] = [poly([(x - 3.5, 8), (x + 4.5, 8), (x + 6, 0.3), (x - 3.5, 0.3)], hoof),
                                rect((x + 0.5, 9), 8, 3, shade(mane, 1.1) if not far else shade(mane, 0.9), radius=1.2, outline=False)]

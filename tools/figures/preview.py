@@ -221,13 +221,13 @@ def main():
         docs.append((json.load(open(name)), skin or 'default'))
     doc = docs[0][0]
     anims = args or list(doc['animations'].keys())
-    cols, ppu, cell = 8, int(os.environ.get('PPU', 60)), int(os.environ.get('CELL', 200))
+    cols, ppu, cell = int(os.environ.get('FRAMES', 8)), int(os.environ.get('PPU', 60)), int(os.environ.get('CELL', 200))
     c = Canvas(cols * cell, len(anims) * cell)
     for row, name in enumerate(anims):
         d = doc['animations'][name].get('duration', 1)
         for col in range(cols):
             t = d * col / (cols - 1)
-            ox, oy = col * cell + cell * 0.45, row * cell + cell * 0.92
+            ox, oy = col * cell + cell * 0.45, row * cell + cell * 0.92 + float(os.environ.get('LIFT', 0)) * ppu
             c.fill([(col * cell, oy), ((col + 1) * cell - 4, oy), ((col + 1) * cell - 4, oy + 2), (col * cell, oy + 2)], (150, 140, 120, 1))
             for dd, skin in docs:
                 draw(c, dd, name, t, ox, oy, ppu, skin)
