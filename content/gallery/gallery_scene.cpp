@@ -171,8 +171,8 @@ void buildFills(Engine& engine, GameObject& column, const GalleryLayout& layout)
     const float amounts[] = {0.0f, 0.25f, 0.5f, 1.0f};
 
     stack.header("Horizontal fill");
-    GameObject& bars = stack.take("Bars", 116.0f);
-    const Grid rows = Grid::centered(1, 4, {376.0f, 22.0f}, {0.0f, 9.0f});
+    GameObject& bars = stack.take("Bars", 106.0f);
+    const Grid rows = Grid::centered(1, 4, {376.0f, 22.0f}, {0.0f, 6.0f});
     for (int i = 0; i < 4; ++i) {
         GameObject& row = createWidget(bars, "Bar", rows.at(i));
         createLabel(row, "Percent", Place::leftBand(60.0f), formatPercent(amounts[i]),
@@ -234,6 +234,17 @@ void buildFills(Engine& engine, GameObject& column, const GalleryLayout& layout)
     bar.cornerRadius = 6.0f;
     createSlider(progressRow, "Loading", Place::stretch(0, 7, 70, 7), bar, 0.0f, 1.0f, 0.45f / 0.9f);
     createLabel(progressRow, "Percent", Place::rightBand(60.0f), formatPercent(0.45f / 0.9f), textStyle(18.0f, kText));
+
+    stack.header("Vertical fill");
+    GameObject& gauges = stack.take("Gauges", 34.0f);
+    const Grid gaugeCells = Grid::centered(4, 1, {70.0f, 34.0f}, {22.0f, 0.0f});
+    for (int i = 0; i < 4; ++i) {
+        Image& track = createImage(gauges, "Gauge", gaugeCells.at(i), kTrack, 6.0f);
+        Image& level = createImage(track.gameObject(), "Level", Place::fill(), Color::hex(0xF2C14E), 6.0f);
+        level.setFilled(true);
+        level.setFillMethod(FillMethod::Vertical);
+        level.setFillAmount(amounts[i]);
+    }
 }
 
 Sequence cyclePanel(PanelAnimator& animator) {
@@ -249,13 +260,13 @@ Sequence cyclePanel(PanelAnimator& animator) {
 void buildMenusAndPanels(GameObject& column, const GalleryLayout& layout) {
     ColumnStack stack(column, layout);
     stack.header("Swipe menu");
-    GameObject& menuBand = stack.take("Swipe", 140.0f);
+    GameObject& menuBand = stack.take("Swipe", 124.0f);
     ScrollView& view = createScrollView(menuBand, "Levels", Place::fill(), true, false, kTrack);
     const float card = 180.0f, gap = 10.0f, side = (layout.column.x - 2.0f * layout.inset - card) * 0.5f;
     LayoutGroup& strip = view.content()->gameObject().addComponent<LayoutGroup>(LayoutAxis::Horizontal);
-    strip.setPadding({side, side, 10.0f, 10.0f});
+    strip.setPadding({side, side, 8.0f, 8.0f});
     strip.setSpacing({gap, 0.0f});
-    strip.setCellSize({card, 120.0f});
+    strip.setCellSize({card, 108.0f});
     strip.setFitContent(true);
     const Color cards[] = {Color::hex(0x3B7DD8), Color::hex(0x38A169), Color::hex(0xD69E2E), Color::hex(0xC53030),
                            Color::hex(0x805AD5)};
@@ -263,7 +274,7 @@ void buildMenusAndPanels(GameObject& column, const GalleryLayout& layout) {
         ButtonStyle style;
         style.face = cards[i];
         style.text.size = 30.0f;
-        createButton(view.content()->gameObject(), "Level", Place::centered({card, 120.0f}), "Level " + std::to_string(i + 1),
+        createButton(view.content()->gameObject(), "Level", Place::centered({card, 108.0f}), "Level " + std::to_string(i + 1),
                      style);
     }
     strip.apply();
@@ -279,15 +290,15 @@ void buildMenusAndPanels(GameObject& column, const GalleryLayout& layout) {
     snap.snapTo(1, false);
 
     stack.header("Panel that opens and closes");
-    GameObject& area = stack.take("Panel area", 150.0f);
+    GameObject& area = stack.take("Panel area", 136.0f);
     Panel& panel = createPanel(area, "Reward", Place::stretch(0, 0, 120, 0), Color::hex(0x324158), 14.0f, true);
-    createLabel(panel.gameObject(), "Title", Place::topBand(40.0f, 6.0f), "Reward", textStyle(26.0f, kHeader, TextAlign::Center, FontStyle::Bold));
-    createLabel(panel.gameObject(), "Amount", Place::centered({200.0f, 30.0f}, {0.0f, 4.0f}), "250 gold  " + formatQuantity(2),
+    createLabel(panel.gameObject(), "Title", Place::topBand(36.0f, 4.0f), "Reward", textStyle(26.0f, kHeader, TextAlign::Center, FontStyle::Bold));
+    createLabel(panel.gameObject(), "Amount", Place::centered({200.0f, 30.0f}, {0.0f, 6.0f}), "250 gold  " + formatQuantity(2),
                 textStyle(22.0f, kText));
     ButtonStyle claimStyle;
     claimStyle.face = kGreen;
     claimStyle.text.size = 22.0f;
-    createButton(panel.gameObject(), "Claim", Place::at(anchor::kBottom, {0.0f, 12.0f}, {130.0f, 40.0f}), "Claim", claimStyle);
+    createButton(panel.gameObject(), "Claim", Place::at(anchor::kBottom, {0.0f, 10.0f}, {130.0f, 36.0f}), "Claim", claimStyle);
     PanelAnimator& animator = *panel.gameObject().getComponent<PanelAnimator>();
     const Grid side2 = Grid::centered(1, 2, {108.0f, 52.0f}, {0.0f, 14.0f}, anchor::kRight, {-54.0f, 0.0f});
     Ref<PanelAnimator> animatorRef(&animator);
@@ -299,15 +310,27 @@ void buildMenusAndPanels(GameObject& column, const GalleryLayout& layout) {
     });
     animator.startSequence(cyclePanel(animator));
 
-    stack.header("Scroll bars");
-    GameObject& bars = stack.take("Bars", 64.0f);
-    Scrollbar& stepped = createScrollbar(bars, "Stepped", Place::stretch(0, 22, 60, 22), SlideDirection::LeftToRight);
-    stepped.setSize(0.3f);
-    stepped.setNumberOfSteps(5);
-    stepped.setValue(0.25f);
-    Scrollbar& upright = createScrollbar(bars, "Upright", Place::rightBand(20.0f), SlideDirection::BottomToTop);
-    upright.setSize(0.4f);
-    upright.setValue(1.0f);
+    stack.header("Scroll view");
+    GameObject& listBand = stack.take("Quest list", 98.0f);
+    const float barWidth = 14.0f, rowHeight = 28.0f;
+    ScrollView& list = createScrollView(listBand, "Quests", Place::stretch(0, 0, barWidth + 6.0f, 0), false, true, kTrack);
+    LayoutGroup& rows = list.content()->gameObject().addComponent<LayoutGroup>(LayoutAxis::Vertical);
+    rows.setPadding(Padding::all(4.0f));
+    rows.setSpacing({0.0f, 4.0f});
+    rows.setFitContent(true);
+    const float rowWidth = layout.column.x - 2.0f * layout.inset - barWidth - 6.0f - 8.0f;
+    for (int i = 0; i < 8; ++i) {
+        Image& row = createImage(list.content()->gameObject(), "Quest", Place::centered({rowWidth, rowHeight}),
+                                 i % 2 == 0 ? Color::hex(0x2D3748) : Color::hex(0x283141), 6.0f);
+        createLabel(row.gameObject(), "Name", Place::stretch(10, 0, 60, 0), "Daily quest " + std::to_string(i + 1),
+                    textStyle(17.0f, kText, TextAlign::Left));
+        createLabel(row.gameObject(), "Reward", Place::rightBand(56.0f), formatQuantity((i + 1) * 5),
+                    textStyle(17.0f, kHeader, TextAlign::Center, FontStyle::Bold));
+    }
+    rows.apply();
+    Scrollbar& upright = createScrollbar(listBand, "Bar", Place::rightBand(barWidth), SlideDirection::BottomToTop);
+    list.setVerticalScrollbar(&upright);
+    list.setVerticalNormalizedPosition(0.6f);
 }
 
 void buildWorldStrip(Engine& engine, const GalleryLayout& layout) {

@@ -34,6 +34,15 @@ void Image::clearPicture() {
     texture_ = kNoTexture;
 }
 
+void Image::setFillMethod(FillMethod m) {
+    fillMethod_ = m;
+    switch (m) {
+        case FillMethod::Horizontal: fillOrigin_ = FillOrigin::Left; break;
+        case FillMethod::Vertical: fillOrigin_ = FillOrigin::Bottom; break;
+        case FillMethod::Radial360: fillOrigin_ = FillOrigin::Top; break;
+    }
+}
+
 void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : clamp01(amount); }
 
 Rect Image::pictureRect(const Rect& rect) const {

@@ -39,7 +39,9 @@ public:
     bool filled() const { return filled_; }
     void setFilled(bool on) { filled_ = on; }
     FillMethod fillMethod() const { return fillMethod_; }
-    void setFillMethod(FillMethod m) { fillMethod_ = m; }
+    // Also puts the origin at the method's usual start (left, bottom, or top like a
+    // clock hand); set the origin afterwards to start elsewhere.
+    void setFillMethod(FillMethod m);
     FillOrigin fillOrigin() const { return fillOrigin_; }
     void setFillOrigin(FillOrigin o) { fillOrigin_ = o; }
     bool fillClockwise() const { return clockwise_; }
