@@ -176,10 +176,10 @@ def hood(d, col, face_open=True):
 
 def cap(d, col, band=None):
     r, cx, cy = d.head_r, 1.5 * d.g, d.head_c
-    dome = arc_points((cx - r * 0.1, cy + r * 0.15), r * 1.07, r * 0.98, -5, 185, 14)
+    dome = arc_points((cx - r * 0.1, cy + r * 0.3), r * 1.07, r * 0.9, -5, 185, 14)
     out = [poly(dome, col)]
     if band:
-        out.append(rect((cx - r * 0.05, cy + r * 0.2), r * 2.25, r * 0.28, band, radius=r * 0.1))
+        out.append(rect((cx - r * 0.05, cy + r * 0.34), r * 2.25, r * 0.26, band, radius=r * 0.1))
     return out
 
 

@@ -47,6 +47,40 @@ DRIVER_STATES = {
 }
 
 
+# Animations that the drivers loop: each must end in the pose it starts with.
+LOOPED = {
+    'BodyPartEnemy': ['Idle', 'Run'],
+    'BodyPartHorseEnemy': ['Idle', 'Walk', 'Run'],
+    'BodyPartVikingBoss': ['Idle', 'IdleNoShield', 'MoveNoShield', 'MoveShield', 'SmileRunTo'],
+    'SecretMaskBossBodyPart': ['IdleBow', 'IdleSword', 'Jump', 'Run', 'RunToIntro'],
+    'GodFatherBodyPart': ['Idle', 'DizzyRun', 'JumpDownToIntro', 'SkillPrepareIdle', 'Walk'],
+}
+
+
+def check_loops(name, doc, driver):
+    """Every timeline of a looped animation ends where it starts (turns may differ by whole
+    turns), at the animation's end."""
+    bad = []
+    for anim in LOOPED[driver]:
+        a = doc['animations'][anim]
+        for bone, tl in a.get('bones', {}).items():
+            for kind, keys in tl.items():
+                f, l = keys[0], keys[-1]
+                fields = ['value'] if kind == 'rotate' else ['x', 'y']
+                for k in fields:
+                    d = l[k] - f[k]
+                    if kind == 'rotate':
+                        d = (d + 180) % 360 - 180
+                    if abs(d) > 1e-3 or abs(l['time'] - a['duration']) > 1e-6 or f['time'] != 0:
+                        bad.append('%s.%s.%s' % (anim, bone, kind))
+        for slot, tl in a.get('slots', {}).items():
+            for kind, keys in tl.items():
+                if kind == 'color' and keys[0]['color'] != keys[-1]['color']:
+                    bad.append('%s.%s.color' % (anim, slot))
+    if bad:
+        sys.exit('%s: looped animations that do not close: %s' % (name, ', '.join(sorted(set(bad)))))
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'figures')
     names = sys.argv[1:] or list(FIGURES)
@@ -57,6 +91,7 @@ def main():
         if missing:
             sys.exit('%s: no animation for %s' % (name, ', '.join(missing)))
         doc = figlib.figure_json(fig, driver, UNIT)
+        check_loops(name, doc, driver)
         path = os.path.normpath(os.path.join(root, name + '.json'))
         with open(path, 'w') as f:
             f.write(dump(doc))
