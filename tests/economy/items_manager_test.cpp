@@ -174,6 +174,22 @@ TEST_F(ItemsManagerTest, CheckTypeSetLogsTheSetsWorn) {
     }
 }
 
+TEST_F(ItemsManagerTest, EverySetHasItsOwnLine) {
+    auto& items = create();
+    const char* lines[] = {"Dragon set Equiped",  "Olympic set Equiped", "Cowboy set Equiped",   "Prirate set Equiped",
+                           "Clown set Equiped",   "PoolParty set Equiped", "Doctor set Equiped", "Iron set Equiped",
+                           "Captain set Equiped", "Princess set Equiped", "Sailor set Equiped"};
+    for (int set = 1; set <= 11; ++set) {
+        items.arrHeads[0].typeSet = static_cast<TypeSet>(set);
+        items.arrClothes[0].typeSet = static_cast<TypeSet>(set);
+        platform::LogCapture log;
+        items.Equip(items.arrHeads[0]);
+        items.Equip(items.arrClothes[0]);
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_EQ(log.lines().back().text, lines[set - 1]);
+    }
+}
+
 TEST_F(ItemsManagerTest, TheFirstInstanceStaysAcrossScenes) {
     auto& items = create();
     auto& second = engine().createObject("second").addComponent<ItemsManager>(managers_test::smallCatalogue());
