@@ -32,7 +32,8 @@ void PopUpDamage::Setup(int damageAmount, bool IsCriticalHit, bool IsHeadShot) {
     if (HeadShot) HeadShot->setActive(showHead);
     if (platform::TextMesh* text = textMesh.get()) {
         text->setText(std::to_string(damageAmount));
-        text->setFontSize(static_cast<float>(points) * drift.worldUnitsPerPoint);
+        text->setFontSize(static_cast<float>(points));
+        text->setCharacterSize(drift.worldUnitsPerPoint);
         text->setColor(textColor);
     }
     disappearTimer = DISAPPEAR_TIMER_MAX;

@@ -14,7 +14,8 @@ void PopupBlockhit::Setup() {
     textColor = platform::Color::white();
     if (platform::TextMesh* label = textMesh.get()) {
         label->setText(text);
-        label->setFontSize(20.0f * drift.worldUnitsPerPoint);
+        label->setFontSize(20.0f);
+        label->setCharacterSize(drift.worldUnitsPerPoint);
         label->setColor(textColor);
     }
     disappearTimer = DISAPPEAR_TIMER_MAX;
