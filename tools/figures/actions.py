@@ -63,16 +63,20 @@ def die_head(fig, d, guard, name='DieHead', dur=1.0, fling=None):
                                                                  'hip': {'t': (0, -1)}}, fl))
     a.key(0.6, put(legs(d, -4, -20, 30, -50, ground=False), fall_back(d, 88), {'head': 20, 'torso': 6, 'hip': {'t': (0, 0)},
                                                                                  'arm-front': 150, 'forearm-front': 10,
-                                                                                 'arm-back': 165, 'forearm-back': 15}))
+                                                                                 'arm-back': 165, 'forearm-back': 15,
+                                                                                 'hand-front': -70, 'hand-back': -90}))
     a.key(0.7, put(legs(d, -4, -22, 34, -56, ground=False), fall_back(d, 83, 12 * d.g), {'head': 28, 'torso': 8, 'hip': {'t': (0, 0)},
                                                                                        'arm-front': 140, 'forearm-front': 20,
-                                                                                       'arm-back': 158, 'forearm-back': 20}))
+                                                                                       'arm-back': 158, 'forearm-back': 20,
+                                                                                       'hand-front': -70, 'hand-back': -90}))
     a.key(0.82, put(legs(d, -4, -20, 26, -44, ground=False), fall_back(d, 88), {'head': 24, 'torso': 6, 'hip': {'t': (0, 0)},
                                                                                   'arm-front': 150, 'forearm-front': 10,
-                                                                                  'arm-back': 165, 'forearm-back': 15}))
+                                                                                  'arm-back': 165, 'forearm-back': 15,
+                                                                                  'hand-front': -70, 'hand-back': -90}))
     a.key(dur, put(legs(d, -4, -20, 26, -44, ground=False), fall_back(d, 88), {'head': 24, 'torso': 6, 'hip': {'t': (0, 0)},
                                                                                  'arm-front': 150, 'forearm-front': 10,
-                                                                                 'arm-back': 165, 'forearm-back': 15}))
+                                                                                 'arm-back': 165, 'forearm-back': 15,
+                                                                                 'hand-front': -70, 'hand-back': -90}))
     return a
 
 
@@ -84,7 +88,7 @@ def die_body(fig, d, guard, name='DieBody', dur=1.1):
     a.key(0.1, put(legs(d, -14, -14, 10, -22, hip_dx=-3), {'torso': -32, 'head': -18}, clutch))
     a.key(0.42, put(legs(d, 30, -118, 48, -128), {'torso': -24, 'head': -10}, clutch))
     a.key(0.52, put(legs(d, 28, -114, 46, -124), {'torso': -30, 'head': -14}, clutch))
-    flat = {'arm-front': 172, 'forearm-front': 8, 'hand-front': -95, 'arm-back': 125, 'forearm-back': 30}
+    flat = {'arm-front': 172, 'forearm-front': 8, 'hand-front': -95, 'arm-back': 125, 'forearm-back': 30, 'hand-back': -70}
     a.key(0.8, put(legs(d, 20, -70, 30, -80, ground=False), fall_forward(d, -80, 9 * d.g),
                    {'torso': -6, 'head': 10, 'hip': {'t': (0, 0)}}, flat))
     a.key(0.9, put(legs(d, 18, -66, 28, -76, ground=False), fall_forward(d, -76, 11 * d.g),
@@ -106,8 +110,10 @@ def die_lower(fig, d, guard, name='DieLower', dur=1.2):
                                                            'arm-back': -35, 'forearm-back': 10}))
     a.key(0.95, put(legs(d, 70, -70, 80, -80, ground=False), {'root': {'r': 62, 't': (-10, 4)}, 'hip': {'t': (0, -22 * d.h)},
                                                               'torso': 16, 'head': 14, 'arm-front': 120, 'forearm-front': 20,
-                                                              'arm-back': 140, 'forearm-back': 10}))
+                                                              'arm-back': 140, 'forearm-back': 10, 'hand-front': -25,
+                                                              'hand-back': -40}))
     a.key(dur, put(legs(d, 66, -64, 76, -74, ground=False), {'root': {'r': 70, 't': (-10, 5)}, 'hip': {'t': (0, -22 * d.h)},
                                                              'torso': 18, 'head': 16, 'arm-front': 130, 'forearm-front': 15,
-                                                             'arm-back': 150, 'forearm-back': 10}))
+                                                             'arm-back': 150, 'forearm-back': 10, 'hand-front': -35,
+                                                             'hand-back': -50}))
     return a

@@ -81,8 +81,8 @@ def viking():
     fig.attach('shield', 'shield', [], skin='no-shield')
 
     shield_up = {'arm-front': 30, 'forearm-front': 45, 'hand-front': -10}
-    axe_rest = {'arm-back': 30, 'forearm-back': 100, 'hand-back': 0}
-    axe_ready = {'arm-back': 60, 'forearm-back': 75, 'hand-back': 10}
+    axe_rest = {'arm-back': 25, 'forearm-back': 110, 'hand-back': 25}
+    axe_ready = {'arm-back': 50, 'forearm-back': 90, 'hand-back': 20}
     fist = {'arm-front': 25, 'forearm-front': 55, 'hand-front': 0}
     g_sh = put(shield_up, axe_rest)
     g_free = put(fist, axe_ready)
@@ -103,7 +103,7 @@ def viking():
     a = A.run(fig, d, put(shield_up, axe_rest), 'MoveShield', 1.3, run_=False, amp=0.8, lean=-8,
               keep_front=True, keep_back=True, samples=12)
     show_shield(a, True)
-    a = A.run(fig, d, {'arm-back': 70, 'forearm-back': 70, 'hand-back': 10}, 'MoveNoShield', 0.9, run_=False, amp=1.1,
+    a = A.run(fig, d, {'arm-back': 50, 'forearm-back': 95, 'hand-back': 20}, 'MoveNoShield', 0.9, run_=False, amp=1.1,
               lean=-10, keep_back=True, samples=12)
     show_shield(a, False)
     # the charge, grinning, shield up
