@@ -206,6 +206,7 @@ void Collider2D::buildFixtures(b2Body& target, const Pose2D& pose) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     FixtureSink sink(target, def, fixtures_);
     describe(builtFrame_, sink);
+    world_->shapesChanged();
     built_ = true;
     shapeDirty_ = false;
     if (fixtures_.empty() && !warnedEmpty_) {
@@ -215,8 +216,10 @@ void Collider2D::buildFixtures(b2Body& target, const Pose2D& pose) {
 }
 
 void Collider2D::destroyFixtures() {
+    if (fixtures_.empty()) return;
     for (b2Fixture* f : fixtures_) f->GetBody()->DestroyFixture(f);
     fixtures_.clear();
+    world_->shapesChanged();
 }
 
 void Collider2D::destroyShape() {

@@ -141,6 +141,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
     pendingJoints_.reserve(32);
     moved_.reserve(256);
     scratch_.reserve(32);
+    quietTriggers_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -310,7 +311,11 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::pushTransforms() {
-    for (Rigidbody2D* b : bodies_) b->teleportToTransform();
+    kinematicBodies_ = 0;
+    for (Rigidbody2D* b : bodies_) {
+        b->teleportToTransform();
+        if (b->body_ && b->body_->GetType() == b2_kinematicBody) ++kinematicBodies_;
+    }
     for (Collider2D* c : colliders_) c->refresh();
     for (Rigidbody2D* b : bodies_) b->transform().clearChangedSinceSync();
     for (Collider2D* c : colliders_) c->transform().clearChangedSinceSync();
@@ -407,29 +412,41 @@ void PhysicsWorld::collectTouchingPairs() {
 
 void PhysicsWorld::addKinematicTriggerPairs() {
     // Box2D only pairs bodies when one of them is dynamic. A kinematic body meeting
-    // a static or another kinematic body through a trigger is found here instead.
+    // a static or another kinematic body through a trigger is found here instead:
+    // every such pair has a trigger on a body that is not dynamic, and there are
+    // few of those (stop points, walls, touch areas), so the search starts from them.
+    if (kinematicBodies_ == 0) return;
+    if (quietTriggersDirty_) {
+        quietTriggers_.clear();
+        for (Collider2D* c : colliders_) {
+            if (c->trigger_ && !c->fixtures_.empty() && c->fixtures_.front()->GetBody()->GetType() != b2_dynamicBody) {
+                quietTriggers_.push_back(c);
+            }
+        }
+        quietTriggersDirty_ = false;
+    }
     struct Finder final : b2QueryCallback {
         PhysicsWorld* world;
-        b2Fixture* mine;
-        Collider2D* mineCollider;
+        b2Fixture* trigger;
+        Collider2D* triggerCollider;
         bool ReportFixture(b2Fixture* other) override {
-            b2Body* body = mine->GetBody();
+            b2Body* body = trigger->GetBody();
             b2Body* otherBody = other->GetBody();
             if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // dynamic: Box2D's job
-            if (!mine->IsSensor() && !other->IsSensor()) return true;
+            if (body->GetType() != b2_kinematicBody && otherBody->GetType() != b2_kinematicBody) return true;
             Collider2D* otherCollider = colliderOf(other);
-            if (!world->matrix_.collides(mineCollider->builtLayer_, otherCollider->builtLayer_)) return true;
+            if (!world->matrix_.collides(triggerCollider->builtLayer_, otherCollider->builtLayer_)) return true;
             for (const b2JointEdge* j = body->GetJointList(); j; j = j->next) {
                 if (j->other == otherBody && !j->joint->GetCollideConnected()) return true;
             }
-            if (!b2TestOverlap(mine->GetShape(), 0, other->GetShape(), 0, body->GetTransform(), otherBody->GetTransform())) {
+            if (!b2TestOverlap(trigger->GetShape(), 0, other->GetShape(), 0, body->GetTransform(), otherBody->GetTransform())) {
                 return true;
             }
-            const std::uint64_t key = pairKey(*mineCollider, *otherCollider, true);
+            const std::uint64_t key = pairKey(*triggerCollider, *otherCollider, true);
             world->touching_.push_back(key);
             if (!contains(world->previousTouching_, key)) {
                 PendingEvent& e = world->begins_.emplace_back();
-                e.a = mineCollider;
+                e.a = triggerCollider;
                 e.b = otherCollider;
                 e.trigger = true;
                 e.key = key;
@@ -440,14 +457,11 @@ void PhysicsWorld::addKinematicTriggerPairs() {
         }
     } finder;
     finder.world = this;
-    for (Rigidbody2D* rb : bodies_) {
-        if (!rb->body_ || rb->body_->GetType() != b2_kinematicBody) continue;
-        for (Collider2D* c : rb->colliders_) {
-            finder.mineCollider = c;
-            for (b2Fixture* f : c->fixtures_) {
-                finder.mine = f;
-                world_->QueryAABB(&finder, f->GetAABB(0));
-            }
+    for (Collider2D* c : quietTriggers_) {
+        finder.triggerCollider = c;
+        for (b2Fixture* f : c->fixtures_) {
+            finder.trigger = f;
+            world_->QueryAABB(&finder, f->GetAABB(0));
         }
     }
 }

@@ -123,6 +123,8 @@ private:
     void bodyCreated(Rigidbody2D& body);
     void reattachColliders(Rigidbody2D& formerBody);
     void jointLost(FixedJoint2D& joint);
+    // Fixtures were made or dropped, or a body changed type.
+    void shapesChanged() { quietTriggersDirty_ = true; }
     static std::uint64_t pairKey(const Collider2D& a, const Collider2D& b, bool trigger);
 
     void queue(Rigidbody2D& body);
@@ -159,6 +161,10 @@ private:
     };
     std::vector<MovedBody> moved_;
     std::vector<Collider2D*> scratch_;
+    // Triggers on static and kinematic bodies: where kinematic trigger pairs are looked for.
+    std::vector<Collider2D*> quietTriggers_;
+    bool quietTriggersDirty_ = true;
+    int kinematicBodies_ = 0;  // simulated kinematic bodies, counted before each step
     Ref<GameObject> pressed_;
     std::uint64_t steps_ = 0;
     std::uint32_t nextColliderId_ = 1;

@@ -191,6 +191,7 @@ void Rigidbody2D::destroyBody(bool reattachColliders) {
         c->body_ = nullptr;
         c->built_ = false;
     }
+    if (!colliders_.empty()) world_->shapesChanged();
     std::vector<Collider2D*> detached;
     detached.swap(colliders_);
     world_->box2d().DestroyBody(body_);  // joints on it are dropped and told so
