@@ -3,7 +3,7 @@
 
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_json_reader.h"
-#include "platform/anim/skeleton_renderer.h"
+#include "platform/anim/figure_painter.h"
 #include "platform/core/engine.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct Crowd {
     Engine engine;
     std::vector<SkeletonAnimation*> figures;
+    std::vector<FigurePainter> painters = std::vector<FigurePainter>(kFigures);
     DrawList list;
 
     Crowd() {
@@ -51,9 +52,9 @@ struct Crowd {
     void poseAndDrawAll() {
         list.clear();
         list.setTransform(Transform2D::scaling({72.0f, 72.0f}));
-        for (SkeletonAnimation* f : figures) {
-            f->advance(kFrame);
-            drawSkeleton(list, f->posedSkeleton());
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            figures[i]->advance(kFrame);
+            painters[i].paint(list, figures[i]->posedSkeleton());
         }
     }
 };

@@ -3,10 +3,10 @@
 // in draw order, on the renderer's sorting layer and order. The object's world
 // transform carries it, so a half turn about y shows the figure mirrored.
 
+#include "platform/anim/figure_painter.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/render/renderer.h"
 
-#include <vector>
 
 namespace platform {
 
@@ -23,12 +23,11 @@ public:
 
 private:
     SkeletonAnimation* animation_ = nullptr;
-    std::vector<Vec2> scratch_;
+    FigurePainter painter_;
 };
 
-// Paints a posed skeleton into the list through its current transform, tinted.
+// Paints a posed skeleton into the list through its current transform, tinted,
+// cutting every shape afresh (for one-off drawings; renderers keep a FigurePainter).
 void drawSkeleton(DrawList& list, const Skeleton& skeleton, Color tint = Color::white());
-// The same, reusing the caller's buffer for resolved points.
-void drawSkeleton(DrawList& list, const Skeleton& skeleton, Color tint, std::vector<Vec2>& scratch);
 
 }  // namespace platform

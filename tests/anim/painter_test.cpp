@@ -1,0 +1,91 @@
+#include "test_figure.h"
+
+#include "platform/anim/figure_painter.h"
+#include "platform/anim/skeleton_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+struct Box {
+    Vec2 min{1e9f, 1e9f};
+    Vec2 max{-1e9f, -1e9f};
+};
+Box opaqueBounds(const DrawList& list) {
+    Box b;
+    for (const DrawVertex& v : list.vertices()) {
+        if (v.color.a < 0.99f) continue;
+        b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y)};
+        b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y)};
+    }
+    return b;
+}
+
+struct PainterFixture : ::testing::Test {
+    std::shared_ptr<const SkeletonData> data = animtest::loadTestFigure();
+    Skeleton skeleton{data};
+    DrawList list;
+    const Transform2D view = Transform2D::translation({400, 100}) * Transform2D::scaling({90, 90});
+
+    void paint(FigurePainter& painter, const Transform2D& at) {
+        list.clear();
+        list.setTransform(at);
+        painter.paint(list, skeleton);
+    }
+};
+
+TEST_F(PainterFixture, KeptMeshesDrawTheSameFigureAsFreshCuts) {
+    list.setTransform(view);
+    drawSkeleton(list, skeleton);
+    const Box fresh = opaqueBounds(list);
+    FigurePainter painter;
+    paint(painter, view);
+    const Box kept = opaqueBounds(list);
+    EXPECT_NEAR(kept.min.x, fresh.min.x, 1.0f);
+    EXPECT_NEAR(kept.min.y, fresh.min.y, 1.0f);
+    EXPECT_NEAR(kept.max.x, fresh.max.x, 1.0f);
+    EXPECT_NEAR(kept.max.y, fresh.max.y, 1.0f);
+}
+
+TEST_F(PainterFixture, KeptMeshesFollowTheFigureAndItsTint) {
+    FigurePainter painter;
+    paint(painter, view);
+    const std::vector<DrawVertex> first = list.vertices();
+    paint(painter, Transform2D::translation({50, 0}) * view);
+    ASSERT_EQ(list.vertices().size(), first.size()) << "moving the figure reuses its meshes";
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_NEAR(list.vertices()[i].position.x, first[i].position.x + 50.0f, 1e-3f);
+        EXPECT_NEAR(list.vertices()[i].position.y, first[i].position.y, 1e-3f);
+    }
+    // A slot tint reaches kept meshes too.
+    const int body = data->findSlot("body");
+    skeleton.setSlotColor(body, Color(1, 1, 1, 0.5f));
+    paint(painter, view);
+    bool halfBlue = false;
+    for (const DrawVertex& v : list.vertices()) halfBlue = halfBlue || (v.color.b > 0.99f && v.color.r < 0.01f && std::fabs(v.color.a - 0.5f) < 0.01f);
+    EXPECT_TRUE(halfBlue);
+}
+
+TEST_F(PainterFixture, AShapeBoundToAnotherBoneFollowsThatBone) {
+    // The arm is a line from the arm bone to the hand bone; it is cut afresh each time.
+    auto armTop = [&] {
+        float top = -1e9f;
+        for (const DrawVertex& v : list.vertices()) {
+            if (v.color.g > 0.99f && v.color.r < 0.01f && v.color.a > 0.99f) top = std::max(top, v.position.y);
+        }
+        return top;
+    };
+    FigurePainter painter;
+    paint(painter, view);
+    const float before = armTop();
+    skeleton.bonePose(skeleton.findBone("hand")).x = 1.0f;  // from 0.5 along the upright arm
+    skeleton.updateWorldTransforms();
+    paint(painter, view);
+    EXPECT_NEAR(armTop() - before, 0.5f * 90.0f, 1.0f);
+}
+
+}  // namespace
