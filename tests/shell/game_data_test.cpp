@@ -97,8 +97,6 @@ class FirstStart : public shell_test::ShellWorld {};
 
 TEST_F(FirstStart, TheWholeStartUpFromShippedDataWritesOnlyWhatItMust) {
     auto data = shipped();
-    auto& root = engine().createObject("Managers");
-    (void)root;
     auto& items = engine().createObject("ItemsManager").addComponent<economy::ItemsManager>(data.catalogue);
     auto& currency = engine().createObject("Currency").addComponent<economy::Currency>(data.purse);
     auto& audio = engine().createObject("AudioManager").addComponent<shell::AudioManager>(shell_test::smallSoundTable());
