@@ -188,9 +188,9 @@ protected:
     void frame(int count = 1) { engine_->runFrames(count, kFrame); }
 
     // The game manager with the damage pop-up template the battle clones.
-    shell::GameManager& gameManager() {
+    shell::GameManager& gameManager(shell::GameManagerData data = {}) {
         auto& object = engine().createObject("GameManager");
-        auto& manager = object.addComponent<shell::GameManager>(shell::GameManagerData{});
+        auto& manager = object.addComponent<shell::GameManager>(std::move(data));
         manager.popupDamage = [](GameObject& o) {
             o.setName("popupDamage");
             o.addComponent<TextMesh>();
