@@ -22,9 +22,11 @@ def idle(fig, d, guard, name='Idle', dur=1.6, wide=1.0, crouch=0.0, extra=None):
     return a
 
 
-def run(fig, d, carry, name='Run', dur=0.6, run_=True, amp=1.0, lean=None, keep_back=False, keep_front=False,
+def run(fig, d, carry, name='Run', dur=0.52, run_=True, amp=1.0, lean=None, keep_back=False, keep_front=False,
         extra=None, samples=10):
-    """carry: arm angles that replace the swinging arm(s) that hold something."""
+    """carry: arm angles that replace the swinging arm(s) that hold something. The cycle
+    length is chosen so that the stride keeps up with the ground the figure covers (a
+    soldier's walker moves 5 units a second), so the feet do not skate."""
     def f(p):
         g = gait(d, p, run_, amp, lean)
         if keep_front:

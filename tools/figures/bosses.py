@@ -100,14 +100,14 @@ def viking():
                extra=lambda p: {'arm-back': 4 * math.sin(2 * math.pi * p)})
     show_shield(a, False)
     # advancing behind the shield: slow, heavy, leaning into it
-    a = A.run(fig, d, put(shield_up, axe_rest), 'MoveShield', 1.3, run_=False, amp=0.8, lean=-8,
+    a = A.run(fig, d, put(shield_up, axe_rest), 'MoveShield', 0.75, run_=False, amp=0.8, lean=-8,
               keep_front=True, keep_back=True, samples=12)
     show_shield(a, True)
-    a = A.run(fig, d, {'arm-back': 50, 'forearm-back': 95, 'hand-back': 20}, 'MoveNoShield', 0.9, run_=False, amp=1.1,
+    a = A.run(fig, d, {'arm-back': 50, 'forearm-back': 95, 'hand-back': 20}, 'MoveNoShield', 0.55, run_=False, amp=1.1,
               lean=-10, keep_back=True, samples=12)
     show_shield(a, False)
     # the charge, grinning, shield up
-    a = A.run(fig, d, put(shield_up, axe_ready), 'SmileRunTo', 0.6, amp=0.9, lean=-12, keep_front=True, keep_back=True)
+    a = A.run(fig, d, put(shield_up, axe_ready), 'SmileRunTo', 0.55, amp=0.9, lean=-12, keep_front=True, keep_back=True)
     show_shield(a, True)
     face(a, 0, 'grin')
     # the smile: stops, grins at the archer and laughs, shoulders shaking
@@ -242,7 +242,7 @@ def mask_boss():
 
     scarf = lambda p: {'torso': 0}  # noqa: E731
 
-    a = A.run(fig, d, {'arm-front': 30, 'forearm-front': 20, 'hand-front': 40}, 'RunToIntro', 0.56, amp=1.05,
+    a = A.run(fig, d, {'arm-front': 30, 'forearm-front': 20, 'hand-front': 40}, 'RunToIntro', 0.45, amp=1.05,
               lean=-12, keep_front=True)
     bow_phase(a)
     # the intro: stops, lifts the bow high above his head, then levels it at the archer
@@ -306,8 +306,8 @@ def mask_boss():
     a.tint(1.5, 'tossed-bow', (255, 255, 255, 0.0))
     a = A.idle(fig, d, sword_guard, 'IdleSword', 1.2, wide=1.2, crouch=6)
     sword_phase(a)
-    # played at double speed: a sprint with the blade held low behind
-    a = A.run(fig, d, {'arm-front': -40, 'forearm-front': 30, 'hand-front': 0}, 'Run', 0.9, amp=1.15, lean=-16,
+    # played at double speed: a sprint with the blade held low behind (the stride suits 12 units a second)
+    a = A.run(fig, d, {'arm-front': -40, 'forearm-front': 30, 'hand-front': 0}, 'Run', 0.56, amp=1.15, lean=-16,
               keep_front=True)
     sword_phase(a)
     a = fig.animation('AttackSword', 0.93)
@@ -415,8 +415,8 @@ def godfather():
 
     a = A.idle(fig, d, guard, 'Idle', 2.0, wide=heavy, crouch=4,
                extra=lambda p: {'torso': 1.5 * math.sin(2 * math.pi * p), 'hip': {'t': (0, -0.8 * math.sin(2 * math.pi * p))}})
-    # played at half speed: a slow, stamping stride, shoulders rolling
-    a = A.run(fig, d, {}, 'Walk', 0.8, run_=False, amp=1.1, lean=-4, samples=12,
+    # played at half speed: a long, stamping stride that covers 3 units a second, shoulders rolling
+    a = A.run(fig, d, {}, 'Walk', 0.38, run_=False, amp=1.4, lean=-4, samples=12,
               extra=lambda p: {'torso': 3 * math.sin(2 * math.pi * p), 'head': -2 * math.sin(2 * math.pi * p)})
     # growl: chest out, arms spread, head thrown back, the whole body shaking
     a = fig.animation('Growl', 1.8)
@@ -515,12 +515,12 @@ def godfather():
     a.key(0, {'stars': 0}).key(1.77, {'stars': 720})
     face(a, 0, 'roar')
     # and stumbles off, arms flailing (looped)
-    a = A.run(fig, d, {}, 'DizzyRun', 0.6, amp=0.9, lean=-6, samples=10,
+    a = A.run(fig, d, {}, 'DizzyRun', 0.36, amp=0.9, lean=-6, samples=10,
               extra=lambda p: {'arm-front': 70 + 40 * math.sin(2 * math.pi * p), 'arm-back': 90 - 40 * math.sin(2 * math.pi * p),
                                'head': 14 * math.sin(4 * math.pi * p), 'torso': 5 * math.sin(2 * math.pi * p)})
     a.show(0, 'stars', 'stars')
     a.exact.add('stars')
-    a.key(0, {'stars': 0}).key(0.6, {'stars': 360})
+    a.key(0, {'stars': 0}).key(0.36, {'stars': 360})
     face(a, 0, 'roar')
     # the wave-20 form dies normally: he topples backwards like a felled tree
     a = A.die_head(fig, d, guard, 'Die', 1.3)
