@@ -72,7 +72,9 @@ int runGame(const GameOptions& options) {
 
     // The offscreen video driver means the same as --headless: frames in memory.
     const bool headless = options.headless || offscreenDriverRequested();
-    const bool fixedFrames = headless || !options.screenshots.empty();
+    // Runs that count frames or take pictures step a fixed frame time, so the
+    // same command line gives the same result with or without a window.
+    const bool fixedFrames = headless || !options.screenshots.empty() || options.frames || options.seconds;
 
     platform::Storage storage(options.dataDir ? *options.dataDir : defaultDataFolder());
     platform::SystemClock clock;

@@ -179,3 +179,92 @@ TEST(OffscreenRender, FramesWriteAsPng) {
     EXPECT_GT(std::filesystem::file_size(file), 100u);
     EXPECT_FALSE(sdl::writePng(sdl::PixelBuffer{}, file)) << "an empty frame is refused";
 }
+
+namespace {
+
+// The box around every pixel brighter than the background, in reference pixels.
+struct Ink {
+    Rect bounds;
+    bool any = false;
+};
+
+Ink inkOf(const OffscreenScene& scene) {
+    const sdl::PixelBuffer& p = scene.pixels;
+    int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (rgb(p.at(x, y)).r > 128) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    const sdl::LetterBox& box = scene.host->inputBox();
+    const Vec2 a = box.toReference({static_cast<float>(x0), static_cast<float>(y1 + 1)});
+    const Vec2 b = box.toReference({static_cast<float>(x1 + 1), static_cast<float>(y0)});
+    return {Rect::fromCorners(a, b), true};
+}
+
+}  // namespace
+
+TEST(OffscreenRender, TextAlignsInsideItsBox) {
+    struct Case {
+        TextAlign align;
+        TextVerticalAlign vertical;
+        // Where the ink should sit in the box (200, 200, 600, 300): 0 left/bottom, 0.5 centre, 1 right/top.
+        float across;
+        float up;
+    };
+    const Case cases[] = {
+        {TextAlign::Left, TextVerticalAlign::Top, 0, 1},
+        {TextAlign::Center, TextVerticalAlign::Middle, 0.5f, 0.5f},
+        {TextAlign::Right, TextVerticalAlign::Bottom, 1, 0},
+    };
+    for (const Case& c : cases) {
+        struct Painter : ScreenPainter {
+            TextRun run;
+            void paint(DrawList& list) override { list.addText(run); }
+        } painter;
+        painter.run.text = "Shop";
+        painter.run.size = 60;
+        painter.run.position = {200, 200};
+        painter.run.box = {600, 300};
+        painter.run.align = c.align;
+        painter.run.verticalAlign = c.vertical;
+        OffscreenScene scene({640, 360});
+        ASSERT_TRUE(scene.host);
+        RenderSystem::of(scene.engine)->addScreenPainter(painter);
+        scene.frame();
+        RenderSystem::of(scene.engine)->removeScreenPainter(painter);
+        const Ink ink = inkOf(scene);
+        ASSERT_TRUE(ink.any);
+        const float slackX = 600 - ink.bounds.width, slackY = 300 - ink.bounds.height;
+        // The font's side bearings and line gap leave a few pixels; a wrong alignment is off by hundreds.
+        EXPECT_NEAR(ink.bounds.x, 200 + slackX * c.across, 14) << static_cast<int>(c.align);
+        EXPECT_NEAR(ink.bounds.y, 200 + slackY * c.up, 22) << static_cast<int>(c.vertical);
+    }
+}
+
+TEST(OffscreenRender, WrappedTextStaysInsideItsBoxWidth) {
+    struct Painter : ScreenPainter {
+        TextRun run;
+        void paint(DrawList& list) override { list.addText(run); }
+    } painter;
+    painter.run.text = "Buy ten special arrows for the next level";
+    painter.run.size = 40;
+    painter.run.position = {100, 100};
+    painter.run.box = {400, 500};
+    painter.run.wrap = true;
+    painter.run.align = TextAlign::Left;
+    painter.run.verticalAlign = TextVerticalAlign::Top;
+    OffscreenScene scene({640, 360});
+    ASSERT_TRUE(scene.host);
+    RenderSystem::of(scene.engine)->addScreenPainter(painter);
+    scene.frame();
+    RenderSystem::of(scene.engine)->removeScreenPainter(painter);
+    const Ink ink = inkOf(scene);
+    ASSERT_TRUE(ink.any);
+    EXPECT_LE(ink.bounds.right(), 502.0f);
+    EXPECT_GT(ink.bounds.height, 100.0f) << "several lines";
+}
