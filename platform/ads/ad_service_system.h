@@ -14,6 +14,7 @@ class Engine;
 
 class AdServiceSystem final : public EngineSystem {
 public:
+    // The service must outlive the engine (make it before the engine).
     AdServiceSystem(Engine& engine, AdService& service);
     ~AdServiceSystem() override;
     AdServiceSystem(const AdServiceSystem&) = delete;
