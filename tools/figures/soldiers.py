@@ -178,7 +178,11 @@ def add_bow(r, d, size=26, wood=hexc('#7a4a24')):
           extra={'bowstring-drawn': [line([t0, ('hand-back', G.hand_at(d, 'back')), t1], 0.9, string)]})
     hb = G.hand_at(d, 'back')
     nocked = r.add('arrow', 'hand-back', None, before='bowstring')
-    nocked[2]['arrow'] = G.arrow((hb[0], hb[1]), 0, length=34, back=3)
+    nocked[2]['arrow'] = G.arrow((hb[0], hb[1]), 0, length=42, back=3)
+    # the drawing arm is painted over the body, so the hand at the string stays in sight
+    for name in ('arm-back', 'forearm-back', 'held-back', 'hand-back'):
+        e = r.order.pop(r.find(name))
+        r.order.insert(r.find('arm-front'), e)
 
 
 def enemy_archer():
