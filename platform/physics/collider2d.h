@@ -1,7 +1,8 @@
 #pragma once
 // Base of the 2D colliders: an object's outline for contacts, triggers, queries
 // and pointer presses. A collider belongs to the nearest Rigidbody2D on its
-// object or a parent; without one it is static and never moves by physics.
+// object or a parent; without one it is static, never moves by physics and follows
+// its transform when code moves it. Under a switched-off body it leaves the world.
 
 #include "platform/core/component.h"
 #include "platform/physics/frame2d.h"

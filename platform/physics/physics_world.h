@@ -4,6 +4,17 @@
 // trigger events after each step, answers shape and ray queries, and turns
 // pointer presses into pointer events on the collider under the pointer.
 //
+// Events: a contact or trigger enter is told once per pair of colliders when they
+// start touching, to the components on each collider's object and on its body's
+// object ("me versus other"). Trigger pairs of a kinematic body with a static or
+// kinematic one are found by the world itself, as Box2D pairs only dynamic bodies.
+// A side switched off or removed by an earlier callback of the same step is not
+// told any more.
+//
+// Pointer presses go to the collider under the pointer nearest the camera (lowest
+// z) on the pointer layers, unless the pointer is over the user interface; the
+// release goes to the object that took the press.
+//
 // While it steps and while it delivers events the world is locked: bodies,
 // colliders and joints that are created, switched or removed then are queued
 // and brought in line right after delivery. Queries see the world as of the last

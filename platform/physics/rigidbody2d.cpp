@@ -149,7 +149,7 @@ void Rigidbody2D::sync() {
         return;
     }
     if (!isActiveAndEnabled()) {
-        destroyBody(false);
+        destroyBody();
         return;
     }
     if (!body_) {
@@ -181,7 +181,7 @@ void Rigidbody2D::ensureBody() {
     world_->bodyCreated(*this);
 }
 
-void Rigidbody2D::destroyBody(bool reattachColliders) {
+void Rigidbody2D::destroyBody() {
     if (!body_) return;
     // The body keeps its motion while it is out of the world.
     velocity_ = fromB2(body_->GetLinearVelocity());
@@ -192,13 +192,9 @@ void Rigidbody2D::destroyBody(bool reattachColliders) {
         c->built_ = false;
     }
     if (!colliders_.empty()) world_->shapesChanged();
-    std::vector<Collider2D*> detached;
-    detached.swap(colliders_);
+    colliders_.clear();
     world_->box2d().DestroyBody(body_);  // joints on it are dropped and told so
     body_ = nullptr;
-    if (reattachColliders) {
-        for (Collider2D* c : detached) c->sync();
-    }
 }
 
 void Rigidbody2D::applyType() {
@@ -276,7 +272,7 @@ void Rigidbody2D::writeBack() {
 
 void Rigidbody2D::unregister() {
     if (!world_) return;
-    destroyBody(false);
+    destroyBody();
     PhysicsWorld* world = world_;
     world_->remove(*this);
     world_ = nullptr;

@@ -3,6 +3,8 @@
 // and contacts; kinematic bodies move only by their velocity (and still touch and
 // trigger dynamic bodies). The body follows the object's transform when code moves
 // it (a teleport) and writes its pose back to the transform after each step.
+// Switched off, it leaves the world with its colliders and keeps its velocity for
+// when it comes back.
 
 #include "platform/core/component.h"
 #include "platform/physics/frame2d.h"
@@ -77,7 +79,7 @@ private:
 
     void sync();
     void ensureBody();
-    void destroyBody(bool reattachColliders);
+    void destroyBody();
     void applyType();
     void applyMass();
     // Moves the Box2D body to the transform's pose; true if it had to move.

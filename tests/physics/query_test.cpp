@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 using namespace physicstest;
@@ -161,6 +162,23 @@ TEST(Queries, ConcavePolygonLeavesItsNotchEmpty) {
     EXPECT_EQ(scene.physics.overlapPoint({0.75f, 0.5f}), &polygon);
     EXPECT_EQ(scene.physics.overlapPoint({0, -0.75f}), &polygon);
     EXPECT_EQ(scene.physics.overlapCircle({0, 0.5f}, 0.3f), nullptr);
+}
+
+TEST(Queries, LargeConvexPolygonIsSplitAndStaysWhole) {
+    Scene scene;
+    std::vector<Vec2> ring;
+    for (int i = 0; i < 14; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / 14.0f;
+        ring.push_back({2.0f * std::cos(a), 2.0f * std::sin(a)});
+    }
+    auto& rock = scene.object("rock", {0, 0}).addComponent<PolygonCollider2D>(ring);
+    EXPECT_GT(rock.pieceCount(), 1u);  // more corners than one Box2D polygon holds
+    for (Vec2 p : {Vec2{0, 0}, Vec2{1.8f, 0}, Vec2{0, -1.8f}, Vec2{-1.2f, 1.2f}}) {
+        EXPECT_EQ(scene.physics.overlapPoint(p), &rock) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(scene.physics.overlapPoint({1.5f, 1.5f}), nullptr);
+    std::array<Collider2D*, 4> found{};
+    EXPECT_EQ(scene.physics.overlapCircleAll({0, 0}, 3.0f, found), 1);  // one collider, however many pieces
 }
 
 TEST(Queries, ShapelessCollidersAreWarnedAboutAndTouchNothing) {

@@ -155,4 +155,30 @@ TEST(Trigger, StaticAreaMovedByCodeIsEnteredWhereItNowStands) {
     EXPECT_NEAR(at(stop).x, 10.0f, 1e-4f);
 }
 
+TEST(Trigger, AreaMovedOntoASleepingBodyWakesItAndIsEntered) {
+    Scene scene;
+    GameObject& crate = scene.boxBody("crate", {0, 0}, BodyType::Dynamic);
+    GameObject& area = scene.staticBox("area", {10, 0}, {2, 2}, true);
+    ASSERT_TRUE(scene.stepUntil([&] { return !body(crate).isAwake(); }, 200));
+    area.transform().setPosition({0.5f, 0, 0});
+    scene.step(2);
+    EXPECT_EQ(log(crate).triggers, std::vector<std::string>{"area"});
+    EXPECT_EQ(log(area).triggers, std::vector<std::string>{"crate"});
+}
+
+TEST(Trigger, SwitchedOffBodyTakesItsCollidersOutUntilItIsBack) {
+    Scene scene;
+    GameObject& walker = scene.boxBody("walker", {0, 0}, BodyType::Kinematic);
+    GameObject& area = scene.staticBox("area", {0, 0}, {2, 2}, true);
+    scene.step();
+    body(walker).setEnabled(false);
+    EXPECT_FALSE(walker.getComponent<BoxCollider2D>()->hasShape());
+    EXPECT_EQ(scene.physics.overlapPoint({0.4f, 0.4f}), area.getComponent<BoxCollider2D>());
+    scene.step(2);
+    body(walker).setEnabled(true);
+    scene.step();
+    EXPECT_EQ(log(walker).triggers.size(), 2u);
+    EXPECT_EQ(walker.getComponent<BoxCollider2D>()->attachedRigidbody(), &body(walker));
+}
+
 }  // namespace
