@@ -340,9 +340,9 @@ def mask_boss():
 RELEASE_ROCK = 0.62  # seconds into his Attack at which the rock leaves his hand
 
 
-def fedora(d):
+def fedora(d, band=hexc('#9e1f2a')):
     r, cx, cy = d.head_r, 1.5 * d.g, d.head_c
-    black, band = hexc('#1b1a20'), hexc('#9e1f2a')
+    black = hexc('#1b1a20')
     return [ellipse((cx, cy + r * 0.45), r * 1.65, r * 0.24, black),
             poly([(cx - r * 0.9, cy + r * 0.5), (cx - r * 0.8, cy + r * 1.35), (cx - r * 0.2, cy + r * 1.5),
                   (cx + r * 0.05, cy + r * 1.3), (cx + r * 0.35, cy + r * 1.5), (cx + r * 0.85, cy + r * 1.35),
@@ -368,19 +368,37 @@ def star(c, r, col=hexc('#ffd84a')):
     return poly(pts, col)
 
 
+# suit, trousers, pinstripe, hat band: the wave-15 boss and his wave-20 form
+SUITS = {'default': (hexc('#4d5266'), hexc('#3f4354'), hexc('#6c7288'), hexc('#9e1f2a')),
+         'wave-20': (hexc('#7a2232'), hexc('#4a1822'), hexc('#a8525e'), hexc('#d9b44a'))}
+
+
 def godfather():
+    """The GodFather; the skin "wave-20" dresses his second form in crimson."""
+    fig = godfather_in('default')
+    other = godfather_in('wave-20')
+    for slot, atts in other.skins['default'].items():
+        for att, shapes in atts.items():
+            mine = fig.skins['default'].get(slot, {}).get(att)
+            if mine is None or [(s.kind, s.color, s.kw) for s in mine] != [(s.kind, s.color, s.kw) for s in shapes]:
+                fig.attach(slot, att, shapes, skin='wave-20')
+    return fig
+
+
+def godfather_in(suit_name):
     d = Dims(height=1.42, girth=2.0, head=1.0)
-    suit, shirt = hexc('#4d5266'), hexc('#f2efe6')
-    look = Look(tunic=suit, trim=None, sleeve=suit, forearm=suit, trousers=hexc('#3f4354'), boots=hexc('#141216'),
+    suit, legs_col, stripe, band = SUITS[suit_name]
+    shirt = hexc('#f2efe6')
+    look = Look(tunic=suit, trim=None, sleeve=suit, forearm=suit, trousers=legs_col, boots=hexc('#141216'),
                 belt=hexc('#141216'), buckle=hexc('#d9b44a'), skin=hexc('#e3b089'), hair=hexc('#1b1a20'),
                 beard=hexc('#3a3036'))
     r = make_rig('godfather', d, look)
-    r.set('headgear', fedora(d))
+    r.set('headgear', fedora(d, band))
     r.add('face', 'head', face_mouth(d), after='head', extra={'roar': face_mouth(d, open_=True),
                                                            'grin': face_mouth(d, grin=True)})
     # shirt front, red tie and pinstripes
     top, low = d.neck - 2, d.waist + 2
-    stripes = [limb((x, low + 2), (x, top - 3), 0.6, hexc('#6c7288'), outline=False) for x in (-14, -8, 14)]
+    stripes = [limb((x, low + 2), (x, top - 3), 0.6, stripe, outline=False) for x in (-14, -8, 14)]
     belly = [ellipse((6, low + 9), 17, 15, shade(suit, 1.06), outline=False)]
     r.set('chest-gear', stripes + belly + [poly([(0, top), (9, top), (6, low + 6), (2, low + 6)], shirt),
                                    poly([(4.2, top - 1), (6.6, top - 1), (7.4, low + 9), (5.4, low + 5), (3.6, low + 9)],
