@@ -97,6 +97,10 @@ void SdlHost::handleEvent(const SDL_Event& event) {
         case SDL_APP_DIDENTERFOREGROUND:
             setBackground(false);
             return;
+        case SDL_APP_LOWMEMORY:
+            // Cached strings are the one thing here that can be rebuilt on demand.
+            painter_->texts().clear();
+            return;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: quit_ = true; return;

@@ -121,6 +121,11 @@ void TextCache::dropOldest() {
     entries_.erase(oldest);
 }
 
+void TextCache::clear() {
+    for (auto& [key, entry] : entries_) destroy(entry);
+    entries_.clear();
+}
+
 void TextCache::endFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;  // a sweep now and then is enough

@@ -46,6 +46,8 @@ public:
     const CachedText* get(const TextRun& run, int pixelSize, int outlinePixels, int wrapPixels);
     // Ends a frame: forgets strings that were not drawn for kKeepFrames frames.
     void endFrame();
+    // Forgets every string (the system is short of memory); they render again on use.
+    void clear();
 
     std::size_t size() const { return entries_.size(); }
     // How many strings were rendered by the font library so far.

@@ -109,6 +109,16 @@ TEST(OffscreenRender, StringsAreRenderedOnceNotEveryFrame) {
     }
     // About one render per 6 % of growth (seven for half as big again), not one per frame.
     EXPECT_LE(scene.host->painter().texts().renders(), 10u);
+
+    // Short of memory, the cache lets go; the text comes back on the next frame.
+    const auto before = scene.host->painter().texts().renders();
+    SDL_Event low{};
+    low.type = SDL_APP_LOWMEMORY;
+    scene.host->handleEvent(low);
+    EXPECT_EQ(scene.host->painter().texts().size(), 0u);
+    scene.frame();
+    EXPECT_EQ(scene.host->painter().texts().renders(), before + 1);
+    EXPECT_EQ(scene.host->painter().texts().size(), 1u);
 }
 
 TEST(OffscreenRender, LetterBoxKeepsThePictureAndBlackBars) {
