@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace content {
 
@@ -26,6 +27,11 @@ void FigureCycler::update() {
     elapsed_ += engine().time().deltaTime;
     const auto step = static_cast<std::size_t>(elapsed_ / secondsPerAnimation_);
     if (step != step_) show(step);
+    // A figure that aims by hand sweeps its aim up and down while it draws.
+    if (aiming_) {
+        const double t = elapsed_ - static_cast<double>(step_) * secondsPerAnimation_;
+        figure_.setBoneRotation("aim", static_cast<float>(35.0 * std::sin(t * 2.4)), platform::BoneSpace::Figure);
+    }
 }
 
 void FigureCycler::show(std::size_t step) {
@@ -40,6 +46,8 @@ void FigureCycler::show(std::size_t step) {
         const std::string& animation = animations_[step % animations_.size()];
         figure_.setAnimation(animation, loops(animation));
         text += "\n" + animation;
+        aiming_ = animation == "ShootIdle" && figure_.skeleton().findBone("aim") >= 0;
+        if (!aiming_) figure_.clearBoneRotation("aim");
     }
     if (!skin.empty() && skin != "default") text += "\n" + skin;
     label_.setText(text);

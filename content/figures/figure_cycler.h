@@ -1,7 +1,7 @@
 #pragma once
 // Shows one figure of the figure gallery: plays its animations one after another
 // (a fixed time each), changes skin after each round, and keeps its label saying
-// what is shown.
+// what is shown. A figure with a hand-turned "aim" bone sweeps it while it aims.
 
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/component.h"
@@ -30,6 +30,7 @@ private:
     float secondsPerAnimation_;
     double elapsed_ = 0.0;
     std::size_t step_ = 0;
+    bool aiming_ = false;
 };
 
 }  // namespace content
