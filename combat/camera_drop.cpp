@@ -18,10 +18,16 @@ void CameraDrop::fixedUpdate() {
         timeDropCamera -= dt;
         const float t = timeDropCamera;
         const bool down = t > 0.75f * T || (t > 0.25f * T && t <= 0.5f * T);
-        transform().translate({0.0f, down ? -offsetY : offsetY, 0.0f});
+        const float step = down ? -offsetY : offsetY;
+        transform().translate({0.0f, step, 0.0f});
+        shakeOffset_ += step;
         if (timeDropCamera <= 0.0f) {
             IsTimeDrop = false;
             timeDropCamera = timeDropCameraSet;
+            // The four quarters need not have the same number of steps (the step time rarely
+            // divides the shake evenly); whatever is left over is taken back here.
+            transform().translate({0.0f, -shakeOffset_, 0.0f});
+            shakeOffset_ = 0.0f;
         }
     }
     if (IsTimeDropMove) {

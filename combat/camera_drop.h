@@ -1,6 +1,7 @@
 #pragma once
 // The camera shake of heavy hits (down, up, down, up over a set time) and the slow sinking
 // move of the GodFather's blows. Runs in fixed steps; a shake in progress is not restarted.
+// A shake always ends where it began, so many shakes cannot walk the camera off its place.
 
 #include "platform/core/component.h"
 
@@ -24,6 +25,9 @@ public:
     void awake() override;
     void onDestroy() override;
     void fixedUpdate() override;
+
+private:
+    float shakeOffset_ = 0.0f;  // how far the running shake has moved the camera
 };
 
 }  // namespace combat
