@@ -168,8 +168,8 @@ def viking():
         a.exact.add(side)
         a.key(0.12, {side: {'t': off, 'r': 0}})
         a.key(0.4, {side: {'t': (off[0] + sx, off[1] + 6), 'r': spin * 0.4}})
-        a.key(0.75, {side: {'t': (off[0] + sx * 2, ground + sr * 0.45), 'r': spin}})
-        a.key(1.2, {side: {'t': (off[0] + sx * 2, ground + sr * 0.45), 'r': spin}})
+        a.key(0.75, {side: {'t': (off[0] + sx * 2, ground + sr * 0.95), 'r': spin}})
+        a.key(1.2, {side: {'t': (off[0] + sx * 2, ground + sr * 0.95), 'r': spin}})
     a.show(0, 'shield', 'shield').show(0.12, 'shield', None)
     for side in ('shield-left', 'shield-right'):
         a.show(0, side, None).show(0.12, side, side)

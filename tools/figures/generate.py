@@ -81,6 +81,27 @@ def check_loops(name, doc, driver):
         sys.exit('%s: looped animations that do not close: %s' % (name, ', '.join(sorted(set(bad)))))
 
 
+GENERATED = 'Written by tools/figures/generate.py: change the Python there and run it again. '
+NOTES = {
+    'sword_soldier': 'Swordsman. The blow lands 0.4 s into Attack.',
+    'spear_soldier': 'Spearman. The thrust lands 0.4 s into Attack.',
+    'axe_soldier': 'Axe thrower. The axe leaves the hand 0.4 s into Attack.',
+    'javelin_soldier': 'Javelin thrower. The javelin leaves the hand 0.4 s into Attack; the bone aim tilts the upper body.',
+    'enemy_archer': 'Enemy archer. The arrow leaves the string 0.6 s into Attack; the bone aim tilts the upper body.',
+    'crossbowman': 'Crossbowman. The bolt leaves 0.35 s into Attack; the bone aim turns the upper body to the target.',
+    'horse': 'The riders\' horse. Skins by rider: default (bowman), crossbow, javelin. Stand a rider file at the '
+             'same origin; its horse-body bone moves exactly as this file\'s.',
+    'horse_rider_bow': 'Mounted bowman, riding horse.json. The arrow leaves 0.6 s into Attack; aim is the upper body.',
+    'horse_rider_crossbow': 'Mounted crossbowman, riding horse.json. The bolt leaves 0.35 s into Attack; aim is the upper body.',
+    'horse_rider_javelin': 'Mounted javelin thrower, riding horse.json. The javelin leaves 0.4 s into Attack; aim is the upper body.',
+    'viking': 'Viking boss. Once the shield is broken, wear the skin no-shield so that the deaths leave it off. '
+              'Blows land 0.42 s (AttackShield) and 0.45 s (AttackNoShield) into the attacks.',
+    'mask_boss': 'Masked boss. The arrow leaves 0.6 s into AttackBow; the sword lands 0.3 s into AttackSword; '
+                 'Die shows him with the sword. The bone aim tilts the upper body.',
+    'godfather': 'GodFather. The rock leaves the hand 0.62 s into Attack. Skin wave-20 dresses the second form.',
+}
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'figures')
     names = sys.argv[1:] or list(FIGURES)
@@ -90,7 +111,7 @@ def main():
         missing = [s for s in DRIVER_STATES[driver] if s not in fig.animations]
         if missing:
             sys.exit('%s: no animation for %s' % (name, ', '.join(missing)))
-        doc = figlib.figure_json(fig, driver, UNIT)
+        doc = figlib.figure_json(fig, driver, UNIT, GENERATED + NOTES[name])
         check_loops(name, doc, driver)
         path = os.path.normpath(os.path.join(root, name + '.json'))
         with open(path, 'w') as f:
@@ -99,13 +120,22 @@ def main():
 
 
 def dump(doc):
-    """Indented JSON with short arrays (points, keys) kept on one line."""
-    text = json.dumps(doc, indent=1)
-    import re
-    # fold [x, y] pairs and small key objects onto one line
-    text = re.sub(r'\[\s+(-?[\d.]+),\s+(-?[\d.]+)\s+\]', r'[\1, \2]', text)
-    text = re.sub(r'\{\s+("time": [^{}\[\]]*?)\s+\}', lambda m: '{ ' + re.sub(r'\s*\n\s*', ' ', m.group(1)) + ' }', text)
-    return text + '\n'
+    """JSON with one level per line, but any object or array that fits in a short line kept
+    on it (bones, slots, shapes and keys read one to a line)."""
+    def compact(v):
+        return json.dumps(v, separators=(', ', ': '))
+
+    def out(v, indent):
+        c = compact(v)
+        if len(c) + indent <= 118 or not isinstance(v, (dict, list)):
+            return c
+        pad = ' ' * (indent + 1)
+        if isinstance(v, dict):
+            items = [pad + json.dumps(k) + ': ' + out(x, indent + 1) for k, x in v.items()]
+            return '{\n' + ',\n'.join(items) + '\n' + ' ' * indent + '}'
+        items = [pad + out(x, indent + 1) for x in v]
+        return '[\n' + ',\n'.join(items) + '\n' + ' ' * indent + ']'
+    return out(doc, 0) + '\n'
 
 
 if __name__ == '__main__':
