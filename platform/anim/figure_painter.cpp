@@ -99,6 +99,12 @@ float stepScale(int step) { return std::exp2(static_cast<float>(step) / 4.0f); }
 }  // namespace
 
 void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint) {
+    // Meshes are keyed by shape; holding the figure's data keeps those keys from
+    // ever naming the shapes of another figure.
+    if (caching_ && skeleton.sharedData() != cachedFor_) {
+        meshes_.clear();
+        cachedFor_ = skeleton.sharedData();
+    }
     const Transform2D base = list.transform();
     for (std::size_t i = 0; i < skeleton.slotCount(); ++i) {
         const int slot = static_cast<int>(i);

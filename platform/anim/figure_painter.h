@@ -7,6 +7,7 @@
 #include "platform/anim/skeleton.h"
 #include "platform/render/draw_list.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,7 @@ private:
                      const Transform2D& toScreen, Color color);
 
     bool caching_;
+    std::shared_ptr<const SkeletonData> cachedFor_;
     std::unordered_map<const FigureShape*, Mesh> meshes_;
     DrawList cutter_;
     std::vector<Vec2> points_;

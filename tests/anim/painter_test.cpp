@@ -89,3 +89,28 @@ TEST_F(PainterFixture, AShapeBoundToAnotherBoneFollowsThatBone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FigurePainterTest, SwitchingToAnotherFigureDrawsTheOtherFigure) {
+    auto tester = animtest::loadTestFigure();
+    auto other = parseSkeletonJson(R"({"name":"dot","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
+        "skins":{"default":{"s":{"a":[{"type":"circle","radius":0.2,"color":"#ff00ff"}]}}},"animations":{}})", "dot.json");
+    ASSERT_TRUE(other.ok()) << other.error;
+    FigurePainter painter;
+    DrawList list;
+    list.setTransform(Transform2D::scaling({90, 90}));
+    painter.paint(list, Skeleton(tester));
+    list.clear();
+    painter.paint(list, Skeleton(other.data));
+    bool magenta = false;
+    bool blue = false;
+    for (const DrawVertex& v : list.vertices()) {
+        magenta = magenta || (v.color.r > 0.99f && v.color.b > 0.99f && v.color.g < 0.01f);
+        blue = blue || (v.color.b > 0.99f && v.color.r < 0.01f && v.color.g < 0.01f);
+    }
+    EXPECT_TRUE(magenta);
+    EXPECT_FALSE(blue);
+}
+
+}  // namespace
