@@ -19,6 +19,9 @@ constexpr float kMinArea = 1e-5f;
 constexpr float kWeldDistanceSquared = b2_linearSlop * b2_linearSlop;
 
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool finite(const Frame2D& f) {
+    return std::isfinite(f.m00) && std::isfinite(f.m01) && std::isfinite(f.m10) && std::isfinite(f.m11) && finite(f.t);
+}
 
 float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -179,7 +182,8 @@ void Collider2D::rebuild(Rigidbody2D* body) {
         body_->applyMass();
         return;
     }
-    const Pose2D pose = bodyPoseOf(Frame2D::fromAffine(transform().worldMatrix()));
+    Pose2D pose = bodyPoseOf(Frame2D::fromAffine(transform().worldMatrix()));
+    if (!pose.isFinite()) pose = staticPose_;  // a broken transform: stay where it was
     if (staticBody_ && !pose.nearlyEquals(staticPose_)) {
         staticPose_ = pose;
         staticBody_->SetTransform({pose.position.x, pose.position.y}, pose.angle);
@@ -251,6 +255,7 @@ void Collider2D::refresh() {
         return;
     }
     const Frame2D world = Frame2D::fromAffine(t.worldMatrix());
+    if (!finite(world)) return;  // a broken transform: keep the outline where it was
     Pose2D pose;
     if (body_) {
         pose = poseOf(*body_->body_);

@@ -19,6 +19,10 @@ bool Pose2D::nearlyEquals(const Pose2D& o, float tolerance) const {
            wrappedAngleDifference(angle, o.angle) <= tolerance;
 }
 
+bool Pose2D::isFinite() const {
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(angle);
+}
+
 float Frame2D::maxAxisScale() const {
     const float sx = std::sqrt(m00 * m00 + m10 * m10);
     const float sy = std::sqrt(m01 * m01 + m11 * m11);

@@ -13,6 +13,8 @@ struct Pose2D {
     float angle = 0.0f;
 
     bool nearlyEquals(const Pose2D& o, float tolerance = 1e-5f) const;
+    // False for a pose taken from a broken transform (NaN or infinite numbers).
+    bool isFinite() const;
 };
 
 // x' = m00 x + m01 y + t.x, y' = m10 x + m11 y + t.y

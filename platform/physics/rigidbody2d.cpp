@@ -1,6 +1,7 @@
 #include "platform/physics/rigidbody2d.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 
@@ -163,6 +164,10 @@ void Rigidbody2D::ensureBody() {
     const Frame2D world = Frame2D::fromAffine(transform().worldMatrix());
     syncedPose_ = bodyPoseOf(world);
     zSign_ = zAngleSign(world, transform().lossyScale());
+    if (!syncedPose_.isFinite()) {
+        warnBrokenTransform();
+        syncedPose_ = {};
+    }
     b2BodyDef def;
     def.type = toBox2d(type_);
     def.position = toB2(syncedPose_.position);
@@ -226,6 +231,12 @@ void Rigidbody2D::applyMass() {
     body_->SetMassData(&data);
 }
 
+void Rigidbody2D::warnBrokenTransform() {
+    if (warnedBrokenTransform_) return;
+    warnedBrokenTransform_ = true;
+    Log::error("Body on '" + gameObject().name() + "' has a position or rotation that is not a number; it is not moved there");
+}
+
 Pose2D Rigidbody2D::poseFromTransform() const { return bodyPoseOf(Frame2D::fromAffine(transform().worldMatrix())); }
 
 bool Rigidbody2D::teleportToTransform() {
@@ -236,6 +247,10 @@ bool Rigidbody2D::teleportToTransform() {
     const Pose2D pose = bodyPoseOf(world);
     zSign_ = zAngleSign(world, t.lossyScale());
     if (pose.nearlyEquals(syncedPose_, 1e-6f)) return false;
+    if (!pose.isFinite()) {
+        warnBrokenTransform();
+        return false;  // Box2D cannot hold it; the body stays where it was
+    }
     body_->SetTransform(toB2(pose.position), pose.angle);
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
     syncedPose_ = pose;

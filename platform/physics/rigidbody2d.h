@@ -89,6 +89,7 @@ private:
     bool bodyMovedInStep() const;
     // Writes the body's pose into the transform.
     void writeBack();
+    void warnBrokenTransform();
     void unregister();
 
     PhysicsWorld* world_ = nullptr;
@@ -97,6 +98,7 @@ private:
     Pose2D syncedPose_;  // where the body stood when the transform last agreed with it
     float zSign_ = 1.0f;
     bool syncQueued_ = false;
+    bool warnedBrokenTransform_ = false;
 
     BodyType type_ = BodyType::Dynamic;
     Vec2 velocity_;

@@ -3,9 +3,11 @@
 
 #include "physics_scene.h"
 
-#include "platform/core/random.h"
+#include "platform/core/log.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace physicstest;
 
@@ -148,6 +150,24 @@ TEST(Clock, TimeScaleZeroStopsPhysics) {
     scene.engine.setTimeScale(1.0f);
     scene.step();
     EXPECT_LT(at(rock).y, rockAt.y);
+}
+
+TEST(PoseSync, BrokenTransformDoesNotReachBox2D) {
+    Scene scene;
+    LogCapture capture;
+    GameObject& walker = scene.boxBody("walker", {1, 0}, BodyType::Kinematic);
+    GameObject& post = scene.staticBox("post", {5, 0}, {1, 1}, false);
+    scene.step();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    walker.transform().setPosition({nan, 0, 0});
+    post.transform().setPosition({0, nan, 0});
+    scene.step(3);
+    EXPECT_EQ(body(walker).position(), (Vec2{1, 0}));
+    EXPECT_NE(scene.physics.overlapPoint({1, 0}), nullptr);
+    EXPECT_FALSE(capture.lines().empty());
+    walker.transform().setPosition({-4, 0, 0});  // a good position again is taken up
+    scene.step();
+    EXPECT_EQ(scene.physics.overlapPoint({-4, 0}), walker.getComponent<BoxCollider2D>());
 }
 
 TEST(Lifecycle, BodiesAndCollidersLeaveTheWorldWithTheirObjects) {
