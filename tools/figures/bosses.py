@@ -5,8 +5,9 @@ import math
 
 import actions as A
 import gear as G
-from figlib import (Figure, arc_points, carried, circle, ellipse, hexc, limb, line, poly, rect, shade)
-from humanoid import (Dims, Look, breathe, face_mouth, gait, legs, make_rig, merge, recoil, stance)
+import soldiers as S
+from figlib import arc_points, carried, circle, ellipse, hexc, limb, poly, rect, shade
+from humanoid import Dims, Look, face_mouth, legs, make_rig, merge, recoil, stance
 
 put = A.put
 
@@ -33,9 +34,6 @@ def shield_half(c, r, left, paint=hexc('#b8352b'), paint2=hexc('#efe6cf')):
     s = -1 if left else 1
     rim = arc_points(c, r, r, 90, 270, 12) if left else arc_points(c, r, r, -90, 90, 12)
     jag = [(c[0] + s * dx, c[1] + y) for dx, y in ((2, -r), (-2, -r * 0.6), (3, -r * 0.2), (-1, r * 0.25), (2.5, r * 0.6), (0, r))]
-    if left:
-        pts = rim + jag[::-1][::-1]
-        pts = rim + list(reversed(jag))[::-1]
     pts = rim + (jag if left else list(reversed(jag)))
     col = paint if left else paint2
     return [poly(pts, G.WOOD), poly([(c[0] + (p[0] - c[0]) * 0.86, c[1] + (p[1] - c[1]) * 0.86) for p in pts], col, outline=False)]
@@ -212,7 +210,6 @@ def mask_boss():
     sy = d.shoulder + 2
     r.set('back-gear', [poly([(-4, sy + 2), (-12, sy - 4), (-26, sy - 22), (-30, sy - 40), (-22, sy - 30), (-10, sy - 14),
                               (-2, sy - 6)], hexc('#b3202a'))])
-    S = __import__('soldiers')
     S.add_bow(r, d, size=30, wood=hexc('#3a2a22'))
     # the sword: sheathed on his back in the bow fight, in his hand after
     h = G.hand_at(d)
@@ -239,8 +236,6 @@ def mask_boss():
     def sword_phase(a):
         a.show(0, 'held-front', 'sword').show(0, 'sheath', 'sheath-empty').show(0, 'bowstring', None)
         a.show(0, 'arrow', None).show(0, 'tossed-bow', None)
-
-    scarf = lambda p: {'torso': 0}  # noqa: E731
 
     a = A.run(fig, d, {'arm-front': 30, 'forearm-front': 20, 'hand-front': 40}, 'RunToIntro', 0.45, amp=1.05,
               lean=-12, keep_front=True)

@@ -113,33 +113,6 @@ def arc_points(c, rx, ry, a0, a1, n=12):
     return pts
 
 
-def ellipse_points(c, rx, ry, angle=0.0, n=28):
-    pts = []
-    for i in range(n):
-        t = 2 * math.pi * i / n
-        p = rot((rx * math.cos(t), ry * math.sin(t)), angle)
-        pts.append((c[0] + p[0], c[1] + p[1]))
-    return pts
-
-
-def rect_points(c, w, h, radius=0.0, angle=0.0, seg=4):
-    hw, hh = w / 2, h / 2
-    r = min(radius, hw, hh)
-    if r <= 1e-6:
-        corners = [(-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh)]
-    else:
-        corners = []
-        for cx, cy, a0 in ((hw - r, -hh + r, -90), (hw - r, hh - r, 0), (-hw + r, hh - r, 90), (-hw + r, -hh + r, 180)):
-            for i in range(seg + 1):
-                t = math.radians(a0 + 90 * i / seg)
-                corners.append((cx + r * math.cos(t), cy + r * math.sin(t)))
-    out = []
-    for p in corners:
-        q = rot(p, angle)
-        out.append((c[0] + q[0], c[1] + q[1]))
-    return out
-
-
 def moved(shapes, dx, dy):
     """Copies of shapes shifted by (dx, dy) in figure space."""
     out = []
@@ -152,15 +125,6 @@ def moved(shapes, dx, dy):
             kw['c'] = (kw['c'][0] + dx, kw['c'][1] + dy)
         out.append(Shape(s.kind, s.color, s.outline, **kw))
     return out
-
-
-def shape_points(s):
-    k = s.kw
-    if s.kind == 'poly':
-        return list(k['points'])
-    if s.kind == 'ellipse':
-        return ellipse_points(k['c'], k['rx'], k['ry'], k['angle'])
-    return rect_points(k['c'], k['w'], k['h'], k['radius'], k['angle'])
 
 
 # ---------------------------------------------------------------- figure
@@ -293,21 +257,6 @@ class Animation:
         lst[:] = [e for e in lst if abs(e[0] - entry[0]) > 1e-9]
         lst.append(entry)
         lst.sort(key=lambda e: e[0])
-
-
-def sample(keys, t, n):
-    """Linear sample of keyframes [(t, v1..vn)] at time t (held outside the range)."""
-    if not keys:
-        return None
-    if t <= keys[0][0]:
-        return keys[0][1:1 + n]
-    for a, b in zip(keys, keys[1:]):
-        if a[0] <= t <= b[0]:
-            span = b[0] - a[0]
-            u = 0.0 if span <= 0 else (t - a[0]) / span
-            u = u * u * (3 - 2 * u)  # eased, as the runtime's smooth curve
-            return tuple(a[1 + i] + (b[1 + i] - a[1 + i]) * u for i in range(n))
-    return keys[-1][1:1 + n]
 
 
 # ---------------------------------------------------------------- writing the JSON file

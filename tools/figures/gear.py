@@ -3,7 +3,7 @@ hand or the head of a rig (see humanoid.Dims for where those are)."""
 
 import math
 
-from figlib import circle, ellipse, hexc, limb, poly, rect, shade, arc_points, rot  # noqa: F401
+from figlib import arc_points, circle, ellipse, hexc, limb, poly, rect, shade
 
 STEEL = hexc('#c9d0d6')
 STEEL_DARK = hexc('#8e979f')
@@ -127,7 +127,7 @@ def crossbow(h, deg=0.0, wood=hexc('#7a5230'), steel=STEEL_DARK):
     for i in range(11):
         u = -1 + 2 * i / 10
         prod.append(q(21 - 4 * u * u, 14 * u))
-    inner = [q(p[0], p[1]) for p in []]
+    inner = []
     for i in range(10, -1, -1):
         u = -1 + 2 * i / 10
         inner.append(q(18.6 - 4 * u * u, 13.2 * u))

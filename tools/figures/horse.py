@@ -374,7 +374,7 @@ def rider_anims(f, d, kind):
                        'thigh-front': 36, 'shin-front': -56, 'foot-front': 20}))
     a.key(DIE_T, A.put({'hip': {'r': 86, 't': (-45, -62)}, 'torso': 6, 'head': 22, 'arm-front': 160, 'arm-back': 170,
                         'thigh-front': 30, 'shin-front': -50, 'foot-front': 20}))
-    horse_body_keys(a, 'Die', kind, off_horse=True)
+    horse_body_keys(a, 'Die', kind)
 
 
 def merge_body(pose):
@@ -382,7 +382,7 @@ def merge_body(pose):
     return {k: v for k, v in pose.items() if k == 'horse-body'}
 
 
-def horse_body_keys(a, name, kind, off_horse=False):
+def horse_body_keys(a, name, kind):
     """Copies the horse's body keys of the named animation into a rider's animation, so
     that the rider sits on the horse through it."""
     from figlib import Animation

@@ -4,8 +4,8 @@ its own."""
 
 import actions as A
 import gear as G
-from figlib import circle, hexc, limb, poly, rect, shade
-from humanoid import Dims, Look, legs, make_rig, merge, stance, face_mouth
+from figlib import circle, hexc, limb, line
+from humanoid import Dims, Look, legs, make_rig, stance
 
 DRIVER = 'BodyPartEnemy'
 
@@ -169,7 +169,6 @@ NOCK = {'arm-back': 69, 'forearm-back': 47.6, 'hand-back': -116.6}
 def add_bow(r, d, size=26, wood=hexc('#7a4a24')):
     """Bow in the front hand with its string (straight, or pulled by the back hand) and
     the arrow that the back hand nocks."""
-    from figlib import line
     h = G.hand_at(d)
     shapes, (t0, t1) = G.bow_shapes(h, 0, size, wood=wood)
     r.set('held-front', shapes)
