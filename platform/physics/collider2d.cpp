@@ -250,9 +250,11 @@ void Collider2D::refresh() {
     if (!t.changedSinceSync()) return;
     if (t.parent() != builtParent_) {
         // Moved under another parent: the nearest body may be a different one now.
-        shapeDirty_ = true;
-        sync();
-        return;
+        builtParent_ = t.parent();
+        if (findBody() != body_) {
+            sync();
+            return;
+        }
     }
     const Frame2D world = Frame2D::fromAffine(t.worldMatrix());
     if (!finite(world)) return;  // a broken transform: keep the outline where it was

@@ -170,6 +170,28 @@ TEST(PoseSync, BrokenTransformDoesNotReachBox2D) {
     EXPECT_EQ(scene.physics.overlapPoint({-4, 0}), walker.getComponent<BoxCollider2D>());
 }
 
+TEST(Lifecycle, ColliderMovedUnderAnotherParentJoinsThatParentsBody) {
+    Scene scene;
+    GameObject& cart = scene.boxBody("cart", {0, 0}, BodyType::Kinematic);
+    GameObject& crate = scene.staticBox("crate", {0, 2}, {0.5f, 0.5f}, false);
+    auto& box = *crate.getComponent<BoxCollider2D>();
+    scene.step();
+    EXPECT_EQ(box.attachedRigidbody(), nullptr);
+
+    crate.transform().setParent(&cart.transform());
+    body(cart).setVelocity({5, 0});
+    scene.step(10);
+    EXPECT_EQ(box.attachedRigidbody(), &body(cart));
+    EXPECT_NEAR(at(crate).x, 1.0f, 1e-4f);
+    EXPECT_EQ(scene.physics.overlapPoint({1, 2}), &box);
+
+    crate.transform().setParent(nullptr);
+    scene.step(10);
+    EXPECT_EQ(box.attachedRigidbody(), nullptr);
+    EXPECT_NEAR(at(crate).x, 1.0f, 1e-4f);  // left behind
+    EXPECT_EQ(scene.physics.overlapPoint({1, 2}), &box);
+}
+
 TEST(Lifecycle, BodiesAndCollidersLeaveTheWorldWithTheirObjects) {
     Scene scene;
     for (int i = 0; i < 10; ++i) {
