@@ -38,6 +38,11 @@ void ArrowInfinity::armFlight() {
 void ArrowInfinity::Setup() {
     armFlight();
     if (ArrowPooler* pool = ArrowPooler::Instance()) arrowsPooler = &pool->gameObject();
+    // A projectile taken from the ring while still stuck in something (an enemy that has since
+    // left the field, say) flies free of it again.
+    if (arrowsPooler && transform().parent() != &arrowsPooler->transform()) {
+        transform().setParent(&arrowsPooler->transform(), true);
+    }
     setBoxColliderEnabled(true);
 }
 

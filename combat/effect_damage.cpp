@@ -35,6 +35,16 @@ void EffectDamage::SetUp() {
     enemyStat = gameObject().getComponent<EnemyStat>();
 }
 
+void EffectDamage::EndEffects() {
+    if (IsGotArrowIce) setPartsTimeScale(1.0f, true);
+    IsGotArrowFire = IsGotArrowPoison = IsGotArrowIce = false;
+    IsCreatePoisonEffect = IsCreateIceEffect = false;
+    _GO.reset();
+    timeFireBurn = timeFireBurnSet;
+    timePoisonBurn = timePoisonBurnSet;
+    timeFreeze = timeFreezeSet;
+}
+
 void EffectDamage::update() {
     const float dt = engine().time().deltaTime;
     if (IsGotArrowFire) {

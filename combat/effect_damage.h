@@ -48,6 +48,9 @@ public:
 
     void start() override { SetUp(); }
     void SetUp();
+    // Ends whatever a previous life left running (a burn, poison, a freeze) when the pool
+    // hands the enemy out again; a new enemy must not carry an old enemy's arrows.
+    void EndEffects();
     void update() override;
 
     void TakeDamageFireEffect();
@@ -56,7 +59,7 @@ public:
 
 private:
     platform::GameObject& attachEffect(const platform::Template& recipe);
-    // Sets the animation speed of every body part (and a mount's parts); `onlyFrom0` thaws.
+    // Sets the animation speed of every body part (and a mount's parts); `onlyWhereStopped` thaws.
     void setPartsTimeScale(float scale, bool onlyWhereStopped);
     // Damage of one tick; none once the enemy's death has been counted.
     bool tick(float amount);

@@ -38,6 +38,12 @@ Archer* EnemyCombat::player() const {
 }
 
 void EnemyCombat::SetUp() {
+    // A pool that wraps round can hand this enemy out again before its last removal ran:
+    // that removal belongs to the old life and must not hide the new one.
+    if (removal_ != 0) {
+        stopSequence(removal_);
+        removal_ = 0;
+    }
     IsenemyDead = false;
     arrowPooler = sceneInstance<ArrowPooler>();
     enemyStat = gameObject().getComponent<EnemyStat>();
@@ -148,7 +154,7 @@ void EnemyCombat::Die(const std::string& currentEffect) {
     const Archer* archer = player();
     const auto* effects = gameObject().getComponent<EffectDamage>();
     if (archer && archer->arrowSkills().IsGotIceSkill && effects) wait += effects->timeFreeze;
-    startSequence(removal(wait, currentEffect));
+    removal_ = startSequence(removal(wait, currentEffect));
 }
 
 platform::Sequence EnemyCombat::removal(float wait, std::string currentEffect) {
@@ -158,6 +164,7 @@ platform::Sequence EnemyCombat::removal(float wait, std::string currentEffect) {
         engine().instantiate(particle->particleDieByFire, positionOr(ParticleFire, transform().position()));
     }
     platform::Transform* ride = enemyController ? enemyController->carrier() : nullptr;
+    removal_ = 0;
     if (ride) {
         ride->gameObject().setActive(false);
     } else {

@@ -52,6 +52,8 @@ private:
     void showHitParticle(const std::string& zone);
     void beatFirstLife();
     platform::Sequence removal(float wait, std::string currentEffect);
+
+    platform::SequenceId removal_ = 0;  // the removal of the current life, while it waits
 };
 
 }  // namespace combat

@@ -43,6 +43,7 @@ void EnemyController::SetUp(int level, float forceAttack) {
     enemyStat = gameObject().getComponent<EnemyStat>();
     effectDamage = gameObject().getComponent<EffectDamage>();
 
+    if (effectDamage) effectDamage->EndEffects();
     if (enemyStat) enemyStat->level = level;
     if (enemyCombat) enemyCombat->attackPowerBonus = forceAttack;
 

@@ -2,6 +2,7 @@
 // Flight of a thrown axe on top of either mode's missile: a circle collider, a spinning blade
 // that stops when it strikes, and no pool node (a spent axe goes to the scene's top level).
 
+#include "combat/arrow_pooler.h"
 #include "combat/axe_child.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/circle_collider2d.h"
@@ -14,6 +15,9 @@ class ThrownAxe : public Missile {
 public:
     void Setup() override {
         this->armFlight();
+        // An axe taken from the ring while still stuck in the archer or the ground flies free.
+        platform::Transform* parent = this->transform().parent();
+        if (parent && !parent->gameObject().template getComponent<ArrowPooler>()) this->transform().setParent(nullptr, true);
         setCircleEnabled(true);
         if (AxeChild* blade = this->gameObject().template getComponentInChildren<AxeChild>(true)) blade->IsHit = false;
     }

@@ -199,6 +199,61 @@ TEST_F(Pools, AReSpawnGivesAFallenEnemyANewLife) {
     EXPECT_TRUE(first->getComponent<Rigidbody2D>()->isKinematic());
 }
 
+TEST_F(Pools, AnEnemyHandedOutBeforeItsRemovalRanKeepsItsNewLife) {
+    campaignArcher();
+    campaignLevel(2);
+    auto& pool = enemyPool({{"SwordCampaignGround", walkerTemplate(), 1}});
+    GameObject* enemy = pool.SpawnFromPool("SwordCampaignGround", {2, 0, 0}, {}, false, false, 1, 6.0f);
+    auto* combat = enemy->getComponent<TestEnemyCombat>();
+    combat->timeFromDieToDestroyObject = 1.0f;
+    enemy->getComponent<TestEnemyController>()->attackPoint = "Body";
+    combat->TakeDamage(1000, false, false);
+    frame(10);
+    // The ring is only one long: the next spawn takes the body still lying on the field.
+    EXPECT_EQ(pool.SpawnFromPool("SwordCampaignGround", {3, 0, 0}, {}, false, false, 1, 6.0f), enemy);
+    frame(60);
+    EXPECT_TRUE(enemy->activeSelf());
+    EXPECT_FALSE(combat->IsenemyDead);
+}
+
+TEST_F(Pools, AnEnemyHandedOutAgainCarriesNoEffectOfItsLastLife) {
+    campaignArcher();
+    campaignLevel(1);
+    auto& pool = enemyPool({{"SwordCampaignGround", walkerTemplate(), 1}});
+    GameObject* enemy = pool.SpawnFromPool("SwordCampaignGround", {2, 0, 0}, {}, false, false, 1, 6.0f);
+    auto* effects = enemy->getComponent<EffectDamage>();
+    effects->timeFireBurnSet = 5.0f;
+    effects->timeFreezeSet = 5.0f;
+    frame();
+    effects->IsGotArrowFire = true;
+    effects->damageGet = 10;
+    effects->IsGotArrowIce = true;
+    frame(10);
+    enemy->setActive(false);  // removed from the field half way through both
+    pool.SpawnFromPool("SwordCampaignGround", {3, 0, 0}, {}, false, false, 1, 6.0f);
+    EXPECT_FALSE(effects->IsGotArrowFire);
+    EXPECT_FALSE(effects->IsGotArrowIce);
+    EXPECT_FLOAT_EQ(effects->timeFireBurn, 5.0f);
+    EXPECT_FLOAT_EQ(effects->timeFreeze, 5.0f);
+    const float health = enemy->getComponent<TestEnemyStat>()->health;
+    frame(5);
+    EXPECT_EQ(enemy->getComponent<TestEnemyStat>()->health, health);
+}
+
+TEST_F(Pools, AnArrowStuckInAnEnemyThatLeftTheFieldFliesFreeWhenHandedOutAgain) {
+    auto& pool = arrowPool({{"ArrowCampaign", arrowTemplate(), 1}});
+    GameObject& body = engine().createObject("enemy");
+    GameObject* arrow = pool.SpawnFromPool("ArrowCampaign", {1, 0, 0}, {});
+    arrow->transform().setParent(&body.transform());
+    arrow->getComponent<CampaignplayerArrow>()->hasHit = true;
+    body.setActive(false);
+    GameObject* again = pool.SpawnFromPool("ArrowCampaign", {-4, 1, 0}, {});
+    ASSERT_EQ(again, arrow);
+    EXPECT_TRUE(arrow->activeInHierarchy());
+    EXPECT_EQ(arrow->transform().parent(), &pool.transform());
+    EXPECT_EQ(arrow->transform().position(), (Vec3{-4, 1, 0}));
+}
+
 TEST_F(Pools, ACarrierSpawnArmsThePatrolAndPutsTheRiderOnIt) {
     campaignArcher();
     auto& pool = enemyPool({{"AxeCampaignOnSkyLR", riderTemplate(), 1}});
