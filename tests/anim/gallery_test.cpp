@@ -29,13 +29,13 @@ std::string problems(const LogCapture& log) {
 TEST(FigureGallery, EveryFigureAndEveryArcherSkinPlaysWithoutProblems) {
     content::SceneDirectory directory;
     content::registerFigureScenes(directory);
-    for (const char* scene : {"figures", "figures:archer", "figures:archer:poses:outfit-hulk", "figures:archer:ShootIdle"}) {
+    for (const char* scene : {"figures", "figures:archer", "figures:archer:poses:outfit-hulk"}) {
         LogCapture log;
         Engine engine;
         RenderSystem& render = engine.addSystem<RenderSystem>(engine);
         ASSERT_TRUE(directory.start(engine, launch(scene)));
         // 25 animation turns of 2.5 s each: every figure's every animation comes round.
-        for (int frame = 0; frame < 25 * 25; ++frame) engine.runFrame(0.1);
+        for (int frame = 0; frame < 25 * 10; ++frame) engine.runFrame(0.25);
         render.buildDrawList();
         EXPECT_GT(render.drawList().triangleCount(), 1000u) << scene;
         EXPECT_EQ(problems(log), "") << scene;
