@@ -2,6 +2,11 @@
 
 #include "apps/game/registered_scenes.h"
 #include "apps/game/run_schedule.h"
+#include "content/app/app_managers.h"
+#include "platform/ads/ad_service_system.h"
+#include "platform/ads/simulated_ad_overlay.h"
+#include "platform/ads/simulated_ad_service.h"
+#include "platform/ads/simulated_ad_settings_loader.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
@@ -9,6 +14,7 @@
 #include "platform/sdl/audio/sdl_mixer_audio_device.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/storage/asset_folder.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/system_clock.h"
 
@@ -33,6 +39,18 @@ std::filesystem::path defaultDataFolder() {
         return folder;
     }
     return std::filesystem::current_path() / "bowfall-data";
+}
+
+// An installed game carries its assets beside the executable; a build in the source tree
+// reads the tree's own.
+std::optional<std::filesystem::path> shippedAssetFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return std::nullopt;
+    std::filesystem::path folder = std::filesystem::path(base) / "assets";
+    SDL_free(base);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return std::nullopt;
+    return folder;
 }
 
 bool offscreenDriverRequested() {
@@ -76,6 +94,17 @@ int runGame(const GameOptions& options) {
     // same command line gives the same result with or without a window.
     const bool fixedFrames = headless || !options.screenshots.empty() || options.frames || options.seconds;
 
+    platform::AssetFolder assets{shippedAssetFolder().value_or(platform::assetRoot())};
+    Published<platform::AssetFolder> publishedAssets(assets);
+
+    // The advertising service outlives the engine that pumps it.
+    auto adSettings = platform::loadSimulatedAdSettings(platform::assetPath("ads/simulation.json"));
+    if (!adSettings.settings) {
+        std::fprintf(stderr, "bowfall: %s\n", adSettings.error.c_str());
+        return 1;
+    }
+    platform::SimulatedAdService adService(*adSettings.settings);
+
     platform::Storage storage(options.dataDir ? *options.dataDir : defaultDataFolder());
     platform::SystemClock clock;
     Published<platform::Storage> publishedStorage(storage);
@@ -110,6 +139,14 @@ int runGame(const GameOptions& options) {
         audio = platform::SdlMixerAudioDevice::open();
     }
     Published<platform::AudioDevice> publishedAudio(*audio);
+
+    engine.addSystem<platform::AdServiceSystem>(engine, adService);
+    platform::SimulatedAdOverlay::create(engine);
+    const auto managers = content::createAppManagers(engine);
+    if (!managers.ok) {
+        std::fprintf(stderr, "bowfall: the game's data did not load:\n%s\n", managers.error.c_str());
+        return 1;
+    }
 
     content::SceneLaunch launch;
     launch.name = sceneName;

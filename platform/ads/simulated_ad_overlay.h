@@ -8,17 +8,14 @@
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace platform {
 
 class Engine;
-
-namespace ui {
-class Button;
-class Canvas;
-class Image;
-class Label;
-}  // namespace ui
 
 class SimulatedAdOverlay : public Component {
 public:

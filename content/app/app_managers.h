@@ -1,0 +1,42 @@
+#pragma once
+// The app-wide managers every scene relies on, made once when the game starts and kept
+// across scene loads: the item catalogue (ItemsManager), the sound player (AudioManager),
+// the advertising controller (GoogleAds) and the game manager (GameManager), in the order
+// the game manager's start-up restore expects. Each scene makes its own Currency from the
+// purse kept here.
+
+#include "economy/currency.h"
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+
+#include <string>
+
+namespace content {
+
+// The designer data that outlive the managers' construction: a new Currency starts from it.
+class AppDesignerData final : public platform::Component {
+public:
+    explicit AppDesignerData(economy::Purse purse);
+    void awake() override;
+
+    static const AppDesignerData* Instance();
+    const economy::Purse& startPurse() const { return purse_; }
+
+private:
+    economy::Purse purse_;
+};
+
+struct AppManagersResult {
+    bool ok = false;
+    std::string error;  // one line per bad file when not ok
+};
+
+// Loads every designer file the managers need (from the published asset folder) and makes
+// the managers. Nothing is made when any file is bad.
+AppManagersResult createAppManagers(platform::Engine& engine);
+
+// The scene's Currency, starting from the shipped purse (the default purse when the app
+// managers were not made, as in a bare test scene).
+economy::Currency& addSceneCurrency(platform::Engine& engine);
+
+}  // namespace content
