@@ -2,6 +2,8 @@
 
 #include "physics_scene.h"
 
+#include "platform/physics/polygon_collider2d.h"
+
 #include <gtest/gtest.h>
 
 using namespace physicstest;
@@ -179,6 +181,27 @@ TEST(Trigger, SwitchedOffBodyTakesItsCollidersOutUntilItIsBack) {
     scene.step();
     EXPECT_EQ(log(walker).triggers.size(), 2u);
     EXPECT_EQ(walker.getComponent<BoxCollider2D>()->attachedRigidbody(), &body(walker));
+}
+
+TEST(Trigger, ManyPieceOutlineEntersOnce) {
+    // A concave outline is several Box2D shapes; the pair still meets once.
+    for (BodyType type : {BodyType::Dynamic, BodyType::Kinematic}) {
+        Scene scene;
+        GameObject& cart = scene.object("cart", {0, 0});
+        cart.addComponent<Rigidbody2D>(type).setVelocity({4, 0});
+        auto& outline = cart.addComponent<PolygonCollider2D>(
+            std::vector<Vec2>{{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, 0.5f}, {-1, 0.5f}});
+        ASSERT_GT(outline.pieceCount(), 2u);
+        cart.addComponent<EventLog>();
+        GameObject& area = scene.staticBox("area", {3, 0}, {1, 3}, true);
+        GameObject& wall = scene.staticBox("wall", {8, 0}, {1, 3}, false);
+        scene.step(100);
+        EXPECT_EQ(log(cart).triggers, std::vector<std::string>{"area"});
+        EXPECT_EQ(log(area).triggers.size(), 1u);
+        const std::size_t wallContacts = type == BodyType::Dynamic ? 1u : 0u;  // kinematic meets static through triggers only
+        EXPECT_EQ(log(cart).contacts.size(), wallContacts);
+        EXPECT_EQ(log(wall).contacts.size(), wallContacts);
+    }
 }
 
 }  // namespace
