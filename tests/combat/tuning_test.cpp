@@ -107,3 +107,34 @@ TEST(CombatTuning, FeedbackRangesMustBeOpenUpwards) {
 
 }  // namespace
 }  // namespace combat
+
+#include "combat/campaignplayer_arrow.h"
+#include "combat/tuning_apply.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
+
+namespace combat {
+namespace {
+
+TEST(CombatTuning, AProjectileTemplateGetsItsProbeAndTipFromTheFiles) {
+    platform::AppRegistry::get().reset();
+    const auto loaded = loadCombatTuning(kAssets);
+    ASSERT_TRUE(loaded.value) << loaded.error;
+    const ProjectileTuning& t = loaded.value->projectiles;
+    platform::Engine engine;
+    auto& arrow = engine.createObject("arrow").addComponent<CampaignplayerArrow>();
+    applyTuning(arrow, t.playerArrow, t);
+    ASSERT_TRUE(arrow.eye);
+    EXPECT_EQ(arrow.eye->transform().parent(), &arrow.transform());
+    EXPECT_EQ(arrow.eye->transform().localPosition(), (platform::Vec3{t.playerArrow.eyeX, t.playerArrow.eyeY, 0}));
+    EXPECT_EQ(arrow.vision, t.playerArrow.vision);
+    // Applying again moves the same tip instead of adding another.
+    platform::GameObject* tip = arrow.eye.get();
+    applyTuning(arrow, t.enemyArrow, t);
+    EXPECT_EQ(arrow.eye.get(), tip);
+    EXPECT_EQ(arrow.transform().childCount(), 1u);
+    platform::AppRegistry::get().reset();
+}
+
+}  // namespace
+}  // namespace combat
