@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/storage/asset_folder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ Bounds measure(const std::shared_ptr<const SkeletonData>& data) {
 
 FigureLibrary& figureLibrary(Engine& engine) {
     if (FigureLibrary* library = FigureLibrary::of(engine)) return *library;
-    return engine.addSystem<FigureLibrary>(std::filesystem::path(BOWFALL_ASSET_DIR) / "figures");
+    return engine.addSystem<FigureLibrary>(assetPath("figures"));
 }
 
 std::vector<std::string> animationNames(const SkeletonData& data) {
