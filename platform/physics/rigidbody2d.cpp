@@ -264,24 +264,30 @@ bool Rigidbody2D::bodyMovedInStep() const {
 
 void Rigidbody2D::writeBack() {
     Transform& t = transform();
-    const Pose2D now{fromB2(body_->GetPosition()), body_->GetAngle()};
-    // The transform may have been carried off by a parent since; the body's pose wins.
+    Pose2D target{fromB2(body_->GetPosition()), body_->GetAngle()};
+    // Set when a parent written just before has carried this object along.
     const bool carried = t.changedSinceSync();
-    Vec3 position = t.position();
-    position.x = now.position.x;
-    position.y = now.position.y;
-    t.setPosition(position);
-    if (now.angle != syncedPose_.angle || carried) {
-        const float turn = std::remainder(now.angle - poseFromTransform().angle, 2.0f * kPi);
-        if (std::fabs(turn) > 1e-7f) {
-            // The body turns about the plane's normal; the object's z angle carries it
-            // (the other way round when the object is mirrored).
-            Vec3 euler = t.localEulerAngles();
-            euler.z = std::remainder(euler.z + zSign_ * turn * kRadToDeg, 360.0f);
-            t.setLocalEulerAngles(euler);
-        }
+    const Pose2D carriedTo = poseFromTransform();
+    if (carried && body_->GetType() == b2_kinematicBody && carriedTo.isFinite()) {
+        // A kinematic child rides on its parent (an arrow stuck in a walking enemy)
+        // and adds its own motion; a dynamic child is moved by its joints instead.
+        target.position = carriedTo.position + (target.position - syncedPose_.position);
+        target.angle = carriedTo.angle + (target.angle - syncedPose_.angle);
+        body_->SetTransform(toB2(target.position), target.angle);
     }
-    syncedPose_ = now;
+    Vec3 position = t.position();
+    position.x = target.position.x;
+    position.y = target.position.y;
+    t.setPosition(position);
+    const float turn = std::remainder(target.angle - carriedTo.angle, 2.0f * kPi);
+    if (std::fabs(turn) > 1e-7f) {
+        // The body turns about the plane's normal; the object's z angle carries it
+        // (the other way round when the object is mirrored).
+        Vec3 euler = t.localEulerAngles();
+        euler.z = std::remainder(euler.z + zSign_ * turn * kRadToDeg, 360.0f);
+        t.setLocalEulerAngles(euler);
+    }
+    syncedPose_ = target;
     t.clearChangedSinceSync();
 }
 

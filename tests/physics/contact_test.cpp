@@ -56,7 +56,7 @@ TEST(Contact, StickingArrowFollowsTheEnemyItHit) {
     log(arrow).onContact = [&](const Collision2D& c) {
         arrow.transform().setParent(&c.gameObject->transform());
         body(arrow).setVelocity({0, 0});
-        body(arrow).setAngularVelocity(0.0f);  // a body that still moves itself is not carried
+        body(arrow).setAngularVelocity(45.0f);  // still turning: it turns where it hangs
         body(arrow).setKinematic(true);
         arrow.getComponent<BoxCollider2D>()->setEnabled(false);
     };
