@@ -11,7 +11,9 @@
 
 namespace combat {
 
-// The special-arrow kind in force; at most one is set.
+// The special-arrow kind in force; at most one is set. The campaign archer keeps all four on
+// his controller; the infinity archer keeps the light arrow (IsGotPiercingArrow) on his combat
+// part and the three elements on his controller.
 struct ArrowSkills {
     bool IsGotFireSkill = false;
     bool IsGotPoisonSkill = false;

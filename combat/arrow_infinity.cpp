@@ -40,7 +40,8 @@ void ArrowInfinity::Setup() {
     if (ArrowPooler* pool = ArrowPooler::Instance()) arrowsPooler = &pool->gameObject();
     // A projectile taken from the ring while still stuck in something (an enemy that has since
     // left the field, say) flies free of it again.
-    if (arrowsPooler && transform().parent() != &arrowsPooler->transform()) {
+    platform::Transform* parent = transform().parent();
+    if (arrowsPooler && parent && parent != &arrowsPooler->transform()) {
         transform().setParent(&arrowsPooler->transform(), true);
     }
     setBoxColliderEnabled(true);

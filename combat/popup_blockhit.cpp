@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/text_mesh.h"
+#include "shell/game_manager.h"
 
 namespace combat {
 
@@ -31,6 +32,12 @@ void PopupBlockhit::update() {
         textColor.a -= 3.0f * dt;
         if (textColor.a < 0.0f) engine().destroy(gameObject());
     }
+}
+
+void showBlockPopup(platform::GameObject& archer) {
+    const shell::GameManager* gameManager = shell::GameManager::Instance();
+    if (!gameManager || !gameManager->popupBlockhit) return;
+    archer.engine().instantiate(gameManager->popupBlockhit, archer.transform().position(), {}, &archer.transform());
 }
 
 }  // namespace combat

@@ -9,8 +9,9 @@
 #include <string>
 
 namespace platform {
+class GameObject;
 class TextMesh;
-}
+}  // namespace platform
 
 namespace combat {
 
@@ -32,5 +33,9 @@ public:
     void Setup();
     void update() override;
 };
+
+// Clones the game's blocked-hit pop-up as a child of the archer whose helmet took the hit;
+// does nothing when the game has no such template.
+void showBlockPopup(platform::GameObject& archer);
 
 }  // namespace combat

@@ -113,6 +113,22 @@ TEST_F(Popups, TheBlockPopupShowsItsTextPlainAndWhite) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(Popups, ABlockedHeadHitShowsTheGamesBlockPopupOverTheArcher) {
+    auto& manager = gameManager();
+    manager.popupBlockhit = [](GameObject& o) {
+        o.setName("popupBlockhit");
+        o.addComponent<TextMesh>();
+        o.addComponent<PopupBlockhit>().text = "Blocked";
+    };
+    auto& archer = campaignArcher({-6, 1});
+    showBlockPopup(archer.gameObject());
+    frame();
+    const auto popups = live<PopupBlockhit>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->transform().parent(), &archer.transform());
+    EXPECT_EQ(popups[0]->textMesh->text(), "Blocked");
+}
+
 TEST_F(Popups, TheHeadShotBadgeFliesUpLeftAndGoesAfterTwoSeconds) {
     GameObject& o = engine().createObject("badge");
     o.addComponent<SpriteRenderer>();
