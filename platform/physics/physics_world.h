@@ -9,7 +9,8 @@
 // object ("me versus other"). Trigger pairs of a kinematic body with a static or
 // kinematic one are found by the world itself, as Box2D pairs only dynamic bodies.
 // A side switched off or removed by an earlier callback of the same step is not
-// told any more.
+// told any more. A kinematic body meets static colliders only through triggers:
+// solid contacts need a dynamic body on one side.
 //
 // Pointer presses go to the collider under the pointer nearest the camera (lowest
 // z) on the pointer layers, unless the pointer is over the user interface; the
@@ -19,7 +20,8 @@
 // colliders and joints that are created, switched or removed then are queued
 // and brought in line right after delivery. Queries see the world as of the last
 // step plus the changes applied since; syncTransforms() pushes code-moved
-// transforms in early.
+// transforms in early. An object's new layer counts for queries at once and for
+// contacts from the next step.
 
 #include "platform/core/engine_system.h"
 #include "platform/core/handle.h"
