@@ -25,10 +25,10 @@ void TaggedPool::buildRings() {
     }
 }
 
-bool TaggedPool::hasTag(std::string_view tag) const { return poolDictionary.contains(std::string(tag)); }
+bool TaggedPool::hasTag(std::string_view tag) const { return poolDictionary.find(tag) != poolDictionary.end(); }
 
 platform::GameObject* TaggedPool::handOut(std::string_view tag, platform::Vec3 position, platform::Vec3 rotation) {
-    auto it = poolDictionary.find(std::string(tag));
+    auto it = poolDictionary.find(tag);
     if (it == poolDictionary.end()) {
         platform::Log::warning("Pool with tag " + std::string(tag) + " doesn't exist.");
         return nullptr;

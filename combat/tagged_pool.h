@@ -16,6 +16,12 @@
 
 namespace combat {
 
+// Lets the rings be found by a string_view tag without building a string per hand-out.
+struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view tag) const { return std::hash<std::string_view>{}(tag); }
+};
+
 struct Pool {
     std::string tag;
     platform::Template prefab;
@@ -25,7 +31,8 @@ struct Pool {
 class TaggedPool : public platform::Component {
 public:
     std::vector<Pool> pools;
-    std::unordered_map<std::string, std::deque<platform::Ref<platform::GameObject>>> poolDictionary;
+    std::unordered_map<std::string, std::deque<platform::Ref<platform::GameObject>>, TagHash, std::equal_to<>>
+        poolDictionary;
 
     // Builds the rings (also done when the scene starts; a second call does nothing).
     void buildRings();
