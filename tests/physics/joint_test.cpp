@@ -91,4 +91,19 @@ TEST_F(PlatformCarriesEnemy, JointComesBackWithItsBodies) {
     EXPECT_NEAR(at(enemy).y - at(platform).y, 1.0f, 0.02f);
 }
 
+TEST(FixedJoint, WeldedBodiesTouchEachOtherOnlyWhenAllowed) {
+    for (bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "collision enabled" : "collision disabled");
+        Scene scene;
+        GameObject& rider = scene.boxBody("rider", {0, 0.4f}, BodyType::Dynamic);
+        GameObject& horse = scene.boxBody("horse", {0, -0.4f}, BodyType::Kinematic, {2, 1});
+        auto& weld = rider.addComponent<FixedJoint2D>();
+        weld.setEnableCollision(allowed);
+        weld.setConnectedBody(&body(horse));
+        scene.step(5);
+        EXPECT_EQ(log(rider).contacts.size(), allowed ? 1u : 0u);
+        EXPECT_EQ(log(horse).contacts.size(), allowed ? 1u : 0u);
+    }
+}
+
 }  // namespace
