@@ -1,9 +1,13 @@
 #pragma once
 // The archer as the battle sees him: where he stands, whether he still lives, the special
 // arrow in force, and the one damage entry enemy missiles and blows use. The campaign archer
-// implements CampaignArcher and the infinity archer InfinityArcher; each claims itself as the
-// scene's instance of its interface when it wakes (claimSceneInstance<CampaignArcher>(*this))
-// and releases it when removed, so enemies of either mode find the archer they fight.
+// (CPlayerController with its combat and stat parts) implements CampaignArcher and the infinity
+// archer InfinityArcher. Each claims itself as the scene's instance of its interface when it
+// wakes and gives it back when removed:
+//     void awake() override { combat::claimSceneInstance<combat::CampaignArcher>(*this); }
+//     void onDestroy() override { combat::releaseSceneInstance<combat::CampaignArcher>(*this); }
+// so enemies, missiles and coins of either mode find the archer they are about.
+// A hit on him always sets the zone first (setAttackPoint), then calls TakeDamage.
 
 #include "platform/core/math.h"
 

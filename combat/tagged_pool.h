@@ -30,6 +30,8 @@ struct Pool {
 
 class TaggedPool : public platform::Component {
 public:
+    using Pool = combat::Pool;  // ObjectPooler::Pool, ArrowPooler::Pool
+
     std::vector<Pool> pools;
     std::unordered_map<std::string, std::deque<platform::Ref<platform::GameObject>>, TagHash, std::equal_to<>>
         poolDictionary;
