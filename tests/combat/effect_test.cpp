@@ -130,6 +130,18 @@ TEST_F(Effects, PoisonBringingHealthBelowZeroBurstsTheCloudButLeavesTheEnemyStan
     const auto drops = live<PoisonPointController>();
     ASSERT_EQ(drops.size(), 3u);
     for (const auto* drop : drops) EXPECT_EQ(drop->damageGet, 30);
+    // Pushed up: one straight, one to each side.
+    frame();
+    std::vector<float> sideways;
+    for (const auto* drop : drops) {
+        const Vec2 v = drop->gameObject().getComponent<Rigidbody2D>()->velocity();
+        EXPECT_GT(v.y, 0.0f);
+        sideways.push_back(v.x);
+    }
+    std::sort(sideways.begin(), sideways.end());
+    EXPECT_LT(sideways[0], 0.0f);
+    EXPECT_NEAR(sideways[1], 0.0f, 1e-4f);
+    EXPECT_GT(sideways[2], 0.0f);
     EXPECT_EQ(engine().find("cloud"), nullptr);
     // Poison never kills by itself.
     EXPECT_FALSE(target.combat->IsenemyDead);
