@@ -1,0 +1,94 @@
+#pragma once
+// The campaign archer's bow and hide: turning the upper body to the drag, the row of aim dots
+// along the flight the shot would take, launching arrows from the arrow pool (three with the
+// triple shot), taking one special arrow from the stock per shot, and taking hits (helmet
+// blocks, health, pop-ups, the hit particle, the camera shake and a red flash).
+
+#include "platform/core/color.h"
+#include "platform/core/component.h"
+#include "platform/core/engine.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+#include <vector>
+
+namespace platform {
+class Renderer;
+}
+namespace combat {
+class ArrowPooler;
+class CameraDrop;
+}  // namespace combat
+namespace economy {
+class Currency;
+}
+namespace shell {
+class GameManager;
+}
+
+namespace campaign {
+
+class CPlayerController;
+class CPlayerStat;
+
+class CPlayerCombat : public platform::Component {
+public:
+    CPlayerCombat() : platform::Component(platform::Tick::Update) {}
+
+    platform::Ref<platform::GameObject> startPoint;
+    platform::Ref<platform::GameObject> endPoint;
+    std::vector<platform::Ref<platform::GameObject>> arrPoint;  // its length is the number of dots
+    platform::Template point;
+    float distancePoints = 0.0f;
+    float speedLerp = 1.0f;
+    platform::Template particleHeal;
+    platform::Ref<platform::GameObject> headParticle;
+    platform::Ref<platform::GameObject> bodyParticle;
+    platform::Ref<platform::GameObject> legsParticle;
+    float offsetY = 0.0f;
+    platform::Ref<CPlayerController> playerController;
+    platform::Ref<CPlayerStat> playerStat;
+    platform::Ref<economy::Currency> currency;
+    platform::Ref<combat::ArrowPooler> arrowPooler;
+    platform::Ref<shell::GameManager> gameManager;
+    platform::Ref<combat::CameraDrop> cameraDrop;
+
+    // How the dots look: they bend with the arrow's fall, and shrink and fade along the row
+    // (shares of the first dot's size and opacity lost by the last one).
+    bool dotsShowFall = true;
+    float dotShrink = 0.0f;
+    float dotFade = 0.0f;
+    // The figure flashes this colour for a moment when hit.
+    platform::Ref<platform::Renderer> hurtFlashRenderer;
+    platform::Color hurtFlashColor = platform::Color(1.0f, 0.35f, 0.35f, 1.0f);
+    float hurtFlashTimeSet = 0.0f;
+    float hurtFlashTime = 0.0f;
+
+    void Attack(float force, bool IsMultipleArrow);
+    void CheckArrowUse();
+    void CreatePoints();
+    void SetPositionPoint(float t);
+    void DeletePoints();
+    void Rotate(platform::Vec3 mousePosDown);
+    void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit);
+    void CreateParticleHealth();
+
+    // Where dot i of a row spread by t lies; the dot's own placement as SetPositionPoint does it.
+    platform::Vec3 dotPosition(int i, float t) const;
+
+    void start() override;
+    void update() override;
+
+private:
+    platform::Vec3 aimDirection() const;
+    void launchArrow(platform::Vec3 direction, float force);
+    void applyDamage(int damage);
+    void flashHurt();
+    CPlayerController* controller();
+    CPlayerStat* stat();
+
+    platform::Color flashRestoreColor_;
+    bool flashing_ = false;
+};
+
+}  // namespace campaign

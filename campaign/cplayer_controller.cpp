@@ -1,0 +1,229 @@
+#include "campaign/cplayer_controller.h"
+
+#include "campaign/campaign_manager.h"
+#include "campaign/campaign_ui_controller.h"
+#include "campaign/cplayer_combat.h"
+#include "campaign/cplayer_move.h"
+#include "campaign/cplayer_stat.h"
+#include "combat/body_part.h"
+#include "combat/scene_instance.h"
+#include "economy/items_manager.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "shell/audio_manager.h"
+
+#include <algorithm>
+
+namespace campaign {
+
+using platform::Vec2;
+using platform::Vec3;
+
+CPlayerController* CPlayerController::Instance() { return platform::AppRegistry::get().instance<CPlayerController>(); }
+
+void CPlayerController::awake() {
+    platform::AppRegistry::get().claim(*this, platform::InstanceScope::Scene);
+    combat::claimSceneInstance<combat::CampaignArcher>(battleView_);
+    combat::claimSceneInstance<LevelArcher>(levelView_);
+}
+
+void CPlayerController::onDestroy() {
+    combat::releaseSceneInstance<combat::CampaignArcher>(battleView_);
+    combat::releaseSceneInstance<LevelArcher>(levelView_);
+    if (Instance() == this) platform::AppRegistry::get().release(this);
+}
+
+void CPlayerController::start() {
+    timeUserMultiArrow = timeUserMultiArrowSet;
+    currentState = "Idle";
+    rb = gameObject().getComponent<platform::Rigidbody2D>();
+    playerCombat = gameObject().getComponent<CPlayerCombat>();
+    cPlayerStat = gameObject().getComponent<CPlayerStat>();
+    playerMove = gameObject().getComponent<CplayerMove>();
+    itemsManager = economy::ItemsManager::Instance();
+    campaignManager = CampaignManager::Instance();
+    SetUpSkin();
+}
+
+void CPlayerController::SetUpSkin() {
+    IdHeadSkin = IdBodySkin = IdWeaponSkin = 0;
+    if (!itemsManager) return;
+    for (const economy::Outfit& head : itemsManager->arrHeads)
+        if (head.WasEquiped) IdHeadSkin = head.idSkin;
+    for (const economy::Outfit& clothes : itemsManager->arrClothes)
+        if (clothes.WasEquiped) IdBodySkin = clothes.idSkin;
+    for (const economy::Weapons& bow : itemsManager->arrWeapons)
+        if (bow.WasEquiped) IdWeaponSkin = bow.idSkin;
+}
+
+void CPlayerController::UpCoinHeadShot(int coin) {
+    if (campaignManager) campaignManager->UpdateCoinHeadShot(coin);
+}
+
+void CPlayerController::rememberPointer() {
+    const platform::Input& input = engine().input();
+    if (input.touchCount() > 0) lastPointerScreen_ = input.touch(0).position;
+}
+
+Vec3 CPlayerController::pointerWorld() const {
+    const platform::Camera* camera = engine().mainCamera();
+    if (!camera) return {lastPointerScreen_.x, lastPointerScreen_.y, 0.0f};
+    return camera->screenToWorld(lastPointerScreen_);
+}
+
+float CPlayerController::aimAngle() const {
+    if (!upperBody) return 0.0f;
+    return upperBody->transform().localEulerAngles().z;
+}
+
+void CPlayerController::update() {
+    if (IsDie) IsMouseDown = false;
+    rememberPointer();
+    CheckAnimation();
+    CheckMultiArrow();
+    CheckShoot();
+    UpdateAnimation();
+}
+
+void CPlayerController::CheckAnimation() {
+    CPlayerCombat* combatPart = playerCombat.get();
+    if (IsMoving) {
+        if (rb && rb->isKinematic()) rb->setKinematic(false);
+        // A press held when the wave ended cannot be released while he walks (the touch area
+        // ignores it then), so it ends here instead of aiming by itself at the next stop.
+        IsMouseDown = false;
+        if (WasCreatePoint && combatPart) combatPart->DeletePoints();
+        WasCreatePoint = false;
+        currentState = "Run";
+        return;
+    }
+    if (IsMouseDown) {
+        currentState = "ShootIdle";
+        const Vec3 pointer = pointerWorld();
+        if (pointer.x > mousePosDown.x && combatPart) {
+            if (!WasCreatePoint) {
+                combatPart->CreatePoints();
+                WasCreatePoint = true;
+            }
+            const float d = Vec2::distance(pointer.xy(), mousePosDown.xy());
+            if (d > dragRules.minDotsDrag) combatPart->SetPositionPoint(d / dragRules.dotsDragScale);
+        }
+        if (combatPart) combatPart->Rotate(mousePosDown);
+        aimByHand_ = true;
+        return;
+    }
+    if (IsMouseLeave) {
+        if (combatPart) combatPart->DeletePoints();
+        WasCreatePoint = false;
+        currentState = "ShootShoot";
+        return;
+    }
+    if (IsDie) {
+        // Dots left from a press that death broke off go with it.
+        if (WasCreatePoint && combatPart) combatPart->DeletePoints();
+        WasCreatePoint = false;
+        currentState = "Die";
+        if (campaignManager) campaignManager->IsloseGame = true;
+        return;
+    }
+    currentState = WinGame ? "Win" : "Idle";
+}
+
+void CPlayerController::CheckMultiArrow() {
+    if (!IsGotMultiArrow) return;
+    timeUserMultiArrow -= engine().time().deltaTime;
+    if (timeUserMultiArrow < 0.0f) {
+        IsGotMultiArrow = false;
+        timeUserMultiArrow = timeUserMultiArrowSet;
+    }
+}
+
+void CPlayerController::CheckShoot() {
+    if (!IsMouseLeave) return;
+    const Vec3 pointer = pointerWorld();
+    if (pointer.x > mousePosDown.x) {
+        const float d = std::min(Vec2::distance(pointer.xy(), mousePosDown.xy()), dragRules.maxShotDrag);
+        if (d > dragRules.minShotDrag) {
+            if (auto* audio = shell::AudioManager::Instance()) audio->Play("Attack");
+            if (CPlayerCombat* combatPart = playerCombat.get()) combatPart->Attack(d * attackPower, IsGotMultiArrow);
+            if (auto* controls = CampaignUIController::Instance()) controls->UpdateArrow();
+        }
+    }
+    IsMouseLeave = false;
+}
+
+void CPlayerController::LevelUpperBody() {
+    if (upperBody) {
+        const Vec3 own = transform().eulerAngles();
+        upperBody->transform().setEulerAngles({own.z, own.y, 0.0f});
+    }
+    if (aimByHand_ && figure) figure->clearBoneRotation(aimBone);
+    aimByHand_ = false;
+}
+
+void CPlayerController::followUpperBodyWithBone() {
+    if (aimByHand_ && figure) figure->setBoneRotation(aimBone, aimAngle(), platform::BoneSpace::Figure);
+}
+
+void CPlayerController::UpdateAnimation() {
+    const std::string_view state = currentState;
+    const bool levelled = state == "Die" || state == "Win" || state == "Run";
+    const bool plain = state == "ShootShoot" || state == "Idle" || state == "ShootIdle" || state == "Reborn";
+    if (!levelled && !plain) return;
+    for (auto& part : arrBodyPart) {
+        if (!part) continue;
+        if (levelled) LevelUpperBody();
+        if (auto* driver = part->getComponent<combat::BodyPart>()) driver->SetCharacterState(currentState);
+    }
+    if (!levelled) followUpperBodyWithBone();
+}
+
+void CPlayerController::onTriggerEnter(platform::Collider2D& other) {
+    if (!other.gameObject().compareTag("StopPoint")) return;
+    IsMoving = false;
+    if (rb) rb->setKinematic(true);
+    if (campaignManager) {
+        campaignManager->IsFighting = true;
+        campaignManager->UpdateStopPoint();
+    }
+}
+
+Vec3 CPlayerController::BattleView::archerPosition() const { return owner_.transform().position(); }
+
+void CPlayerController::BattleView::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
+    if (CPlayerCombat* combatPart = owner_.playerCombat.get()) {
+        combatPart->TakeDamage(damage, IsHeadShot, IsCriticalHit);
+    } else if (auto* found = owner_.gameObject().getComponent<CPlayerCombat>()) {
+        // A hit before the scene has started still lands.
+        found->TakeDamage(damage, IsHeadShot, IsCriticalHit);
+    }
+}
+
+combat::ArrowSkills CPlayerController::BattleView::arrowSkills() const {
+    return {owner_.IsGotFireSkill, owner_.IsGotPoisonSkill, owner_.IsGotIceSkill, owner_.IsGotPiercingArrow};
+}
+
+float CPlayerController::BattleView::attackDamage() const {
+    const CPlayerStat* stat = owner_.cPlayerStat ? owner_.cPlayerStat.get() : owner_.gameObject().getComponent<CPlayerStat>();
+    return stat ? stat->attackDamage : 0.0f;
+}
+
+void CPlayerController::LevelView::setArrowSkills(const combat::ArrowSkills& skills) {
+    owner_.IsGotFireSkill = skills.IsGotFireSkill;
+    owner_.IsGotPoisonSkill = skills.IsGotPoisonSkill;
+    owner_.IsGotIceSkill = skills.IsGotIceSkill;
+    owner_.IsGotPiercingArrow = skills.IsGotPiercingArrow;
+}
+
+void CPlayerController::LevelView::RestoreFullHealth() {
+    CPlayerStat* stat = owner_.cPlayerStat ? owner_.cPlayerStat.get() : owner_.gameObject().getComponent<CPlayerStat>();
+    if (!stat) return;
+    stat->health = stat->maxHealth;
+    stat->UpdateUI();
+}
+
+}  // namespace campaign

@@ -1,0 +1,78 @@
+#include "campaign/enemy_campaign_manager.h"
+
+#include "campaign/campaign_manager.h"
+#include "combat/object_pooler.h"
+#include "platform/core/log.h"
+
+#include <string>
+
+namespace campaign {
+
+using platform::Sequence;
+using platform::WaitSeconds;
+
+EnemyCampaignManager::~EnemyCampaignManager() = default;
+
+void EnemyCampaignManager::start() { takeScene(); }
+
+void EnemyCampaignManager::takeScene() {
+    enemyPooler = combat::ObjectPooler::Instance();
+    campaignManager = CampaignManager::Instance();
+}
+
+Sequence EnemyCampaignManager::waitOnly(float time) { co_await WaitSeconds{time}; }
+
+Sequence EnemyCampaignManager::CreateWave1IE(float time) { return waitOnly(time); }
+Sequence EnemyCampaignManager::CreateWave2IE(float time) { return waitOnly(time); }
+Sequence EnemyCampaignManager::CreateWave3IE(float time) { return waitOnly(time); }
+Sequence EnemyCampaignManager::CreateWave4IE(float time) { return waitOnly(time); }
+Sequence EnemyCampaignManager::CreateWave5IE(float time) { return waitOnly(time); }
+
+void EnemyCampaignManager::CreateEnemyWave1(float time) { startSequence(CreateWave1IE(time)); }
+void EnemyCampaignManager::CreateEnemyWave2(float time) { startSequence(CreateWave2IE(time)); }
+void EnemyCampaignManager::CreateEnemyWave3(float time) { startSequence(CreateWave3IE(time)); }
+void EnemyCampaignManager::CreateEnemyWave4(float time) { startSequence(CreateWave4IE(time)); }
+void EnemyCampaignManager::CreateEnemyWave5(float time) { startSequence(CreateWave5IE(time)); }
+
+std::vector<platform::Vec3>* EnemyCampaignManager::spawnPointsOf(int wave) {
+    switch (wave) {
+        case 1: return &arrTransformEnemyWave1;
+        case 2: return &arrTransformEnemyWave2;
+        case 3: return &arrTransformEnemyWave3;
+        case 4: return &arrTransformEnemyWave4;
+        case 5: return &arrTransformEnemyWave5;
+        default: return nullptr;
+    }
+}
+
+const std::vector<platform::Vec3>& EnemyCampaignManager::spawnPoints(int wave) const {
+    static const std::vector<platform::Vec3> kNone;
+    const auto* points = const_cast<EnemyCampaignManager*>(this)->spawnPointsOf(wave);
+    return points ? *points : kNone;
+}
+
+Sequence EnemyCampaignManager::spawnWave(float time, int wave, std::span<const WaveSpawn> spawns, int enemyLevel) {
+    // The scene may start the wave before this component's own scene start has run.
+    if (!campaignManager || !enemyPooler) takeScene();
+    const int count = static_cast<int>(spawns.size());
+    if (campaignManager) campaignManager->enemyFighting = count;
+    co_await WaitSeconds{time};
+    const std::vector<platform::Vec3>& points = spawnPoints(wave);
+    for (int k = 0; k < count; ++k) {
+        const WaveSpawn& spawn = spawns[static_cast<std::size_t>(k)];
+        platform::GameObject* enemy = nullptr;
+        if (k < static_cast<int>(points.size()) && enemyPooler) {
+            enemy = enemyPooler->SpawnFromPool(spawn.tag, points[static_cast<std::size_t>(k)], {}, false, false,
+                                               enemyLevel, spawn.forceAttack);
+        }
+        if (!enemy) {
+            // An enemy that cannot appear would never die: it must not hold the archer forever.
+            platform::Log::error("wave " + std::to_string(wave) + ": enemy " + std::to_string(k + 1) + " (\"" +
+                                 std::string(spawn.tag) + "\") could not be spawned");
+            if (campaignManager) campaignManager->enemyFighting -= 1;
+        }
+        if (k + 1 < count) co_await WaitSeconds{time};
+    }
+}
+
+}  // namespace campaign

@@ -1,0 +1,56 @@
+#include "campaign/hunt_space.h"
+
+#include "campaign/cplayer_controller.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+
+namespace campaign {
+
+void HuntSpace::start() { playerController = CPlayerController::Instance(); }
+
+bool HuntSpace::archerCanAim() const {
+    const CPlayerController* player = playerController.get();
+    return player && !player->IsMoving && !player->IsDie;
+}
+
+void HuntSpace::pressAt(platform::Vec2 screen) {
+    CPlayerController* player = playerController.get();
+    player->IsMouseDown = true;
+    const platform::Camera* camera = engine().mainCamera();
+    player->mousePosDown = camera ? camera->screenToWorld(screen) : platform::Vec3(screen, 0.0f);
+}
+
+void HuntSpace::release() {
+    CPlayerController* player = playerController.get();
+    player->IsMouseDown = false;
+    player->IsMouseLeave = true;
+}
+
+void HuntSpace::update() {
+    const platform::Input& input = engine().input();
+    if (input.touchCount() <= 0) return;
+    const platform::Touch& touch = input.touch(0);
+    const bool overUi = input.isPointerOverUi(touch.fingerId);
+    if (touch.phase == platform::TouchPhase::Began) {
+        if (overUi) return;
+        if (archerCanAim()) pressAt(touch.position);
+    } else if (touch.phase == platform::TouchPhase::Ended) {
+        const bool pressed = playerController && playerController->IsMouseDown;
+        if ((!overUi || pressed) && archerCanAim()) release();
+    }
+}
+
+void HuntSpace::onPointerDown() {
+    const platform::Input& input = engine().input();
+    if (input.isPointerOverUi() || !archerCanAim()) return;
+    pressAt(input.mousePosition());
+}
+
+void HuntSpace::onPointerUp() {
+    const platform::Input& input = engine().input();
+    const bool pressed = playerController && playerController->IsMouseDown;
+    if ((input.isPointerOverUi() && !pressed) || !archerCanAim()) return;
+    release();
+}
+
+}  // namespace campaign

@@ -1,0 +1,35 @@
+#include "campaign/lose_campaign_level.h"
+
+#include "campaign/campaign_manager.h"
+#include "campaign/campaign_ui_controller.h"
+#include "shell/audio_manager.h"
+
+namespace campaign {
+
+namespace {
+void click() {
+    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("BtnClick");
+}
+}  // namespace
+
+void LoseCampaignLevel::start() { takeScene(); }
+
+void LoseCampaignLevel::takeScene() {
+    if (!campaignManager && CampaignManagerGO) campaignManager = CampaignManagerGO->getComponent<CampaignManager>();
+    if (!campaignManager) campaignManager = CampaignManager::Instance();
+    if (!campaignUI) campaignUI = CampaignUIController::Instance();
+}
+
+void LoseCampaignLevel::RePlayLevel() {
+    takeScene();
+    click();
+    if (campaignUI && campaignManager) campaignUI->LoadLevel(campaignManager->id + 2);
+}
+
+void LoseCampaignLevel::GoHome() {
+    takeScene();
+    click();
+    if (campaignUI) campaignUI->LoadLevel(0);
+}
+
+}  // namespace campaign

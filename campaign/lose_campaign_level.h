@@ -1,0 +1,32 @@
+#pragma once
+// The lose panel: play the level again or go back to the main menu.
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/handle.h"
+
+namespace campaign {
+
+class CampaignManager;
+class CampaignUIController;
+
+class LoseCampaignLevel : public platform::Component {
+public:
+    LoseCampaignLevel() : platform::Component(platform::Tick::None) {}
+
+    platform::Ref<CampaignManager> campaignManager;
+    platform::Ref<CampaignUIController> campaignUI;
+    platform::Ref<platform::GameObject> CampaignManagerGO;
+
+    void RePlayLevel();
+    // The level map button has no map to go back to from a level yet.
+    void BackMap() {}
+    void GoHome();
+
+    void start() override;
+
+private:
+    void takeScene();
+};
+
+}  // namespace campaign

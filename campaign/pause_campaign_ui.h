@@ -1,0 +1,36 @@
+#pragma once
+// The pause panel: music and sound switches, resume, and quit to the main menu. Its two
+// switch captions show whether music and sound are on.
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace platform::ui {
+class Label;
+}  // namespace platform::ui
+
+namespace campaign {
+
+class CampaignUIController;
+
+class PauseCampaignUI : public platform::Component {
+public:
+    PauseCampaignUI() : platform::Component(platform::Tick::None) {}
+
+    platform::Ref<CampaignUIController> campaignUI;
+    platform::Ref<platform::ui::Label> txtMusic;
+    platform::Ref<platform::ui::Label> txtSound;
+
+    void OnOffBackgroundMusic();
+    void OnOffSounds();
+    void ReSumeGame();
+    void QuitGame();
+
+    void onEnable() override { refreshSwitches(); }
+
+private:
+    CampaignUIController* ui();
+    void refreshSwitches();
+};
+
+}  // namespace campaign
