@@ -1,0 +1,373 @@
+#include "content/enemies/soldier_templates.h"
+
+#include "combat/body_part_enemy.h"
+#include "combat/effect_damage.h"
+#include "combat/enemy_move.h"
+#include "combat/enemy_move_lr.h"
+#include "combat/enemy_move_tb.h"
+#include "combat/particles.h"
+#include "content/enemies/soldier_effects.h"
+#include "enemies/foot/axe_thrower.h"
+#include "enemies/foot/javelin_thrower.h"
+#include "enemies/foot/spear_soldier.h"
+#include "enemies/foot/sword_soldier.h"
+#include "enemies/foot/upper_body_aim.h"
+#include "enemies/ranged/crossbowman.h"
+#include "enemies/ranged/enemy_archer.h"
+#include "platform/anim/figure_library.h"
+#include "platform/anim/skeleton_renderer.h"
+#include "platform/core/log.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/shape_renderer.h"
+#include "platform/storage/asset_folder.h"
+
+#include <algorithm>
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+enum class Kind { Sword, Spear, Axe, Javelin, Archer, Crossbow };
+// Ground: stands where it is placed. Walking: walks in until the archer is in range.
+// Sky: stands on a ledge up high; SkyLR and SkyTB: the ledge patrols left-right or up-down.
+enum class Placement { Ground, Walking, Sky, SkyLR, SkyTB };
+
+struct TagSpec {
+    const char* tag;
+    Kind kind;
+    Placement placement;
+};
+
+// The melee soldiers always walk: up high too, where the level gives them a height to walk on.
+constexpr TagSpec kCampaignTags[] = {
+    {"SwordCampaignGround", Kind::Sword, Placement::Walking},
+    {"SwordCampaignOnSky", Kind::Sword, Placement::Walking},
+    {"SpearCampaignOnGround", Kind::Spear, Placement::Walking},
+    {"SpearCampaignOnSky", Kind::Spear, Placement::Walking},
+    {"AxeCampaignOnGround", Kind::Axe, Placement::Ground},
+    {"AxeCampaignOnSky", Kind::Axe, Placement::Sky},
+    {"AxeCampaignOnSkyLR", Kind::Axe, Placement::SkyLR},
+    {"AxeCampaignOnSkyTB", Kind::Axe, Placement::SkyTB},
+    {"JavelinCampaignOnGround", Kind::Javelin, Placement::Ground},
+    {"JavelinCampaignOnSky", Kind::Javelin, Placement::Sky},
+    {"JavelinCampaignMove", Kind::Javelin, Placement::Walking},
+    {"JavelinCampaignOnSkyMoveLR", Kind::Javelin, Placement::SkyLR},
+    {"JavelinCampaignOnSkyMoveTB", Kind::Javelin, Placement::SkyTB},
+    {"ArcheryCampaignOnGround", Kind::Archer, Placement::Ground},
+    {"ArcheryCampaignOnSky", Kind::Archer, Placement::Sky},
+    {"ArcheryCampaignMove", Kind::Archer, Placement::Walking},
+    {"ArcheryCampaignOnSkyLR", Kind::Archer, Placement::SkyLR},
+    {"ArcheryCampaignOnSkyTB", Kind::Archer, Placement::SkyTB},
+    {"CrossBowCampaignOnGround", Kind::Crossbow, Placement::Ground},
+    {"CrossBowCampaignOnSky", Kind::Crossbow, Placement::Sky},
+    {"CrossBowCampaignOnSkyLR", Kind::Crossbow, Placement::SkyLR},
+    {"CrossBowCampaignOnSkyTB", Kind::Crossbow, Placement::SkyTB},
+};
+
+const TagSpec* specOf(std::string_view tag) {
+    for (const TagSpec& spec : kCampaignTags) {
+        if (tag == spec.tag) return &spec;
+    }
+    return nullptr;
+}
+
+const SoldierKindTuning& kindTuning(const SoldierTuning& t, Kind kind) {
+    switch (kind) {
+        case Kind::Sword: return t.sword;
+        case Kind::Spear: return t.spear;
+        case Kind::Axe: return t.axe;
+        case Kind::Javelin: return t.javelin;
+        case Kind::Archer: return t.archer;
+        case Kind::Crossbow: return t.crossbow;
+    }
+    return t.sword;
+}
+
+FigureLibrary& figures(Engine& engine) {
+    if (FigureLibrary* library = FigureLibrary::of(engine)) return *library;
+    return engine.addSystem<FigureLibrary>(assetPath("figures"));
+}
+
+GameObject& child(GameObject& parent, const char* name, Vec2 at) {
+    GameObject& o = parent.engine().createObject(name, &parent.transform());
+    o.transform().setLocalPosition({at.x, at.y, 0.0f});
+    return o;
+}
+
+Vec2 vec(PointTuning p) { return {p.x, p.y}; }
+
+GameObject& zone(GameObject& enemy, const char* name, int layer, const ZoneTuning& z, float scale) {
+    GameObject& o = child(enemy, name, vec(z.centre) * scale);
+    o.setLayer(layer);
+    o.addComponent<BoxCollider2D>(vec(z.size) * scale).setTrigger(true);
+    return o;
+}
+
+// What every soldier carries whatever his kind: the parts and the shared components.
+struct Body {
+    GameObject* upper = nullptr;
+    GameObject* figure = nullptr;
+    GameObject* head = nullptr;
+    GameObject* torso = nullptr;
+    GameObject* legs = nullptr;
+};
+
+Body buildBody(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k) {
+    const BattlefieldTuning& f = t.field;
+    const float s = k.scale;
+    o.setTag("Enemy");
+    o.setLayer(f.enemyMain);
+    auto& body = o.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    body.setFixedRotation(true);
+    // The solid part: it lands the fallen body on the ground and stops the archer's arrows.
+    o.addComponent<BoxCollider2D>(Vec2{0.44f * s, 1.8f * s}, Vec2{0.0f, 0.9f * s});
+
+    Body parts;
+    parts.head = &zone(o, "Head", f.enemyHead, f.head, s);
+    parts.torso = &zone(o, "Body", f.enemyBody, f.body, s);
+    parts.legs = &zone(o, "Legs", f.enemyLegs, f.legs, s);
+
+    GameObject& figure = child(o, "Figure", {0.0f, 0.0f});
+    // The figures are drawn facing right; a half turn about y makes them face the archer.
+    figure.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    figure.transform().setLocalScale({s, s, 1.0f});
+    SkeletonAnimation* animation = nullptr;
+    if (auto data = figures(o.engine()).figure(k.figure)) {
+        animation = &figure.addComponent<SkeletonAnimation>(data);
+        auto& renderer = figure.addComponent<SkeletonRenderer>();
+        renderer.setSortingLayerName("Default");
+        renderer.setOrderInLayer(10);
+        auto& driver = figure.addComponent<combat::BodyPartEnemy>();
+        driver.skeletonAnimation = animation;
+    }
+    parts.figure = &figure;
+
+    GameObject& upper = child(o, "UpperBody", {0.0f, f.aimPivotY * s});
+    auto& aim = upper.addComponent<enemies::UpperBodyAim>();
+    aim.figure = animation;
+    parts.upper = &upper;
+    return parts;
+}
+
+void fillStat(combat::EnemyStat& stat, const SoldierKindTuning& k) {
+    stat.healthLevel0 = k.healthLevel0;
+    stat.healthPerLevel = k.healthPerLevel;
+    stat.damageLevel0 = k.damageLevel0;
+    stat.attackSpeed = k.attackSpeed;
+}
+
+void fillController(combat::EnemyController& c, const SoldierKindTuning& k, const Body& parts) {
+    // The upper body first: it is the part that tilts to aim and is levelled at death.
+    c.arrEnemyPart = {parts.upper, parts.figure};
+    c.timeKnockBackSet = k.timeKnockBackSet;
+    c.timeWaitAttackSet = k.timeWaitAttackSet;
+    c.timeWaitInstantiateArrowSet = k.timeWaitInstantiateArrowSet;
+    c.timeRotateSet = k.timeRotateSet;
+    c.minRandom = k.minRandom;
+    c.maxRandom = k.maxRandom;
+}
+
+void fillCombat(combat::EnemyCombat& c, const SoldierTuning& t, const SoldierKindTuning& k, const Body& parts) {
+    c.timeFromDieToDestroyObject = k.timeFromDieToDestroyObject;
+    c.ParticleFire = parts.torso;
+    c.coin = headShotCoinTemplate(t.feedback);
+}
+
+void addEffects(GameObject& o, const SoldierTuning& t, const Body& parts) {
+    const combat::EffectTuning& e = t.effects;
+    auto& effects = o.addComponent<combat::EffectDamage>();
+    effects.percenDamage = e.percenDamage;
+    effects.timeFireBurnSet = e.timeFireBurnSet;
+    effects.distancePerTimeBurnSet = e.distancePerTimeBurnSet;
+    effects.timePoisonBurnSet = e.timePoisonBurnSet;
+    effects.percenDamagePoisonBurn = e.percenDamagePoisonBurn;
+    effects.distancePerTimePoisonBurnSet = e.distancePerTimePoisonBurnSet;
+    effects.timeFreezeSet = e.timeFreezeSet;
+    effects.particleFireOnEnemy = flamesTemplate(e);
+    effects.particleIce = frostTemplate(e);
+    effects.particlePoisonOnEnemy = poisonCloudTemplate(e, t.field.enemyMissile);
+    effects.particlePoison = parts.torso;
+
+    auto& particles = o.addComponent<combat::Particles>();
+    particles.headParticle = parts.head;
+    particles.bodyParticle = parts.torso;
+    particles.legsParticle = parts.legs;
+    particles.particleHealthEnemy = hitSprayTemplate(e);
+    particles.particleDieByFire = burnOutTemplate(e);
+}
+
+void addWalker(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k) {
+    GameObject& probe = child(o, "RangeProbe", vec(k.probe));
+    auto& walker = o.addComponent<combat::EnemyMove>();
+    walker.moveSpeed = k.moveSpeed;
+    walker.facingDirection = -1;  // towards the archer on the left
+    walker.rangeMove = k.rangeMove;
+    walker.player = t.field.archerLayers();
+    walker.positionEnemy = &probe;
+}
+
+template <class Stat, class Controller, class Combat>
+struct Trio {
+    Stat* stat;
+    Controller* controller;
+    Combat* combat;
+};
+
+template <class Stat, class Controller, class Combat>
+Trio<Stat, Controller, Combat> addTrio(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k,
+                                       const Body& parts) {
+    auto& stat = o.addComponent<Stat>();
+    fillStat(stat, k);
+    auto& controller = o.addComponent<Controller>();
+    fillController(controller, k, parts);
+    auto& combat = o.addComponent<Combat>();
+    fillCombat(combat, t, k, parts);
+    return {&stat, &controller, &combat};
+}
+
+// The two firing points ride on the upper body, so its tilt or aim turns the shot.
+std::pair<GameObject*, GameObject*> firingPoints(const Body& parts, const SoldierKindTuning& k) {
+    GameObject& from = child(*parts.upper, "FirePoint", vec(k.release));
+    GameObject& end = child(*parts.upper, "FireEnd", vec(k.releaseEnd));
+    return {&from, &end};
+}
+
+void buildSoldier(GameObject& o, const SoldierTuning& t, Kind kind, bool walks) {
+    const SoldierKindTuning& k = kindTuning(t, kind);
+    const Body parts = buildBody(o, t, k);
+    switch (kind) {
+        case Kind::Sword:
+        case Kind::Spear: {
+            GameObject& strike = child(o, "StrikePoint", vec(k.strike));
+            auto setStrike = [&](auto& combat) {
+                combat.attackRange = k.attackRange;
+                combat.enemy = t.field.archerLayers();
+                combat.attackPoint = &strike;
+            };
+            if (kind == Kind::Sword) {
+                setStrike(*addTrio<enemies::SwordCampaignStats, enemies::SwordCampaignController,
+                                   enemies::SwordCampaignCombat>(o, t, k, parts).combat);
+            } else {
+                setStrike(*addTrio<enemies::SpearCampaignStat, enemies::SpearCampaignController,
+                                   enemies::SpearCampaignCombat>(o, t, k, parts).combat);
+            }
+            break;
+        }
+        case Kind::Axe: {
+            auto trio = addTrio<enemies::AxeCampaignStats, enemies::AxeCampaignController, enemies::AxeCampaignCOmbat>(
+                o, t, k, parts);
+            auto [from, end] = firingPoints(parts, k);
+            trio.combat->attackPoint = from;
+            trio.combat->endPoint = end;
+            break;
+        }
+        case Kind::Javelin: {
+            auto trio = addTrio<enemies::JavelinCampaignStats, enemies::JavelinCampaignController,
+                                enemies::JavelinCampaignCombat>(o, t, k, parts);
+            auto [from, end] = firingPoints(parts, k);
+            trio.combat->attackPoint = from;
+            trio.combat->endPoint = end;
+            break;
+        }
+        case Kind::Archer: {
+            auto trio = addTrio<enemies::ArcheryCampaiStats, enemies::ArcheryCampaignController,
+                                enemies::ArcheryCampaignCombat>(o, t, k, parts);
+            auto [from, end] = firingPoints(parts, k);
+            trio.combat->startPoint = from;
+            trio.combat->endPoint = end;
+            break;
+        }
+        case Kind::Crossbow: {
+            auto trio = addTrio<enemies::CrossBowCampaignStat, enemies::CrossBowCampaignController,
+                                enemies::CrossBowCampaignCombat>(o, t, k, parts);
+            auto [from, end] = firingPoints(parts, k);
+            trio.combat->startPoint = from;
+            trio.combat->endPoint = end;
+            trio.controller->upperBody = parts.upper;
+            break;
+        }
+    }
+    addEffects(o, t, parts);
+    if (walks) addWalker(o, t, k);
+}
+
+// The floating ledge a sky soldier stands on; it carries him and, when it patrols, its mover.
+void buildLedge(GameObject& o, const SoldierTuning& t, Placement placement) {
+    const float w = t.field.ledgeWidth;
+    auto& shapes = o.addComponent<ShapeRenderer>();
+    shapes.setOrderInLayer(5);
+    shapes.addShape(VectorShape::polygon({{-w * 0.5f, 0.0f}, {w * 0.5f, 0.0f}, {w * 0.32f, -0.32f}, {0.0f, -0.5f},
+                                          {-w * 0.34f, -0.3f}},
+                                         Color::hex(0x7B6A58))
+                        .withOutline(0.035f, Color::hex(0x3E342A)));
+    shapes.addShape(VectorShape::roundedRectangle({w, 0.12f}, 0.05f, Color::hex(0x5E9C45)).at({0.0f, -0.02f}));
+    if (placement == Placement::SkyLR) {
+        auto& patrol = o.addComponent<combat::EnemyMoveLR>();
+        patrol.rangeMoveSet = t.field.patrolLR.rangeMoveSet;
+        patrol.moveSpeed = t.field.patrolLR.moveSpeed;
+    } else if (placement == Placement::SkyTB) {
+        auto& patrol = o.addComponent<combat::EnemyMoveTB>();
+        patrol.rangeMoveSet = t.field.patrolTB.rangeMoveSet;
+        patrol.moveSpeed = t.field.patrolTB.moveSpeed;
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& campaignSoldierTags() {
+    static const std::vector<std::string> tags = [] {
+        std::vector<std::string> out;
+        for (const TagSpec& spec : kCampaignTags) out.emplace_back(spec.tag);
+        return out;
+    }();
+    return tags;
+}
+
+SoldierTemplates::SoldierTemplates(SoldierTuning tuning)
+    : tuning_(std::make_shared<const SoldierTuning>(std::move(tuning))) {}
+
+Template SoldierTemplates::forTag(std::string_view tag) const {
+    const TagSpec* spec = specOf(tag);
+    if (!spec) return {};
+    const TagSpec s = *spec;
+    std::shared_ptr<const SoldierTuning> tuning = tuning_;
+    return [s, tuning](GameObject& o) {
+        o.setName(s.tag);
+        const bool onLedge = s.placement == Placement::Sky || s.placement == Placement::SkyLR ||
+                             s.placement == Placement::SkyTB;
+        if (!onLedge) {
+            buildSoldier(o, *tuning, s.kind, s.placement == Placement::Walking);
+            return;
+        }
+        buildLedge(o, *tuning, s.placement);
+        GameObject& soldier = o.engine().createObject(s.tag, &o.transform());
+        buildSoldier(soldier, *tuning, s.kind, false);
+    };
+}
+
+void registerCampaignSoldiers(combat::ObjectPooler& pool, const SoldierTemplates& templates, int defaultSize) {
+    for (const std::string& tag : campaignSoldierTags()) {
+        auto listed = std::find_if(pool.pools.begin(), pool.pools.end(), [&](const combat::Pool& p) { return p.tag == tag; });
+        if (listed != pool.pools.end()) {
+            listed->prefab = templates.forTag(tag);
+        } else {
+            pool.pools.push_back({tag, templates.forTag(tag), defaultSize});
+        }
+    }
+}
+
+bool registerCampaignSoldiers(combat::ObjectPooler& pool, std::string& error, int defaultSize) {
+    auto tuning = loadSoldierTuning(assetPath("enemies").string(), assetPath("combat").string());
+    if (!tuning.value) {
+        error = tuning.error;
+        Log::error(error);
+        return false;
+    }
+    registerCampaignSoldiers(pool, SoldierTemplates(std::move(*tuning.value)), defaultSize);
+    return true;
+}
+
+}  // namespace content

@@ -1,0 +1,158 @@
+#include "content/enemies/soldier_tuning.h"
+
+#include "combat/tuning_reader.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace content {
+namespace {
+
+using combat::TuningReader;
+using combat::TuningResult;
+
+constexpr float kFar = 100.0f;
+
+template <class T, class Fill>
+TuningResult<T> parseWith(const std::string& jsonText, const std::string& fileName, Fill fill) {
+    TuningResult<T> result;
+    const nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        result.error = fileName + ": not a JSON object";
+        return result;
+    }
+    TuningReader read(fileName, root);
+    T value;
+    fill(read, value);
+    if (!read.ok()) {
+        result.error = read.error();
+        return result;
+    }
+    result.value = std::move(value);
+    return result;
+}
+
+PointTuning point(TuningReader& read, const std::string& path) {
+    return {read.number(path + ".x", -kFar, kFar), read.number(path + ".y", -kFar, kFar)};
+}
+
+int layer(TuningReader& read, const std::string& name) { return read.integer("layers." + name, 0, 31); }
+
+bool readFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be opened";
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+}  // namespace
+
+TuningResult<SoldierKindTuning> parseSoldierKind(const std::string& jsonText, const std::string& fileName,
+                                                 SoldierKind kind) {
+    return parseWith<SoldierKindTuning>(jsonText, fileName, [kind](TuningReader& read, SoldierKindTuning& t) {
+        t.figure = read.text("figure");
+        if (read.ok() && t.figure.empty()) read.fail("figure", "must name a figure file");
+        t.scale = read.number("scale", 0.1f, 10.0f);
+        t.healthLevel0 = read.number("stats.healthLevel0", 1.0f, 1.0e6f);
+        t.healthPerLevel = read.number("stats.healthPerLevel", 0.0f, 1.0e6f);
+        t.damageLevel0 = read.number("stats.damageLevel0", 0.0f, 1.0e6f);
+        // Zero would never let the soldier attack at all.
+        t.attackSpeed = read.number("stats.attackSpeed", 0.01f, 100.0f);
+        t.timeKnockBackSet = read.number("timing.timeKnockBackSet", 0.0f, 60.0f);
+        t.timeWaitAttackSet = read.number("timing.timeWaitAttackSet", 0.02f, 60.0f);
+        t.timeFromDieToDestroyObject = read.number("timing.timeFromDieToDestroyObject", 0.0f, 60.0f);
+        t.moveSpeed = read.number("walker.moveSpeed", 0.0f, kFar);
+        t.rangeMove = read.number("walker.rangeMove", 0.01f, kFar);
+        t.probe = point(read, "walker.probe");
+        if (kind == SoldierKind::Melee) {
+            t.attackRange = read.number("strike.attackRange", 0.01f, kFar);
+            t.strike = point(read, "strike.centre");
+            return;
+        }
+        t.timeWaitInstantiateArrowSet = read.number("release.timeWaitInstantiateArrowSet", 0.0f, 60.0f);
+        if (read.ok() && t.timeWaitInstantiateArrowSet >= t.timeWaitAttackSet) {
+            read.fail("release.timeWaitInstantiateArrowSet", "must be shorter than timing.timeWaitAttackSet");
+        }
+        t.release = point(read, "release.from");
+        t.releaseEnd = point(read, "release.end");
+        if (read.ok() && t.release.x == t.releaseEnd.x && t.release.y == t.releaseEnd.y) {
+            read.fail("release.end", "must differ from release.from (it gives the direction of the shot)");
+        }
+        if (kind == SoldierKind::Javelin || kind == SoldierKind::Archer) {
+            t.timeRotateSet = read.number("tilt.timeRotateSet", 0.0f, 60.0f);
+            t.minRandom = read.integer("tilt.minRandom", -100, 100);
+            t.maxRandom = read.integer("tilt.maxRandom", -100, 100);
+            if (read.ok() && t.maxRandom <= t.minRandom) read.fail("tilt.maxRandom", "must be above tilt.minRandom");
+        }
+    });
+}
+
+TuningResult<BattlefieldTuning> parseBattlefield(const std::string& jsonText, const std::string& fileName) {
+    return parseWith<BattlefieldTuning>(jsonText, fileName, [](TuningReader& read, BattlefieldTuning& t) {
+        t.enemyHead = layer(read, "enemyHead");
+        t.enemyBody = layer(read, "enemyBody");
+        t.enemyLegs = layer(read, "enemyLegs");
+        t.enemyMain = layer(read, "enemyMain");
+        t.archerHead = layer(read, "archerHead");
+        t.archerBody = layer(read, "archerBody");
+        t.archerLegs = layer(read, "archerLegs");
+        t.ground = layer(read, "ground");
+        t.enemyMissile = layer(read, "enemyMissile");
+        auto zone = [&](const std::string& name, ZoneTuning& z) {
+            z.centre = point(read, "zones." + name + ".centre");
+            z.size = {read.number("zones." + name + ".size.x", 0.01f, kFar), read.number("zones." + name + ".size.y", 0.01f, kFar)};
+        };
+        zone("head", t.head);
+        zone("body", t.body);
+        zone("legs", t.legs);
+        t.aimPivotY = read.number("aimPivotY", 0.0f, kFar);
+        t.patrolLR = {read.number("patrolLR.rangeMoveSet", 0.0f, kFar), read.number("patrolLR.moveSpeed", 0.0f, kFar)};
+        t.patrolTB = {read.number("patrolTB.rangeMoveSet", 0.0f, kFar), read.number("patrolTB.moveSpeed", 0.0f, kFar)};
+        t.ledgeWidth = read.number("ledgeWidth", 0.0f, kFar);
+    });
+}
+
+TuningResult<SoldierTuning> loadSoldierTuning(const std::string& folder, const std::string& combatFolder) {
+    TuningResult<SoldierTuning> result;
+    SoldierTuning tuning;
+    std::string text;
+    const std::string battlefield = folder + "/battlefield.json";
+    if (!readFile(battlefield, text, result.error)) return result;
+    auto field = parseBattlefield(text, battlefield);
+    if (!field.value) return {std::nullopt, field.error};
+    tuning.field = *field.value;
+
+    struct KindFile {
+        const char* name;
+        SoldierKind kind;
+        SoldierKindTuning* into;
+    };
+    const KindFile kinds[] = {{"sword.json", SoldierKind::Melee, &tuning.sword},
+                              {"spear.json", SoldierKind::Melee, &tuning.spear},
+                              {"axe.json", SoldierKind::Axe, &tuning.axe},
+                              {"javelin.json", SoldierKind::Javelin, &tuning.javelin},
+                              {"archer.json", SoldierKind::Archer, &tuning.archer},
+                              {"crossbow.json", SoldierKind::Crossbow, &tuning.crossbow}};
+    for (const KindFile& k : kinds) {
+        const std::string path = folder + "/" + k.name;
+        if (!readFile(path, text, result.error)) return result;
+        auto parsed = parseSoldierKind(text, path, k.kind);
+        if (!parsed.value) return {std::nullopt, parsed.error};
+        *k.into = *parsed.value;
+    }
+
+    auto combatTuning = combat::loadCombatTuning(combatFolder);
+    if (!combatTuning.value) return {std::nullopt, combatTuning.error};
+    tuning.effects = combatTuning.value->effects;
+    tuning.feedback = combatTuning.value->feedback;
+    tuning.projectiles = combatTuning.value->projectiles;
+    result.value = std::move(tuning);
+    return result;
+}
+
+}  // namespace content
