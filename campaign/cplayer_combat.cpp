@@ -10,6 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/renderer.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
@@ -213,7 +214,10 @@ void CPlayerCombat::CreateParticleHealth() {
     else if (player->attackPoint == "Body") at = bodyParticle.get();
     else if (player->attackPoint == "Legs") at = legsParticle.get();
     if (!at) return;
-    engine().instantiate(particleHeal, at->transform().position(), {0.0f, 90.0f, 0.0f});
+    platform::GameObject& made = engine().instantiate(particleHeal, at->transform().position(), {0.0f, 90.0f, 0.0f});
+    // A hit particle without a steady flow plays once, all at the moment of the blow.
+    if (auto* emitter = made.getComponent<platform::ParticleEmitter>(); emitter && emitter->settings().ratePerSecond <= 0.0f)
+        emitter->burst(emitter->settings().maxParticles);
 }
 
 void CPlayerCombat::flashHurt() {

@@ -2,6 +2,7 @@
 // its library in BOWFALL_SCENE_LIBRARIES (apps/game/CMakeLists.txt).
 #include "apps/game/registered_scenes.h"
 
+#include "content/archer/archer_scene.h"
 #include "content/demo/demo_scene.h"
 #include "content/figures/figures_scene.h"
 #include "content/gallery/gallery_scene.h"
@@ -12,6 +13,7 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerDemoScenes(directory);
     content::registerFigureScenes(directory);
     content::registerGalleryScenes(directory);
+    content::registerArcherScenes(directory);
 }
 
 }  // namespace game

@@ -1,0 +1,212 @@
+#include "content/archer/campaign_archer.h"
+
+#include "combat/body_part.h"
+#include "combat/particle_controller.h"
+#include "platform/anim/figure_library.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_renderer.h"
+#include "platform/core/log.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
+#include "platform/storage/asset_folder.h"
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::uint32_t bit(int layer) { return 1u << static_cast<unsigned>(layer); }
+
+// Where the bow sits when he aims: the aiming bone's pivot in the figure, and the nock
+// (where the drawn arrow lies) in the aiming bone's own frame, both from the drawn pose.
+struct BowPoints {
+    Vec2 aimPivot{0.0f, 1.45f};
+    Vec2 nock{0.3f, 0.0f};
+};
+
+BowPoints measureBow(const std::shared_ptr<const SkeletonData>& data, const std::string& aimBone) {
+    BowPoints points;
+    Skeleton skeleton(data);
+    const int aim = skeleton.findBone(aimBone);
+    const int nock = skeleton.findBone("nock");
+    if (aim < 0 || nock < 0) return points;
+    if (const Animation* drawn = data->findAnimation("ShootIdle")) applyAnimation(*drawn, drawn->duration, skeleton);
+    skeleton.setRotationOverride(aim, 0.0f, BoneSpace::Figure);
+    skeleton.updateWorldTransforms();
+    points.aimPivot = skeleton.boneWorld(aim).apply({0.0f, 0.0f});
+    points.nock = skeleton.boneWorld(nock).apply({0.0f, 0.0f}) - points.aimPivot;
+    return points;
+}
+
+FigureLibrary& figures(Engine& engine) {
+    if (FigureLibrary* library = FigureLibrary::of(engine)) return *library;
+    return engine.addSystem<FigureLibrary>(assetPath("figures"));
+}
+
+GameObject& child(Engine& engine, const char* name, GameObject& parent, Vec2 local) {
+    GameObject& object = engine.createObject(name, &parent.transform());
+    object.transform().setLocalPosition({local.x, local.y, 0.0f});
+    return object;
+}
+
+void addZone(Engine& engine, GameObject& archer, const char* name, const ZoneBox& box, int layer, float scale) {
+    GameObject& zone = child(engine, name, archer, Vec2{box.x, box.y} * scale);
+    zone.setLayer(layer);
+    zone.setTag("Player");
+    auto& collider = zone.addComponent<BoxCollider2D>(Vec2{box.width, box.height} * scale);
+    collider.setTrigger(true);
+}
+
+}  // namespace
+
+Template aimDotTemplate(const CampaignArcherTuning& tuning) {
+    return [tuning](GameObject& o) {
+        o.setName("Point");
+        o.setTag("Point");
+        auto& look = o.addComponent<ShapeRenderer>();
+        look.addShape(VectorShape::circle(tuning.dotRadius, tuning.dotColor).withOutline(tuning.dotRadius * 0.35f, tuning.dotOutline));
+        look.setSortingLayerName("Particle");
+        look.setOrderInLayer(5);
+    };
+}
+
+Template archerHitParticleTemplate(const CampaignArcherTuning& tuning) {
+    return [tuning](GameObject& o) {
+        o.setName("particleHeal");
+        ParticleSettings settings;
+        settings.maxParticles = tuning.hitParticleCount;
+        settings.lifetimeMin = tuning.hitParticleLifetime * 0.6f;
+        settings.lifetimeMax = tuning.hitParticleLifetime;
+        settings.speedMin = tuning.hitParticleSpeedMin;
+        settings.speedMax = tuning.hitParticleSpeedMax;
+        settings.directionDegrees = 135.0f;  // back and up, away from the blow
+        settings.spreadDegrees = 150.0f;
+        settings.startSize = tuning.hitParticleSize;
+        settings.endSize = tuning.hitParticleSize * 0.3f;
+        settings.startColor = tuning.hitParticleColor;
+        settings.endColor = tuning.hitParticleColor.withAlpha(0.0f);
+        auto& emitter = o.addComponent<ParticleEmitter>(settings);
+        emitter.stop();
+        emitter.setSortingLayerName("Particle");
+        auto& lifetime = o.addComponent<combat::ParticleController>();
+        lifetime.timeDestroySet = tuning.hitParticleLifetime;
+    };
+}
+
+PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTuning& tuning, Vec3 feet) {
+    PlacedCampaignArcher placed;
+    auto figureData = figures(engine).figure(tuning.figureName);
+    if (!figureData) {
+        placed.error = "the campaign archer's figure \"" + tuning.figureName + "\" did not load";
+        Log::error(placed.error);
+        return placed;
+    }
+    Engine::ConstructionScope scope(engine);
+    const float scale = tuning.figureScale;
+
+    GameObject& archer = engine.createObject("CampaignPlayer");
+    archer.setTag("Player");
+    archer.setLayer(tuning.playerLayer);
+    archer.transform().setPosition(feet);
+    auto& body = archer.addComponent<Rigidbody2D>();
+    body.setFixedRotation(true);
+    auto& standing = archer.addComponent<BoxCollider2D>(Vec2{tuning.bodyWidth, tuning.bodyHeight} * scale);
+    standing.setOffset({0.0f, tuning.bodyHeight * scale * 0.5f});
+    standing.setFriction(0.0f);
+
+    // The figure: one skeleton drawn in parts (head, clothes, bow), one animation driver.
+    GameObject& figureObject = child(engine, "Figure", archer, {0.0f, 0.0f});
+    figureObject.transform().setLocalScale({scale, scale, 1.0f});
+    auto& figure = figureObject.addComponent<SkeletonAnimation>(figureData);
+    auto& figureLook = figureObject.addComponent<SkeletonRenderer>();
+    figureLook.setSortingLayerName("Player");
+    auto& driver = figureObject.addComponent<combat::BodyPart>();
+    driver.skeletonAnimation = &figure;
+
+    auto& controller = archer.addComponent<campaign::CPlayerController>();
+    const BowPoints bow = measureBow(figureData, controller.aimBone);
+
+    // The upper body turns about the aiming bone's pivot; the bow's aim points ride on it.
+    GameObject& upperBody = child(engine, "UpperBody", archer, bow.aimPivot * scale);
+    GameObject& startPoint = child(engine, "startPoint", upperBody, bow.nock * scale);
+    GameObject& endPoint = child(engine, "endPoint", upperBody, (bow.nock + Vec2{tuning.arrowReach, 0.0f}) * scale);
+
+    addZone(engine, archer, "Head", tuning.head, tuning.headLayer, scale);
+    addZone(engine, archer, "Body", tuning.body, tuning.bodyLayer, scale);
+    addZone(engine, archer, "Legs", tuning.legs, tuning.legsLayer, scale);
+    GameObject& headParticle = child(engine, "headParticle", archer, Vec2{tuning.head.x, tuning.head.y} * scale);
+    GameObject& bodyParticle = child(engine, "bodyParticle", archer, Vec2{tuning.body.x, tuning.body.y} * scale);
+    GameObject& legsParticle = child(engine, "legsParticle", archer, Vec2{tuning.legs.x, tuning.legs.y} * scale);
+
+    controller.arrBodyPart = {&figureObject};
+    controller.upperBody = &upperBody;
+    controller.figure = &figure;
+    controller.attackPower = tuning.attackPower;
+    controller.moveSpeed = tuning.moveSpeed;
+    controller.timeUserMultiArrowSet = tuning.timeUserMultiArrowSet;
+    controller.dragRules = tuning.drag;
+
+    auto& fight = archer.addComponent<campaign::CPlayerCombat>();
+    fight.startPoint = &startPoint;
+    fight.endPoint = &endPoint;
+    fight.arrPoint.resize(static_cast<std::size_t>(tuning.dotCount));
+    fight.point = aimDotTemplate(tuning);
+    fight.distancePoints = tuning.distancePoints;
+    fight.speedLerp = tuning.speedLerp;
+    fight.particleHeal = archerHitParticleTemplate(tuning);
+    fight.headParticle = &headParticle;
+    fight.bodyParticle = &bodyParticle;
+    fight.legsParticle = &legsParticle;
+    fight.offsetY = tuning.offsetY;
+    fight.dotsShowFall = tuning.dotsShowFall;
+    fight.dotShrink = tuning.dotShrink;
+    fight.dotFade = tuning.dotFade;
+    fight.hurtFlashRenderer = &figureLook;
+    fight.hurtFlashColor = tuning.hurtFlashColor;
+    fight.hurtFlashTimeSet = tuning.hurtFlashSeconds;
+
+    auto& stat = archer.addComponent<campaign::CPlayerStat>();
+    stat.baseHealth = tuning.baseHealth;
+    auto& move = archer.addComponent<campaign::CplayerMove>();
+
+    // The touch area: far behind everything, so colliders in front of it take presses first,
+    // and on a layer that touches nothing.
+    GameObject& huntObject = engine.createObject("HuntSpace");
+    huntObject.setLayer(tuning.huntSpaceLayer);
+    huntObject.transform().setPosition({feet.x + tuning.huntSpaceWidth * 0.5f - 20.0f, feet.y, feet.z + tuning.huntSpaceDepth});
+    auto& huntArea = huntObject.addComponent<BoxCollider2D>(Vec2{tuning.huntSpaceWidth, tuning.huntSpaceHeight});
+    huntArea.setTrigger(true);
+    auto& hunt = huntObject.addComponent<campaign::HuntSpace>();
+    PhysicsWorld::of(engine).setLayerCollisionMask(tuning.huntSpaceLayer, 0u);
+
+    placed.archer = &archer;
+    placed.controller = &controller;
+    placed.combat = &fight;
+    placed.stat = &stat;
+    placed.move = &move;
+    placed.huntSpaceObject = &huntObject;
+    placed.huntSpace = &hunt;
+    placed.headLayers = bit(tuning.headLayer);
+    placed.bodyLayers = bit(tuning.bodyLayer);
+    placed.legsLayers = bit(tuning.legsLayer);
+    placed.playerLayer = tuning.playerLayer;
+    return placed;
+}
+
+PlacedCampaignArcher placeCampaignArcher(Engine& engine, Vec3 feet) {
+    auto tuning = loadCampaignArcherTuning();
+    if (!tuning.value) {
+        Log::error(tuning.error);
+        PlacedCampaignArcher placed;
+        placed.error = tuning.error;
+        return placed;
+    }
+    return placeCampaignArcher(engine, *tuning.value, feet);
+}
+
+}  // namespace content

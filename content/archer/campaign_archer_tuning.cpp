@@ -1,0 +1,142 @@
+#include "content/archer/campaign_archer_tuning.h"
+
+#include "combat/tuning_reader.h"
+#include "platform/storage/asset_folder.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace content {
+
+namespace {
+
+// "#rrggbb" or "#rrggbbaa".
+bool parseColor(const std::string& text, platform::Color& out) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    unsigned value = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        unsigned digit = 0;
+        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
+        else return false;
+        value = value * 16 + digit;
+    }
+    if (text.size() == 7) {
+        out = platform::Color::hex(value);
+    } else {
+        out = platform::Color::hex(value >> 8, static_cast<float>(value & 0xFF) / 255.0f);
+    }
+    return true;
+}
+
+void readColor(combat::TuningReader& read, const char* path, platform::Color& out) {
+    const std::string text = read.text(path);
+    if (!read.ok()) return;
+    if (!parseColor(text, out)) read.fail(path, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
+}
+
+void readZone(combat::TuningReader& read, const std::string& name, ZoneBox& zone) {
+    const std::string at = "zones." + name + ".";
+    zone.x = read.number(at + "x", -10.0f, 10.0f);
+    zone.y = read.number(at + "y", -10.0f, 10.0f);
+    zone.width = read.number(at + "width", 0.01f, 10.0f);
+    zone.height = read.number(at + "height", 0.01f, 10.0f);
+}
+
+int readLayer(combat::TuningReader& read, const char* path) { return read.integer(path, 1, 31); }
+
+}  // namespace
+
+CampaignArcherTuningResult parseCampaignArcherTuning(const std::string& jsonText, const std::string& fileName) {
+    auto root = nlohmann::json::parse(jsonText, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return {std::nullopt, fileName + ": not a JSON object"};
+    combat::TuningReader read(fileName, root);
+    CampaignArcherTuning t;
+
+    t.attackPower = read.number("controller.attackPower", 0.001f, 100.0f);
+    t.moveSpeed = read.number("controller.moveSpeed", 0.0f, 100.0f);
+    t.timeUserMultiArrowSet = read.number("controller.timeUserMultiArrowSet", 0.0f, 3600.0f);
+
+    t.drag.minShotDrag = read.number("drag.minShotDrag", 0.0f, 100.0f);
+    t.drag.maxShotDrag = read.number("drag.maxShotDrag", 0.0f, 1000.0f);
+    t.drag.minDotsDrag = read.number("drag.minDotsDrag", 0.0f, 100.0f);
+    t.drag.dotsDragScale = read.number("drag.dotsDragScale", 0.01f, 100.0f);
+    t.drag.minAimX = read.number("drag.minAimX", 0.0f, 1.0f);
+    if (read.ok() && t.drag.maxShotDrag <= t.drag.minShotDrag)
+        read.fail("drag.maxShotDrag", "must be above drag.minShotDrag");
+
+    t.dotCount = read.integer("dots.count", 0, 64);
+    t.distancePoints = read.number("dots.distancePoints", 0.0f, 10.0f);
+    t.speedLerp = read.number("dots.speedLerp", 0.0f, 1.0f);
+    t.dotRadius = read.number("dots.radius", 0.001f, 2.0f);
+    readColor(read, "dots.color", t.dotColor);
+    readColor(read, "dots.outline", t.dotOutline);
+    t.dotShrink = read.number("dots.shrink", 0.0f, 1.0f);
+    t.dotFade = read.number("dots.fade", 0.0f, 1.0f);
+    t.dotsShowFall = read.flag("dots.showFall");
+
+    t.baseHealth = read.number("stat.baseHealth", 1.0f, 1000000.0f);
+
+    t.offsetY = read.number("combat.offsetY", 0.0f, 10.0f);
+    t.arrowReach = read.number("combat.arrowReach", 0.01f, 10.0f);
+    t.hurtFlashSeconds = read.number("combat.hurtFlashSeconds", 0.0f, 10.0f);
+    readColor(read, "combat.hurtFlashColor", t.hurtFlashColor);
+
+    t.figureName = read.text("figure.name");
+    if (read.ok() && t.figureName.empty()) read.fail("figure.name", "must not be empty");
+    t.figureScale = read.number("figure.scale", 0.01f, 100.0f);
+
+    t.bodyWidth = read.number("body.width", 0.01f, 10.0f);
+    t.bodyHeight = read.number("body.height", 0.01f, 10.0f);
+    readZone(read, "head", t.head);
+    readZone(read, "body", t.body);
+    readZone(read, "legs", t.legs);
+
+    t.playerLayer = readLayer(read, "layers.player");
+    t.headLayer = readLayer(read, "layers.head");
+    t.bodyLayer = readLayer(read, "layers.body");
+    t.legsLayer = readLayer(read, "layers.legs");
+    t.huntSpaceLayer = readLayer(read, "layers.huntSpace");
+    if (read.ok()) {
+        const int layers[] = {t.playerLayer, t.headLayer, t.bodyLayer, t.legsLayer, t.huntSpaceLayer};
+        const char* names[] = {"layers.player", "layers.head", "layers.body", "layers.legs", "layers.huntSpace"};
+        for (int i = 0; i < 5 && read.ok(); ++i)
+            for (int j = 0; j < i; ++j)
+                if (layers[i] == layers[j]) {
+                    read.fail(names[i], std::string("must differ from ") + names[j]);
+                    break;
+                }
+    }
+
+    t.huntSpaceWidth = read.number("huntSpace.width", 1.0f, 100000.0f);
+    t.huntSpaceHeight = read.number("huntSpace.height", 1.0f, 100000.0f);
+    t.huntSpaceDepth = read.number("huntSpace.depth", 0.0f, 10000.0f);
+
+    t.hitParticleCount = read.integer("hitParticle.count", 0, 256);
+    t.hitParticleSpeedMin = read.number("hitParticle.speedMin", 0.0f, 100.0f);
+    t.hitParticleSpeedMax = read.number("hitParticle.speedMax", 0.0f, 100.0f);
+    if (read.ok() && t.hitParticleSpeedMax < t.hitParticleSpeedMin)
+        read.fail("hitParticle.speedMax", "must not be below hitParticle.speedMin");
+    t.hitParticleLifetime = read.number("hitParticle.lifetime", 0.01f, 10.0f);
+    t.hitParticleSize = read.number("hitParticle.size", 0.001f, 10.0f);
+    readColor(read, "hitParticle.color", t.hitParticleColor);
+
+    if (!read.ok()) return {std::nullopt, read.error()};
+    return {std::move(t), {}};
+}
+
+CampaignArcherTuningResult loadCampaignArcherTuning(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, file.string() + ": cannot be read"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseCampaignArcherTuning(text.str(), file.string());
+}
+
+CampaignArcherTuningResult loadCampaignArcherTuning() {
+    return loadCampaignArcherTuning(platform::assetPath("archer/campaign_archer.json"));
+}
+
+}  // namespace content

@@ -1,0 +1,54 @@
+#include "content/archer/campaign_arrow.h"
+
+#include "combat/campaignplayer_arrow.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/shape_renderer.h"
+
+namespace content {
+
+using namespace platform;
+
+Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers) {
+    return [tuning, layers](GameObject& o) {
+        Engine& engine = o.engine();
+        o.setName("ArrowCampaign");
+        o.setTag("Arrow");
+        o.setLayer(layers.arrowLayer);
+        auto& body = o.addComponent<Rigidbody2D>();
+        body.setContinuous(true);
+        body.setMass(0.05f);
+        auto& box = o.addComponent<BoxCollider2D>(Vec2{0.7f, 0.05f}, Vec2{0.05f, 0.0f});
+        box.setDensity(0.1f);
+
+        const float tip = tuning.playerArrow.eyeX;
+        auto& look = o.addComponent<ShapeRenderer>();
+        const Color wood = Color::hex(0x8a5a2b);
+        look.addShape(VectorShape::roundedRectangle({tip + 0.4f, 0.035f}, 0.017f, wood).at({(tip - 0.4f) * 0.5f, 0.0f}));
+        look.addShape(VectorShape::polygon({{tip + 0.02f, 0.0f}, {tip - 0.1f, 0.055f}, {tip - 0.07f, 0.0f}, {tip - 0.1f, -0.055f}},
+                                           Color::hex(0x9aa3ad))
+                          .withOutline(0.01f, Color::hex(0x4a525a)));
+        const Color feather = Color::hex(0xd23c32);
+        look.addShape(VectorShape::polygon({{-0.25f, 0.0f}, {-0.4f, 0.07f}, {-0.44f, 0.07f}, {-0.36f, 0.0f}}, feather));
+        look.addShape(VectorShape::polygon({{-0.25f, 0.0f}, {-0.4f, -0.07f}, {-0.44f, -0.07f}, {-0.36f, 0.0f}}, feather));
+        look.setSortingLayerName("Player");
+        look.setOrderInLayer(10);
+
+        GameObject& eye = engine.createObject("eye", &o.transform());
+        eye.transform().setLocalPosition({tuning.playerArrow.eyeX, tuning.playerArrow.eyeY, 0.0f});
+
+        auto& arrow = o.addComponent<combat::CampaignplayerArrow>();
+        arrow.timeDestroyArrowSet = tuning.timeDestroyArrowSet;
+        arrow.vision = tuning.playerArrow.vision;
+        arrow.timeDisableColliderSet = tuning.playerArrow.timeDisableColliderSet;
+        arrow.eye = &eye;
+        arrow.HeadEnemy = layers.HeadEnemy;
+        arrow.BodyEnemy = layers.BodyEnemy;
+        arrow.LegsEnemy = layers.LegsEnemy;
+        arrow.HorseEnemy = layers.HorseEnemy;
+        arrow.shieldEnemy = layers.shieldEnemy;
+        arrow.HelmEnemy = layers.HelmEnemy;
+    };
+}
+
+}  // namespace content
