@@ -81,6 +81,11 @@ inline economy::Catalogue levelCatalogue() {
     economy::Catalogue c = managers_test::smallCatalogue();
     const char* names[] = {"Normal Arrow", "Fire Arrow", "Ice Arrow", "Light Arrow"};
     for (std::size_t i = 0; i < c.arrArrows.size(); ++i) c.arrArrows[i].name = names[i];
+    // The boosters in the shop's order: the healer at 1, the triple shot at 3.
+    c.arrBoosters.resize(4);
+    const economy::TypeAccessories kinds[] = {economy::TypeAccessories::Gold, economy::TypeAccessories::Healer,
+                                              economy::TypeAccessories::Shield, economy::TypeAccessories::TripleShot};
+    for (std::size_t i = 0; i < 4; ++i) c.arrBoosters[i].typeAccessories = kinds[i];
     return c;
 }
 
