@@ -98,6 +98,7 @@ TuningResult<BattlefieldTuning> parseBattlefield(const std::string& jsonText, co
         t.enemyBody = layer(read, "enemyBody");
         t.enemyLegs = layer(read, "enemyLegs");
         t.enemyMain = layer(read, "enemyMain");
+        t.archerMain = layer(read, "archerMain");
         t.archerHead = layer(read, "archerHead");
         t.archerBody = layer(read, "archerBody");
         t.archerLegs = layer(read, "archerLegs");

@@ -60,14 +60,17 @@ struct PatrolTuning {
 
 struct BattlefieldTuning {
     int enemyHead = 8, enemyBody = 9, enemyLegs = 10, enemyMain = 11;
-    int archerHead = 12, archerBody = 13, archerLegs = 14;
+    int archerMain = 12, archerHead = 13, archerBody = 14, archerLegs = 15;
     int ground = 18, enemyMissile = 19;
     ZoneTuning head, body, legs;
     float aimPivotY = 1.0f;  // figure units from the feet to the aim bone
     PatrolTuning patrolLR, patrolTB;
     float ledgeWidth = 1.4f;
 
-    std::uint32_t archerLayers() const { return (1u << archerHead) | (1u << archerBody) | (1u << archerLegs); }
+    // Every layer the archer's colliders are on.
+    std::uint32_t archerLayers() const {
+        return (1u << archerMain) | (1u << archerHead) | (1u << archerBody) | (1u << archerLegs);
+    }
 };
 
 struct SoldierTuning {
