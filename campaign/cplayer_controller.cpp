@@ -17,6 +17,7 @@
 #include "shell/audio_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace campaign {
 
@@ -77,7 +78,10 @@ Vec3 CPlayerController::pointerWorld() const {
 
 float CPlayerController::aimAngle() const {
     if (!upperBody) return 0.0f;
-    return upperBody->transform().localEulerAngles().z;
+    float degrees = std::fmod(upperBody->transform().localEulerAngles().z, 360.0f);
+    if (degrees > 180.0f) degrees -= 360.0f;
+    if (degrees <= -180.0f) degrees += 360.0f;
+    return degrees;
 }
 
 void CPlayerController::update() {

@@ -13,6 +13,11 @@ bool HuntSpace::archerCanAim() const {
     return player && !player->IsMoving && !player->IsDie;
 }
 
+// Only the release of a press that began an aim asks for a shot, wherever it ends (also
+// over the controls). A press that began on a control, or a second report of the same
+// release, would otherwise shoot from a press point of long ago.
+bool HuntSpace::aimHeld() const { return playerController && playerController->IsMouseDown; }
+
 void HuntSpace::pressAt(platform::Vec2 screen) {
     CPlayerController* player = playerController.get();
     player->IsMouseDown = true;
@@ -35,8 +40,7 @@ void HuntSpace::update() {
         if (overUi) return;
         if (archerCanAim()) pressAt(touch.position);
     } else if (touch.phase == platform::TouchPhase::Ended) {
-        const bool pressed = playerController && playerController->IsMouseDown;
-        if ((!overUi || pressed) && archerCanAim()) release();
+        if (aimHeld() && archerCanAim()) release();
     }
 }
 
@@ -47,10 +51,7 @@ void HuntSpace::onPointerDown() {
 }
 
 void HuntSpace::onPointerUp() {
-    const platform::Input& input = engine().input();
-    const bool pressed = playerController && playerController->IsMouseDown;
-    if ((input.isPointerOverUi() && !pressed) || !archerCanAim()) return;
-    release();
+    if (aimHeld() && archerCanAim()) release();
 }
 
 }  // namespace campaign

@@ -1,7 +1,8 @@
 #pragma once
 // The battlefield's touch area: a press anywhere that no on-screen control covers starts the
 // archer's aim, its release asks for the shot. Presses while he walks or after his death do
-// nothing. Touches and presses on the area's own collider set the same flags.
+// nothing. Touches and presses on the area's own collider set the same flags; a release
+// counts only for a press that started an aim.
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
@@ -24,6 +25,7 @@ public:
 
 private:
     bool archerCanAim() const;
+    bool aimHeld() const;
     void pressAt(platform::Vec2 screen);
     void release();
 };

@@ -3,11 +3,39 @@
 #include "combat/campaignplayer_arrow.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/shape_renderer.h"
 
 namespace content {
 
 using namespace platform;
+
+namespace {
+
+// A trail that streams behind the arrow: particles stay where they are emitted.
+Template trail(const char* name, Color from, Color to) {
+    return [name, from, to](GameObject& o) {
+        o.setName(name);
+        ParticleSettings settings;
+        settings.maxParticles = 48;
+        settings.ratePerSecond = 90.0f;
+        settings.lifetimeMin = 0.2f;
+        settings.lifetimeMax = 0.35f;
+        settings.speedMin = 0.1f;
+        settings.speedMax = 0.5f;
+        settings.gravity = {0.0f, 0.6f};
+        settings.startSize = 0.16f;
+        settings.endSize = 0.02f;
+        settings.startColor = from;
+        settings.endColor = to.withAlpha(0.0f);
+        settings.emitRadius = 0.04f;
+        auto& emitter = o.addComponent<ParticleEmitter>(settings);
+        emitter.setSortingLayerName("Player");
+        emitter.setOrderInLayer(9);
+    };
+}
+
+}  // namespace
 
 Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers) {
     return [tuning, layers](GameObject& o) {
@@ -48,6 +76,9 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
         arrow.HorseEnemy = layers.HorseEnemy;
         arrow.shieldEnemy = layers.shieldEnemy;
         arrow.HelmEnemy = layers.HelmEnemy;
+        arrow.particleFire = trail("trailFire", Color::hex(0xffd24a), Color::hex(0xe2461c));
+        arrow.particlePoison = trail("trailPoison", Color::hex(0xb6f06a), Color::hex(0x3f8f2a));
+        arrow.particleIce = trail("trailIce", Color::hex(0xe8fbff), Color::hex(0x5fb8e8));
     };
 }
 
