@@ -137,10 +137,11 @@ void buildArcherScene(Engine& engine, bool autoplay) {
     physics.setLayersCollide(kArrowLayer, kArrowLayer, false);
 
     if (autoplay) {
+        // Three pulls that carry to the target: a middling arc, a high lob and a flat shot.
         std::vector<ArcherAutoplay::Drag> drags = {
-            {{-4.0f, 0.5f}, {9.0f, 2.4f}, 0.55f, 0.35f, 1.0f},
-            {{-3.0f, 1.0f}, {11.0f, 5.5f}, 0.5f, 0.4f, 1.1f},
-            {{-4.5f, -0.5f}, {10.5f, 1.2f}, 0.5f, 0.3f, 1.0f},
+            {{-7.0f, -1.0f}, {13.4f, 6.25f}, 0.55f, 0.35f, 1.2f},
+            {{-6.0f, -2.0f}, {9.65f, 8.1f}, 0.5f, 0.4f, 1.4f},
+            {{-9.5f, -3.0f}, {18.9f, 5.07f}, 0.6f, 0.3f, 1.2f},
         };
         engine.createObject("Autoplay").addComponent<ArcherAutoplay>(std::move(drags), 0.3f);
     }
