@@ -41,10 +41,15 @@ void drawShape(DrawList& list, const FigureShape& shape, const Skeleton& skeleto
                std::vector<Vec2>& points) {
     const Paint paint = shape.paint.tinted(tint);
     const Color outline = shape.outlineColor * tint;
+    // Outlines trace their fill's edge exactly; an opaque one hides it, fringe and all.
+    const bool edgeHidden = shape.kind != FigureShapeKind::Line && outlineHidesFillEdge(list, shape.outlineWidth, outline);
     switch (shape.kind) {
         case FigureShapeKind::Polygon:
             resolvePoints(shape, skeleton, slotBone, points);
-            fillPolygon(list, points, paint);
+            {
+                const FillFringeOff noFringe(list, edgeHidden);
+                fillPolygon(list, points, paint);
+            }
             if (shape.outlineWidth > 0.0f) strokePolyline(list, points, shape.outlineWidth, Paint(outline), LineCap::Butt, true);
             break;
         case FigureShapeKind::Line:
@@ -52,7 +57,10 @@ void drawShape(DrawList& list, const FigureShape& shape, const Skeleton& skeleto
             strokePolyline(list, points, shape.lineWidth, paint, shape.cap, shape.closed);
             break;
         case FigureShapeKind::Circle:
-            fillCircle(list, shape.centre, shape.size.x, paint);
+            {
+                const FillFringeOff noFringe(list, edgeHidden);
+                fillCircle(list, shape.centre, shape.size.x, paint);
+            }
             if (shape.outlineWidth > 0.0f) strokeCircle(list, shape.centre, shape.size.x, shape.outlineWidth, Paint(outline));
             break;
         case FigureShapeKind::Ellipse:
@@ -66,7 +74,10 @@ void drawShape(DrawList& list, const FigureShape& shape, const Skeleton& skeleto
                 centre = {};
             }
             if (shape.kind == FigureShapeKind::Ellipse) {
-                fillEllipse(list, centre, shape.size, paint);
+                {
+                    const FillFringeOff noFringe(list, edgeHidden);
+                    fillEllipse(list, centre, shape.size, paint);
+                }
                 if (shape.outlineWidth > 0.0f) {
                     points.clear();
                     appendEllipsePoints(points, centre, shape.size, 0.0f, 360.0f,
@@ -77,10 +88,16 @@ void drawShape(DrawList& list, const FigureShape& shape, const Skeleton& skeleto
                 const Rect rect{centre.x - shape.size.x * 0.5f, centre.y - shape.size.y * 0.5f, shape.size.x, shape.size.y};
                 const float radius = std::min(shape.cornerRadius, std::min(shape.size.x, shape.size.y) * 0.5f);
                 if (radius > 0.0f) {
-                    fillRoundedRect(list, rect, radius, paint);
+                    {
+                        const FillFringeOff noFringe(list, edgeHidden);
+                        fillRoundedRect(list, rect, radius, paint);
+                    }
                     if (shape.outlineWidth > 0.0f) strokeRoundedRect(list, rect, radius, shape.outlineWidth, Paint(outline));
                 } else {
-                    fillRect(list, rect, paint);
+                    {
+                        const FillFringeOff noFringe(list, edgeHidden);
+                        fillRect(list, rect, paint);
+                    }
                     if (shape.outlineWidth > 0.0f) strokeRect(list, rect, shape.outlineWidth, Paint(outline));
                 }
             }

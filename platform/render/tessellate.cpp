@@ -193,6 +193,17 @@ int curveSegments(const DrawList& list, float radius, float sweepDegrees) {
     return segmentsFor(radius * maxAxisScale(list.transform()), sweepDegrees);
 }
 
+bool outlineHidesFillEdge(const DrawList& list, float outlineWidth, Color outlineColor) {
+    const float feather = list.featherWidth();
+    if (feather <= 0.0f || outlineWidth <= 0.0f || outlineColor.a < 0.999f) return false;
+    // The outline's opaque core reaches a quarter of a fringe past the edge on
+    // both sides: pixels nearer the edge than that are the outline's alone, and
+    // farther out the fill's missing fringe (under a quarter of its alpha) sits
+    // under at least three quarters of the outline's, a few percent at most.
+    const float width = outlineWidth * list.transform().averageScale();
+    return width >= 1.5f * feather;
+}
+
 // --- outlines --------------------------------------------------------------------
 
 void appendEllipsePoints(std::vector<Vec2>& out, Vec2 center, Vec2 radii, float startDegrees, float sweepDegrees,
@@ -371,6 +382,18 @@ void roundCap(DrawList& list, Vec2 end, Vec2 outward, float halfCore, float half
     const std::uint32_t centre = list.addVertex(end, color, uv);
     const auto first = static_cast<std::uint32_t>(list.vertices().size());
     const bool fringe = halfOuter > halfCore;
+    if (fringe && halfCore <= 1e-4f) {
+        // No opaque core: the cap is the fringe alone, fanned from the end point.
+        for (int i = 0; i <= segments; ++i) {
+            const float a = kPi * static_cast<float>(i) / static_cast<float>(segments);
+            list.addVertex(end + (normal * std::cos(a) + outward * std::sin(a)) * halfOuter, color.withAlpha(0.0f), uv);
+        }
+        for (int i = 0; i < segments; ++i) {
+            const std::uint32_t a = first + static_cast<std::uint32_t>(i);
+            list.addTriangle(centre, a, a + 1);
+        }
+        return;
+    }
     for (int i = 0; i <= segments; ++i) {
         const float a = kPi * static_cast<float>(i) / static_cast<float>(segments);
         const Vec2 d = normal * std::cos(a) + outward * std::sin(a);
@@ -450,13 +473,20 @@ void strokePolyline(DrawList& list, std::span<const Vec2> points, float width, c
     }
 
     const auto base = static_cast<std::uint32_t>(list.vertices().size());
-    const std::uint32_t stride = fringe ? 4 : 2;
+    // A line no wider than its fringe has no opaque core: one vertex on the
+    // centre line stands for both core edges.
+    const bool coreless = fringe && halfCore <= 1e-4f;
+    const std::uint32_t stride = coreless ? 3 : fringe ? 4 : 2;
     for (std::size_t i = 0; i < n; ++i) {
         Color c = paint.at(s.sourcePoints[i]);
         c.a *= alpha;
         const Vec2 uv = paint.uvAt(s.sourcePoints[i]);
         const Vec2 p = s.points[i], m = s.normals[i];
-        if (fringe) {
+        if (coreless) {
+            list.addVertex(p + m * halfOuter, c.withAlpha(0.0f), uv);
+            list.addVertex(p, c, uv);
+            list.addVertex(p - m * halfOuter, c.withAlpha(0.0f), uv);
+        } else if (fringe) {
             list.addVertex(p + m * halfOuter, c.withAlpha(0.0f), uv);
             list.addVertex(p + m * halfCore, c, uv);
             list.addVertex(p - m * halfCore, c, uv);

@@ -52,6 +52,30 @@ void drawImage(DrawList& list, TextureId texture, const Rect& rect, Color tint =
 // Segments an arc of this radius (input space) needs to look round on screen.
 int curveSegments(const DrawList& list, float radius, float sweepDegrees);
 
+// True when an opaque outline of this width (input space) drawn centred on a
+// fill's edge hides that edge completely: the fill then needs no fringe of its
+// own, which saves two triangles per edge. FillFringeOff does the switching.
+bool outlineHidesFillEdge(const DrawList& list, float outlineWidth, Color outlineColor);
+
+// Turns the list's fringe off for its lifetime when `off` is set (a fill whose
+// edge an outline is about to cover), and back on afterwards.
+class FillFringeOff {
+public:
+    FillFringeOff(DrawList& list, bool off) : list_(list), feather_(list.featherWidth()), off_(off) {
+        if (off_) list_.setFeatherWidth(0.0f);
+    }
+    ~FillFringeOff() {
+        if (off_) list_.setFeatherWidth(feather_);
+    }
+    FillFringeOff(const FillFringeOff&) = delete;
+    FillFringeOff& operator=(const FillFringeOff&) = delete;
+
+private:
+    DrawList& list_;
+    float feather_;
+    bool off_;
+};
+
 // Outline points of the shapes above, for callers that build their own polygons
 // (counter-clockwise, in the input space; `segments` 0 picks a count as if the
 // input space were reference pixels, so pass curveSegments() for other spaces).

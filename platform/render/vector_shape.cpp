@@ -87,7 +87,12 @@ void drawVectorShape(DrawList& list, const VectorShape& shape, Color tint) {
     const Paint paint = shape.fill.tinted(tint);
     const Rect box = Rect::fromCenter(shape.offset, shape.size);
     const Vec2 radii = shape.size * 0.5f;
+    const Color outline = shape.outlineColor * tint;
+    // Every outline below traces the fill's edge exactly (same points, same
+    // segment counts), so an opaque one hides that edge and its fringe.
+    const bool edgeHidden = shape.kind != ShapeKind::Polyline && outlineHidesFillEdge(list, shape.outlineWidth, outline);
     if (shape.filled) {
+        const FillFringeOff noFringe(list, edgeHidden);
         switch (shape.kind) {
             case ShapeKind::Rectangle: fillRect(list, box, paint); break;
             case ShapeKind::RoundedRectangle: fillRoundedRect(list, box, shape.cornerRadius, paint); break;
@@ -100,7 +105,6 @@ void drawVectorShape(DrawList& list, const VectorShape& shape, Color tint) {
         }
     }
     if (shape.outlineWidth <= 0.0f) return;
-    const Color outline = shape.outlineColor * tint;
     switch (shape.kind) {
         case ShapeKind::Rectangle: strokeRect(list, box, shape.outlineWidth, outline); break;
         case ShapeKind::RoundedRectangle:

@@ -192,3 +192,84 @@ TEST(Tessellate, VectorShapesTintAndOffset) {
     EXPECT_GT(coveredArea(list), 40.0f) << "an open line is stroked, not filled";
     EXPECT_LT(coveredArea(list), 50.0f);
 }
+
+namespace {
+
+// Alpha summed over the covered area: what a line or a fringe adds to the picture.
+float alphaCoverage(const DrawList& list) {
+    float total = 0.0f;
+    const auto& v = list.vertices();
+    const auto& i = list.indices();
+    for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
+        const DrawVertex &a = v[i[k]], &b = v[i[k + 1]], &c = v[i[k + 2]];
+        total += triangleArea(a.position, b.position, c.position) * (a.color.a + b.color.a + c.color.a) / 3.0f;
+    }
+    return total;
+}
+
+int transparentVertices(const DrawList& list) {
+    int count = 0;
+    for (const DrawVertex& v : list.vertices()) count += v.color.a == 0.0f ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+TEST(Tessellate, StrokesKeepTheirCoverageWithAFringe) {
+    struct Case {
+        float width;
+        float coverage;  // per unit of length
+        std::size_t verticesPerPoint;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, 3},  // a hairline: one pixel at half alpha, all fringe
+        {1.0f, 1.0f, 3},  // exactly a fringe wide: no opaque core left
+        {3.0f, 3.0f, 4},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.setFeatherWidth(1.0f);
+        strokeLine(list, {0, 0}, {100, 0}, c.width, Color::white());
+        EXPECT_NEAR(alphaCoverage(list), 100.0f * c.coverage, 0.5f) << "width " << c.width;
+        EXPECT_EQ(list.vertices().size(), 2 * c.verticesPerPoint) << "width " << c.width;
+        EXPECT_EQ(coverCount(list, {50, 0.1f}), 1) << "width " << c.width << ": nothing painted twice";
+    }
+    // A coreless round cap still closes the line's end.
+    DrawList capped;
+    capped.setFeatherWidth(1.0f);
+    strokeLine(capped, {0, 0}, {100, 0}, 1.0f, Color::white(), LineCap::Round);
+    EXPECT_EQ(coverCount(capped, {100.3f, 0.0f}), 1);
+    EXPECT_EQ(coverCount(capped, {-0.3f, 0.0f}), 1);
+}
+
+TEST(Tessellate, AnOpaqueOutlineHidesTheFillsFringe) {
+    struct Case {
+        const char* name;
+        float outlineWidth;
+        Color outline;
+        bool fillFringe;
+    };
+    const Case cases[] = {
+        {"wide opaque outline", 3.0f, Color::black(), false},
+        {"one and a half fringes wide", 1.5f, Color::black(), false},
+        {"thinner than one and a half fringes", 1.2f, Color::black(), true},
+        {"translucent outline", 3.0f, Color(0, 0, 0, 0.5f), true},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.setFeatherWidth(1.0f);
+        EXPECT_EQ(outlineHidesFillEdge(list, c.outlineWidth, c.outline), !c.fillFringe) << c.name;
+        // The outline's own fringe has two transparent rings of 4 corners; the fill's adds one more.
+        drawVectorShape(list, VectorShape::rectangle({100, 50}, Color(1, 0, 0, 1)).withOutline(c.outlineWidth, c.outline));
+        EXPECT_EQ(transparentVertices(list), c.fillFringe ? 12 : 8) << c.name;
+        EXPECT_EQ(list.featherWidth(), 1.0f) << c.name << ": the fringe is back on for what follows";
+        EXPECT_GE(coverCount(list, {0, 0}), 1) << c.name;
+    }
+    // The outline's width counts on screen: scaled up, a thin one hides the edge.
+    DrawList scaled;
+    scaled.setFeatherWidth(1.0f);
+    scaled.setTransform(Transform2D::scaling({72, 72}));
+    EXPECT_TRUE(outlineHidesFillEdge(scaled, 0.022f, Color::black()));
+    scaled.setTransform(Transform2D::scaling({36, 36}));
+    EXPECT_FALSE(outlineHidesFillEdge(scaled, 0.022f, Color::black()));
+}
