@@ -3,7 +3,9 @@
 #include "apps/game/registered_scenes.h"
 
 #include "content/archer/archer_scene.h"
+#include "content/campaign/campaign_scenes.h"
 #include "content/demo/demo_scene.h"
+#include "content/enemies/enemies_scene.h"
 #include "content/figures/figures_scene.h"
 #include "content/gallery/gallery_scene.h"
 
@@ -14,6 +16,8 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerFigureScenes(directory);
     content::registerGalleryScenes(directory);
     content::registerArcherScenes(directory);
+    content::registerCampaignScenes(directory);
+    content::registerEnemyScenes(directory);
 }
 
 }  // namespace game

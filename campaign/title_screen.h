@@ -1,0 +1,27 @@
+#pragma once
+// The start screen until the main menu exists: it plays the menu music when the scene starts
+// and its play button opens the first campaign level through the scene loader.
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace shell {
+class LevelLoader;
+}  // namespace shell
+
+namespace campaign {
+
+class TitleScreen : public platform::Component {
+public:
+    TitleScreen() : platform::Component(platform::Tick::None) {}
+
+    platform::Ref<shell::LevelLoader> loader;
+    int firstLevelScene = 2;  // level 1's build index
+
+    // The play button.
+    void Play();
+
+    void start() override;
+};
+
+}  // namespace campaign

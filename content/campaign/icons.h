@@ -1,0 +1,18 @@
+#pragma once
+// The pictures of the campaign's buttons and reward panels, drawn as vector shapes in a box
+// of one unit centred on the origin (an image stretches them over its rectangle), chosen by
+// the icon names of the item catalogue ("arrow-fire", "part-basicbow", "booster-healer").
+
+#include "platform/render/vector_shape.h"
+
+#include <string_view>
+
+namespace content {
+
+// A picture for a catalogue icon name; an unknown name gets a plain token.
+platform::VectorShape iconPicture(std::string_view icon);
+
+// The head-shot gold coin.
+platform::VectorShape coinPicture();
+
+}  // namespace content

@@ -1,0 +1,54 @@
+#pragma once
+// A campaign level's layout as the designer sets it in assets/campaign/level_NN.json: the
+// level number, its music, the ground, where the archer starts, the stop-point area and how
+// far it moves on, the camera, the spawn points of each wave, the wait between spawns and
+// the scenery. Loading checks every value, and against the level's wave script that each
+// wave has a spawn point for every enemy it sends.
+
+#include "campaign/enemy_campaign_manager.h"
+#include "platform/core/math.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+struct SceneryLayout {
+    std::vector<float> trees;               // x of each tree, standing on the ground
+    std::vector<float> rocks;               // x of each rock
+    std::vector<platform::Vec3> clouds;     // x, y and size of each cloud
+};
+
+struct LevelLayout {
+    int id = 0;  // zero-based level number
+    std::string musicName;
+    float timeWaitCreateEnemy = 0.0f;
+    float groundTop = 0.0f;     // y of the ground line
+    float archerX = 0.0f;       // where his feet start on the ground
+    platform::Vec2 stopPoint;   // centre of the stop-point area
+    platform::Vec2 stopPointSize;
+    float DistanceStopPoint = 0.0f;
+    float cameraSize = 0.0f;     // half the view's height
+    float cameraAheadX = 0.0f;   // how far ahead of the archer the camera looks
+    float cameraY = 0.0f;
+    int maxWave = 0;
+    std::vector<std::vector<platform::Vec3>> waves;  // spawn points of wave 1, 2, ...
+    SceneryLayout scenery;
+};
+
+struct LevelLayoutLoad {
+    std::optional<LevelLayout> layout;
+    std::string error;  // "<file>: <field>: <problem>" when the layout was refused
+};
+
+// `script` is what the level's wave script sends; `knownMusic` the music the sound bank has
+// (empty: not checked).
+LevelLayoutLoad parseLevelLayout(std::string_view jsonText, std::string_view fileName,
+                                 const campaign::LevelScript& script, const std::vector<std::string>& knownMusic = {});
+LevelLayoutLoad loadLevelLayout(const std::filesystem::path& file, const campaign::LevelScript& script,
+                                const std::vector<std::string>& knownMusic = {});
+
+}  // namespace content

@@ -1,0 +1,214 @@
+#include "content/campaign/level_scene.h"
+
+#include "campaign/campaign_manager.h"
+#include "campaign/campaign_ui_controller.h"
+#include "campaign/cplayer_stat.h"
+#include "campaign/enemy_level_1.h"
+#include "combat/arrow_pooler.h"
+#include "combat/camera_drop.h"
+#include "combat/follow_camera.h"
+#include "combat/object_pooler.h"
+#include "combat/pool_tags.h"
+#include "content/app/app_managers.h"
+#include "content/archer/campaign_archer.h"
+#include "content/archer/campaign_arrow.h"
+#include "content/campaign/hud_layout.h"
+#include "content/campaign/level_hud.h"
+#include "content/campaign/level_scenery.h"
+#include "content/enemies/soldier_templates.h"
+#include "platform/core/camera.h"
+#include "platform/core/log.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/storage/asset_folder.h"
+#include "platform/ui/widgets.h"
+#include "shell/audio_manager.h"
+#include "shell/level_loader.h"
+#include "shell/stat.h"
+
+#include <algorithm>
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kArrowLayer = 20;
+
+// Everything a level is made from, read and checked before anything is built.
+struct LevelData {
+    LevelLayout layout;
+    HudLayout hud;
+    combat::CombatTuning combat;
+    std::shared_ptr<SoldierTemplates> soldiers;
+    CampaignArcherTuning archer;
+};
+
+std::vector<std::string> knownSounds() {
+    std::vector<std::string> names;
+    if (const shell::AudioManager* audio = shell::AudioManager::Instance()) {
+        for (const shell::Sound& s : audio->sounds) names.push_back(s.name);
+    }
+    return names;
+}
+
+std::optional<LevelData> readLevel(const char* layoutFile, const campaign::LevelScript& script, std::string& error) {
+    auto layout = loadLevelLayout(assetPath(layoutFile), script, knownSounds());
+    if (!layout.layout) {
+        error = layout.error;
+        return std::nullopt;
+    }
+    auto hud = loadHudLayout(assetPath(kHudLayoutFile));
+    if (!hud.layout) {
+        error = hud.error;
+        return std::nullopt;
+    }
+    auto combatTuning = combat::loadCombatTuning(assetPath("combat").string());
+    if (!combatTuning.value) {
+        error = combatTuning.error;
+        return std::nullopt;
+    }
+    auto soldiers = loadSoldierTuning(assetPath("enemies").string(), assetPath("combat").string());
+    if (!soldiers.value) {
+        error = soldiers.error;
+        return std::nullopt;
+    }
+    auto archer = loadCampaignArcherTuning();
+    if (!archer.value) {
+        error = archer.error;
+        return std::nullopt;
+    }
+    return LevelData{std::move(*layout.layout), *hud.layout, std::move(*combatTuning.value),
+                     std::make_shared<SoldierTemplates>(std::move(*soldiers.value)), std::move(*archer.value)};
+}
+
+int poolSize(const std::vector<combat::PoolEntry>& list, std::string_view tag, int fallback) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const combat::PoolEntry& e) { return e.tag == tag; });
+    return it == list.end() ? fallback : it->Size;
+}
+
+// The enemy pool holds the kinds the level's script sends, as many as the pool list says.
+void addEnemyPool(Engine& engine, const LevelData& data, const campaign::LevelScript& script) {
+    auto& pooler = engine.createObject("ObjectPooler").addComponent<combat::ObjectPooler>();
+    for (const auto& wave : script.waves) {
+        for (const campaign::WaveSpawn& spawn : wave) {
+            if (pooler.hasTag(spawn.tag)) continue;
+            const bool listed = std::any_of(pooler.pools.begin(), pooler.pools.end(),
+                                            [&](const combat::Pool& p) { return p.tag == spawn.tag; });
+            if (listed) continue;
+            pooler.pools.push_back({std::string(spawn.tag), data.soldiers->forTag(spawn.tag),
+                                    poolSize(data.combat.pools.campaign.enemies, spawn.tag, 6)});
+        }
+    }
+}
+
+void addArrowPool(Engine& engine, const LevelData& data) {
+    const BattlefieldTuning& field = data.soldiers->tuning().field;
+    CampaignArrowLayers layers;
+    layers.arrowLayer = kArrowLayer;
+    layers.HeadEnemy = 1u << field.enemyHead;
+    layers.BodyEnemy = 1u << field.enemyBody;
+    layers.LegsEnemy = 1u << field.enemyLegs;
+    auto& pool = engine.createObject("ArrowPooler").addComponent<combat::ArrowPooler>();
+    const std::string_view tag = combat::arrow_tags::ArrowCampaign;
+    pool.pools.push_back({std::string(tag), campaignArrowTemplate(data.combat.projectiles, layers),
+                          poolSize(data.combat.pools.campaign.arrows, tag, 18)});
+}
+
+GameObject& addStopPoint(Engine& engine, const LevelLayout& layout) {
+    GameObject& point = engine.createObject("StopPoint");
+    point.setTag("StopPoint");
+    point.transform().setPosition({layout.stopPoint.x, layout.stopPoint.y, 0.0f});
+    point.addComponent<BoxCollider2D>(layout.stopPointSize).setTrigger(true);
+    return point;
+}
+
+GameObject& addCamera(Engine& engine, const LevelLayout& layout, const LevelData& data) {
+    GameObject& cameraObject = engine.createObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setPosition({layout.archerX + layout.cameraAheadX, layout.cameraY, -10.0f});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.setOrthographicSize(layout.cameraSize);
+    camera.setBackgroundColor(Color::hex(0x6FA8DC));
+    auto& shake = cameraObject.addComponent<combat::CameraDrop>();
+    shake.timeDropCameraSet = shake.timeDropCamera = data.combat.feedback.timeDropCameraSet;
+    shake.offsetY = data.combat.feedback.offsetY;
+    return cameraObject;
+}
+
+}  // namespace
+
+void buildLevelErrorScene(Engine& engine, const std::string& reason) {
+    Log::error("campaign level not started: " + reason);
+    GameObject& cameraObject = engine.createObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.addComponent<Camera>().setBackgroundColor(Color::hex(0x2A1E14));
+    ui::Canvas& canvas = ui::createCanvas(engine, "ErrorUI");
+    GameObject& root = canvas.gameObject();
+    ui::TextStyle title;
+    title.size = 46.0f;
+    title.style = FontStyle::Bold;
+    title.color = Color::hex(0xFF8A7A);
+    ui::createLabel(root, "Title", ui::Place::centered({1100.0f, 70.0f}, {0.0f, 150.0f}), "This level cannot be played",
+                    title);
+    ui::TextStyle body;
+    body.size = 26.0f;
+    body.color = Color::hex(0xFFF4D6);
+    ui::Label& text = ui::createLabel(root, "Reason", ui::Place::centered({1100.0f, 200.0f}, {0.0f, 10.0f}), reason, body);
+    text.setWrap(true);
+    shell::LevelLoader& loader = addLoadingPanel(root, root);
+    ui::ButtonStyle style;
+    style.face = Color::hex(0x5B6B7A);
+    ui::Button& back = ui::createButton(root, "Back", ui::Place::centered({320.0f, 70.0f}, {0.0f, -170.0f}), "Back", style);
+    back.onClick().add([&loader] {
+        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("BtnClick");
+        loader.LoadLevel(0);
+    });
+    back.setUsesClickHook(false);
+}
+
+bool buildLevel1Scene(Engine& engine, bool /*autoplay*/) {
+    const campaign::LevelScript& script = campaign::EnemyLevel_1::script();
+    std::string error;
+    std::optional<LevelData> data = readLevel(kLevel1LayoutFile, script, error);
+    if (!data) {
+        buildLevelErrorScene(engine, error);
+        return false;
+    }
+    const LevelLayout& layout = data->layout;
+    PhysicsWorld& physics = PhysicsWorld::of(engine);
+
+    GameObject& cameraObject = addCamera(engine, layout, *data);
+    addLevelScenery(engine, layout, cameraObject, data->soldiers->tuning().field.ground);
+    GameObject& stopPoint = addStopPoint(engine, layout);
+
+    GameObject& levelObject = engine.createObject("CampaignManager");
+    auto& level = levelObject.addComponent<campaign::CampaignManager>();
+    level.id = layout.id;
+    level.musicName = layout.musicName;
+    level.stopPoint = &stopPoint;
+    level.DistanceStopPoint = layout.DistanceStopPoint;
+    level.timeWaitCreateEnemy = layout.timeWaitCreateEnemy;
+    auto& waves = levelObject.addComponent<campaign::EnemyLevel_1>();
+    waves.maxWave = layout.maxWave;
+    for (std::size_t w = 0; w < layout.waves.size(); ++w) *waves.spawnPointsOf(static_cast<int>(w) + 1) = layout.waves[w];
+
+    addEnemyPool(engine, *data, script);
+    addArrowPool(engine, *data);
+    addSceneCurrency(engine);
+
+    PlacedCampaignArcher archer = placeCampaignArcher(engine, data->archer, {layout.archerX, layout.groundTop, 0.0f});
+    // The camera rides along with the archer, looking ahead of him.
+    cameraObject.transform().setParent(&archer.archer->transform());
+    cameraObject.transform().setLocalPosition({layout.cameraAheadX, layout.cameraY - layout.groundTop, -10.0f});
+    physics.setLayersCollide(kArrowLayer, archer.playerLayer, false);
+    physics.setLayersCollide(kArrowLayer, kArrowLayer, false);
+
+    LevelHud hud = buildLevelHud(engine, data->hud, level);
+    if (archer.stat) archer.stat->healthStat = hud.healthBar;
+    return true;
+}
+
+}  // namespace content
