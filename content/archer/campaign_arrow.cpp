@@ -45,6 +45,8 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
         o.setLayer(layers.arrowLayer);
         auto& body = o.addComponent<Rigidbody2D>();
         body.setContinuous(true);
+        // Its nose is steered along its flight by code; a blow must not set it spinning.
+        body.setFixedRotation(true);
         body.setMass(0.05f);
         auto& box = o.addComponent<BoxCollider2D>(Vec2{0.7f, 0.05f}, Vec2{0.05f, 0.0f});
         box.setDensity(0.1f);
