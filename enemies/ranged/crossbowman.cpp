@@ -17,7 +17,11 @@ float aimAngle(platform::Vec3 root, platform::Vec3 archer) {
     const platform::Vec3 v{0.0f, archer.y - root.y, 0.0f};
     const float lu = u.length();
     const float lv = v.length();
-    if (lu < 1e-6f || lv < 1e-6f) return 0.0f;
+    if (lu < 1e-6f) return 0.0f;
+    // Level with the archer there is no vertical to measure from: the line of sight is
+    // horizontal, the limit of the angle as the heights meet, so he aims straight ahead
+    // instead of into the ground.
+    if (lv < 1e-6f) return 90.0f;
     const float cosine = std::clamp((u.x * v.x + u.y * v.y + u.z * v.z) / (lu * lv), -1.0f, 1.0f);
     return std::acos(cosine) * platform::kRadToDeg;
 }

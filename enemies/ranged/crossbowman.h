@@ -11,7 +11,8 @@
 namespace enemies {
 
 // Unsigned angle in degrees between the line from `root` to `archer` and the vertical from
-// `root` to the archer's height; 0 when the archer stands exactly at the root's height.
+// `root` to the archer's height; 90 (a level aim) when the archer stands exactly at the
+// root's height, and 0 when he stands on the root itself.
 float aimAngle(platform::Vec3 root, platform::Vec3 archer);
 
 class ScrossBowController : public combat::EnemyController {

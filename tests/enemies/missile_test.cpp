@@ -125,7 +125,8 @@ TEST(CrossbowAim, TheAngleFromTheVerticalToTheArcher) {
         {{10, 0.5f, 0}, {0, 0, 0}, 87.14f},  // far right, slightly above: the upper body near 0
         {{5, 5, 0}, {0, 0, 0}, 45.0f},       // 45 degrees above him
         {{5, -5, 0}, {0, 0, 0}, 45.0f},      // 45 degrees below him: the same angle
-        {{5, 0, 0}, {0, 0, 0}, 0.0f},        // exactly level: no vertical, 0
+        {{5, 0, 0}, {0, 0, 0}, 90.0f},       // exactly level: a level aim, not into the ground
+        {{-5, 0, 0}, {0, 0, 0}, 90.0f},
         {{0, 0, 0}, {0, 0, 0}, 0.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(enemies::aimAngle(c.root, c.archer), c.angle, 0.01f);
@@ -161,6 +162,17 @@ TEST_F(Missiles, TheCrossbowBoltsSpeedGrowsWithTheDistanceAndItsAimSnapsAndRetur
         EXPECT_EQ(s.controller->currentState, "Idle");
         s.root->setActive(false);
     }
+}
+
+TEST_F(Missiles, ACrossbowmanOnTheArchersGroundShootsStraightAtHimNotIntoTheGround) {
+    tuning.crossbow.attackSpeed = 0.5f;
+    standingArcher({-6, 0});
+    Spawned s = spawn("CrossBowCampaignOnGround", {4, 0});
+    runUntil([&] { return flying("EnemyArrowCampaign") > 0; }, 100);
+    EXPECT_NEAR(s.upper->transform().eulerAngles().z, 0.0f, 1e-4f);
+    const Vec2 v = missiles("EnemyArrowCampaign").back()->getComponent<Rigidbody2D>()->velocity();
+    EXPECT_NEAR(v.y, 0.0f, 1e-4f);
+    EXPECT_LT(v.x, 0.0f);
 }
 
 TEST_F(Missiles, TheCrossbowmanAimsFromHisCarrierAndTurnsToTheArcherBelow) {

@@ -1,0 +1,182 @@
+#include "content/enemies/enemies_scene.h"
+
+#include "combat/arrow_pooler.h"
+#include "combat/enemy_controller.h"
+#include "combat/object_pooler.h"
+#include "content/enemies/enemy_missiles.h"
+#include "content/enemies/soldier_templates.h"
+#include "enemies/foot/training_dummy.h"
+#include "platform/core/camera.h"
+#include "platform/core/log.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/shape_renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/storage/asset_folder.h"
+
+#include <cmath>
+#include <string>
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kGroundTop = -4.5f;
+constexpr float kCameraSize = 6.5f;
+
+ShapeRenderer& shapes(Engine& engine, const char* name, Vec2 at, int order) {
+    GameObject& o = engine.createObject(name);
+    o.transform().setPosition({at.x, at.y, 0.0f});
+    auto& s = o.addComponent<ShapeRenderer>();
+    s.setOrderInLayer(order);
+    return s;
+}
+
+void addField(Engine& engine, const BattlefieldTuning& field) {
+    shapes(engine, "Sky", {0, 0}, -100)
+        .addShape(VectorShape::rectangle({30.0f, 16.0f}, Paint::linear({0, 7}, Color::hex(0x4d8ed6), {0, -4}, Color::hex(0xcfe3f0))));
+    std::vector<Vec2> hills;
+    for (float x = -14.0f; x <= 14.01f; x += 0.5f) hills.push_back({x, kGroundTop + 1.4f + 0.5f * std::sin(x * 0.45f) + 0.3f * std::sin(x * 1.3f)});
+    hills.push_back({14.0f, kGroundTop});
+    hills.push_back({-14.0f, kGroundTop});
+    shapes(engine, "Hills", {0, 0}, -80).addShape(VectorShape::polygon(hills, Color::hex(0x86ad7a)));
+
+    GameObject& ground = engine.createObject("Ground");
+    ground.setTag("Ground");
+    ground.setLayer(field.ground);
+    ground.transform().setPosition({0.0f, kGroundTop - 1.0f, 0.0f});
+    ground.addComponent<BoxCollider2D>(Vec2{40.0f, 2.0f});
+    auto& earth = ground.addComponent<ShapeRenderer>();
+    earth.setOrderInLayer(-50);
+    earth.addShape(VectorShape::rectangle({30.0f, 2.0f}, Paint::linear({0, 1}, Color::hex(0x8a6238), {0, -1}, Color::hex(0x5e3f22))));
+    earth.addShape(VectorShape::roundedRectangle({30.0f, 0.3f}, 0.15f, Color::hex(0x4f8f3a)).at({0.0f, 1.0f}));
+}
+
+void addLabel(Engine& engine, Transform& over, const std::string& text, float height) {
+    GameObject& o = engine.createObject("Label", &over);
+    o.transform().setLocalPosition({0.0f, height, 0.0f});
+    auto& label = o.addComponent<TextMesh>(text);
+    label.setFontSize(16.0f);
+    label.setCharacterSize(0.018f);
+    label.setColor(Color::hex(0x1f2328));
+    label.setSortingLayerName("Particle");
+}
+
+// The straw target on the archer's layers, so blows and missiles find it as they find him.
+void addDummy(Engine& engine, const BattlefieldTuning& field, Vec2 feet) {
+    GameObject& o = engine.createObject("TrainingDummy");
+    o.setTag("Player");
+    o.setLayer(field.archerMain);
+    o.transform().setPosition({feet.x, feet.y, 0.0f});
+    o.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    o.addComponent<BoxCollider2D>(Vec2{0.5f, 1.9f}, Vec2{0.0f, 0.95f});
+    auto zone = [&](const char* name, int layer, Vec2 centre, Vec2 size) {
+        GameObject& z = engine.createObject(name, &o.transform());
+        z.setLayer(layer);
+        z.transform().setLocalPosition({centre.x, centre.y, 0.0f});
+        z.addComponent<BoxCollider2D>(size).setTrigger(true);
+    };
+    zone("Head", field.archerHead, {0.0f, 1.72f}, {0.42f, 0.42f});
+    zone("Body", field.archerBody, {0.0f, 1.16f}, {0.46f, 0.7f});
+    zone("Legs", field.archerLegs, {0.0f, 0.41f}, {0.44f, 0.82f});
+
+    auto& look = o.addComponent<ShapeRenderer>();
+    look.setOrderInLayer(8);
+    const Color straw = Color::hex(0xd9b55b), post = Color::hex(0x6b4423), outline = Color::hex(0x7a5a22);
+    look.addShape(VectorShape::rectangle({0.1f, 1.9f}, post).at({0.0f, 0.95f}));
+    look.addShape(VectorShape::rectangle({1.1f, 0.1f}, post).at({0.0f, 1.4f}));
+    look.addShape(VectorShape::ellipse({0.28f, 0.42f}, straw).withOutline(0.03f, outline).at({0.0f, 1.15f}));
+    look.addShape(VectorShape::circle(0.21f, straw).withOutline(0.03f, outline).at({0.0f, 1.72f}));
+    look.addShape(VectorShape::circle(0.08f, Color::hex(0xc8242b)).at({0.0f, 1.15f}));
+
+    GameObject& signObject = engine.createObject("Sign", &o.transform());
+    signObject.transform().setLocalPosition({0.0f, 2.45f, 0.0f});
+    auto& sign = signObject.addComponent<TextMesh>();
+    sign.setFontSize(18.0f);
+    sign.setCharacterSize(0.018f);
+    sign.setColor(Color::hex(0x1f2328));
+    sign.setSortingLayerName("Particle");
+    auto& dummy = o.addComponent<enemies::TrainingDummy>();
+    dummy.sign = &sign;
+}
+
+// Who stands where on the drill ground, and what his label says.
+struct Drill {
+    const char* tag;
+    Vec2 at;
+    const char* label;
+    float labelHeight;
+};
+
+constexpr Drill kDrill[] = {
+    {"SwordCampaignGround", {-5.0f, kGroundTop}, "Swordsman", 2.25f},
+    {"SpearCampaignOnGround", {-2.5f, kGroundTop}, "Spearman", 2.65f},
+    {"AxeCampaignOnGround", {0.5f, kGroundTop}, "Axe thrower", 2.25f},
+    {"ArcheryCampaignOnGround", {3.5f, kGroundTop}, "Archer", 2.25f},
+    {"CrossBowCampaignOnGround", {6.5f, kGroundTop}, "Crossbowman", 2.25f},
+    {"JavelinCampaignMove", {10.0f, kGroundTop}, "Javelin, walking", 2.65f},
+    {"ArcheryCampaignOnSkyLR", {-1.5f, 0.6f}, "Archer, ledge left-right", 2.25f},
+    {"CrossBowCampaignOnSkyTB", {4.5f, 0.0f}, "Crossbow, ledge up-down", 2.25f},
+    {"JavelinCampaignOnSky", {8.5f, 2.2f}, "Javelin, ledge", 2.25f},
+    {"AxeCampaignOnSkyLR", {1.5f, 3.4f}, "Axe, ledge left-right", 2.25f},
+};
+
+}  // namespace
+
+void buildEnemiesScene(Engine& engine) {
+    GameObject& cameraObject = engine.createObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.setOrthographicSize(kCameraSize);
+    camera.setBackgroundColor(Color::hex(0x4d8ed6));
+
+    auto tuning = loadSoldierTuning(assetPath("enemies").string(), assetPath("combat").string());
+    if (!tuning.value) {
+        Log::error(tuning.error);
+        return;
+    }
+    const BattlefieldTuning& field = tuning.value->field;
+    addField(engine, field);
+    addDummy(engine, field, {-9.0f, kGroundTop});
+
+    // Missiles fly through the soldiers and each other; soldiers pass through each other.
+    PhysicsWorld& physics = PhysicsWorld::of(engine);
+    for (int layer : {field.enemyMain, field.enemyHead, field.enemyBody, field.enemyLegs, field.enemyMissile}) {
+        physics.setLayersCollide(field.enemyMissile, layer, false);
+    }
+    physics.setLayersCollide(field.enemyMain, field.enemyMain, false);
+    for (int layer : {field.archerMain, field.archerHead, field.archerBody, field.archerLegs}) {
+        physics.setLayersCollide(field.enemyMain, layer, false);
+    }
+
+    GameObject& arrowNode = engine.createObject("ArrowPooler");
+    auto& arrows = arrowNode.addComponent<combat::ArrowPooler>();
+    for (const char* tag : {"EnemyArrowCampaign", "EnemyAxeCampaign", "JavelinCampaign"}) {
+        arrows.pools.push_back({tag, enemyMissileTemplate(tag, tuning.value->projectiles, field), 10});
+    }
+    GameObject& enemyNode = engine.createObject("ObjectPooler");
+    auto& enemies = enemyNode.addComponent<combat::ObjectPooler>();
+    SoldierTemplates templates(std::move(*tuning.value));
+    registerCampaignSoldiers(enemies, templates, 1);
+    arrows.buildRings();
+    enemies.buildRings();
+
+    for (const Drill& d : kDrill) {
+        GameObject* spawned = enemies.SpawnFromPool(d.tag, {d.at.x, d.at.y, 0.0f}, {}, false, false, 1, 8.5f);
+        if (!spawned) continue;
+        if (auto* soldier = spawned->getComponentInChildren<combat::EnemyController>()) {
+            addLabel(engine, soldier->transform(), d.label, d.labelHeight);
+        }
+    }
+}
+
+void registerEnemyScenes(SceneDirectory& directory) {
+    directory.add("enemies", "The drill ground: every campaign foot and ranged soldier attacking a straw target",
+                  [](Engine& engine, const SceneLaunch&) { buildEnemiesScene(engine); });
+}
+
+}  // namespace content

@@ -1,0 +1,12 @@
+#pragma once
+// The drill ground ("enemies"): every kind of campaign foot and ranged soldier, on the ground,
+// walking in and on patrolling sky ledges, walking up to a straw target and attacking it.
+
+#include "content/scenes/scene_directory.h"
+
+namespace content {
+
+void buildEnemiesScene(platform::Engine& engine);
+void registerEnemyScenes(SceneDirectory& directory);
+
+}  // namespace content
