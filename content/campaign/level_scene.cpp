@@ -53,8 +53,9 @@ std::vector<std::string> knownSounds() {
     return names;
 }
 
-std::optional<LevelData> readLevel(const char* layoutFile, const campaign::LevelScript& script, std::string& error) {
-    auto layout = loadLevelLayout(assetPath(layoutFile), script, knownSounds());
+std::optional<LevelData> readLevel(const std::filesystem::path& layoutFile, const campaign::LevelScript& script,
+                                   std::string& error) {
+    auto layout = loadLevelLayout(layoutFile, script, knownSounds());
     if (!layout.layout) {
         error = layout.error;
         return std::nullopt;
@@ -169,10 +170,14 @@ void buildLevelErrorScene(Engine& engine, const std::string& reason) {
     back.setUsesClickHook(false);
 }
 
-bool buildLevel1Scene(Engine& engine, bool /*autoplay*/) {
+bool buildLevel1Scene(Engine& engine, bool autoplay) {
+    return buildLevel1Scene(engine, assetPath(kLevel1LayoutFile), autoplay);
+}
+
+bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile, bool /*autoplay*/) {
     const campaign::LevelScript& script = campaign::EnemyLevel_1::script();
     std::string error;
-    std::optional<LevelData> data = readLevel(kLevel1LayoutFile, script, error);
+    std::optional<LevelData> data = readLevel(layoutFile, script, error);
     if (!data) {
         buildLevelErrorScene(engine, error);
         return false;

@@ -8,6 +8,7 @@
 #include "content/campaign/level_layout.h"
 #include "platform/core/engine.h"
 
+#include <filesystem>
 #include <string>
 
 namespace content {
@@ -17,6 +18,8 @@ inline constexpr const char* kHudLayoutFile = "campaign/hud.json";
 
 // Builds level 1; false (and the error screen) when its data are bad.
 bool buildLevel1Scene(platform::Engine& engine, bool autoplay);
+// The same from another layout file.
+bool buildLevel1Scene(platform::Engine& engine, const std::filesystem::path& layoutFile, bool autoplay);
 
 // The scene that stands in for a level whose data could not be read: the reason, and a
 // button back to the title.

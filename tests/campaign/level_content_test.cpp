@@ -1,0 +1,210 @@
+// Level 1 as shipped: its layout files load, a bad layout is refused naming the field, and
+// the scene built from them plays its two waves with the real archer and soldiers.
+
+#include "campaign/campaign_manager.h"
+#include "campaign/campaign_ui_controller.h"
+#include "campaign/cplayer_controller.h"
+#include "campaign/cplayer_stat.h"
+#include "campaign/enemy_level_1.h"
+#include "combat/enemy_combat.h"
+#include "combat/enemy_controller.h"
+#include "combat/object_pooler.h"
+#include "content/app/app_managers.h"
+#include "content/campaign/hud_layout.h"
+#include "content/campaign/level_layout.h"
+#include "content/campaign/level_scene.h"
+#include "platform/audio/silent_audio_device.h"
+#include "platform/core/engine.h"
+#include "platform/core/registry.h"
+#include "platform/storage/asset_folder.h"
+#include "platform/storage/fake_clock.h"
+#include "platform/storage/storage.h"
+#include "platform/ui/label.h"
+#include "shell/audio_manager.h"
+#include "shell/stat.h"
+#include "storage/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+using namespace platform;
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+json shippedLevel1() { return json::parse(readText(assetPath(content::kLevel1LayoutFile))); }
+
+std::vector<std::string> shippedMusic() {
+    std::vector<std::string> names;
+    const json bank = json::parse(readText(assetPath("audio/soundbank.json")));
+    for (const auto& [name, piece] : bank["music"].items()) names.push_back(name);
+    return names;
+}
+
+content::LevelLayoutLoad parse(const json& layout) {
+    return content::parseLevelLayout(layout.dump(), "level_01.json", campaign::EnemyLevel_1::script(), shippedMusic());
+}
+
+TEST(LevelLayoutTest, TheShippedLayoutsLoadAndCoverLevel1sScript) {
+    const auto level = parse(shippedLevel1());
+    ASSERT_TRUE(level.layout) << level.error;
+    EXPECT_EQ(level.layout->id, 0);
+    EXPECT_EQ(level.layout->maxWave, 2);
+    const auto& script = campaign::EnemyLevel_1::script();
+    ASSERT_EQ(level.layout->waves.size(), script.waves.size());
+    for (std::size_t w = 0; w < script.waves.size(); ++w) EXPECT_GE(level.layout->waves[w].size(), script.waves[w].size());
+    const auto hud = content::loadHudLayout(assetPath(content::kHudLayoutFile));
+    EXPECT_TRUE(hud.layout) << hud.error;
+}
+
+TEST(LevelLayoutTest, ABadLayoutIsRefusedNamingTheFieldAndTheProblem) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> spoil;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no music", [](json& j) { j.erase("musicName"); }, "level_01.json: musicName: missing"},
+        {"music the game does not have", [](json& j) { j["musicName"] = "Polka"; },
+         "level_01.json: musicName: \"Polka\" is not music of the sound bank"},
+        {"a word for a number", [](json& j) { j["timeWaitCreateEnemy"] = "soon"; },
+         "level_01.json: timeWaitCreateEnemy: must be a number"},
+        {"no wait between spawns", [](json& j) { j["timeWaitCreateEnemy"] = 0; },
+         "level_01.json: timeWaitCreateEnemy: must be between 0.05 and 60"},
+        {"a stop point that does not move", [](json& j) { j["DistanceStopPoint"] = 0; },
+         "level_01.json: DistanceStopPoint: must be between 0.5 and 1000"},
+        {"more waves than the script", [](json& j) { j["maxWave"] = 3; },
+         "level_01.json: maxWave: is 3 but the level's script has 2 waves"},
+        {"a wave short of spawn points", [](json& j) { j["waves"][1].erase(1); },
+         "level_01.json: waves[1]: has 1 spawn points, the wave sends 2 enemies"},
+        {"a spawn point without its height", [](json& j) { j["waves"][0][1].erase("y"); },
+         "level_01.json: waves[0][1].y: missing"},
+        {"one wave listed", [](json& j) { j["waves"].erase(1); }, "level_01.json: waves: lists 1 waves, maxWave is 2"},
+        {"a stop point behind the archer", [](json& j) { j["stopPoint"]["centre"]["x"] = -20; },
+         "level_01.json: stopPoint.centre.x: must lie ahead of archerX"},
+        {"a cloud without a size", [](json& j) { j["scenery"]["clouds"][0].erase("size"); },
+         "level_01.json: scenery.clouds[0].size: missing"},
+        {"a level number past the campaign", [](json& j) { j["id"] = 25; }, "level_01.json: id: must be between 0 and 24"},
+    };
+    for (const Case& c : cases) {
+        json layout = shippedLevel1();
+        c.spoil(layout);
+        const auto load = parse(layout);
+        EXPECT_FALSE(load.layout) << c.what;
+        EXPECT_EQ(load.error, c.error) << c.what;
+    }
+    const auto garbage = content::parseLevelLayout("{\"id\": ", "level_01.json", campaign::EnemyLevel_1::script());
+    EXPECT_FALSE(garbage.layout);
+    EXPECT_EQ(garbage.error, "level_01.json: not a JSON object");
+}
+
+// The shipped level in a headless engine with the app's own managers.
+class LevelSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppRegistry::get().reset();
+        storage_ = std::make_unique<Storage>(temp_.path() / "files");
+        storage_->setDurable(false);
+        AppRegistry::get().setService<Storage>(storage_.get());
+        AppRegistry::get().setService<Clock>(&clock_);
+        AppRegistry::get().setService<AudioDevice>(&device_);
+        EngineSettings settings;
+        settings.seed = 5;
+        engine_ = std::make_unique<Engine>(settings);
+        Engine::ConstructionScope scope(*engine_);
+        const auto managers = content::createAppManagers(*engine_);
+        ASSERT_TRUE(managers.ok) << managers.error;
+    }
+    void TearDown() override {
+        engine_.reset();
+        AppRegistry::get().reset();
+    }
+    bool build(const std::filesystem::path& layout) {
+        Engine::ConstructionScope scope(*engine_);
+        return content::buildLevel1Scene(*engine_, layout, false);
+    }
+    void frames(int n) { engine_->runFrames(n, 1.0 / 50.0); }
+    std::vector<combat::EnemyCombat*> liveEnemies() const {
+        std::vector<combat::EnemyCombat*> out;
+        for (const auto& object : engine_->objects()) {
+            if (object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
+            auto* e = object->getComponent<combat::EnemyCombat>();
+            if (e && e->enemyController && !e->enemyController->IsEnemyDead) out.push_back(e);
+        }
+        return out;
+    }
+    // Frames until the level controller has reached `stops` stop points (or gives up).
+    void walkTo(int stops) {
+        for (int i = 0; i < 2000 && campaign::CampaignManager::Instance()->stopPointstt < stops; ++i) frames(1);
+    }
+
+    storage_test::TempFolder temp_;
+    std::unique_ptr<Storage> storage_;
+    FakeClock clock_;
+    SilentAudioDevice device_;
+    std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(LevelSceneTest, TheShippedLevelIsPlayedThroughItsTwoWavesToTheWinPanel) {
+    ASSERT_TRUE(build(assetPath(content::kLevel1LayoutFile)));
+    frames(1);
+    auto* level = campaign::CampaignManager::Instance();
+    auto* controls = campaign::CampaignUIController::Instance();
+    auto* archer = campaign::CPlayerController::Instance();
+    ASSERT_TRUE(level && controls && archer);
+    EXPECT_EQ(level->id, 0);
+    EXPECT_EQ(shell::AudioManager::Instance()->currentBackground, "BackgroundForest1");
+    EXPECT_TRUE(archer->IsMoving);
+    ASSERT_TRUE(archer->cPlayerStat && archer->cPlayerStat->healthStat) << "the archer's health bar is the level's";
+    EXPECT_FALSE(controls->WinGameUI->activeSelf());
+
+    walkTo(1);
+    ASSERT_EQ(level->stopPointstt, 1) << "the archer reaches the first stop point";
+    EXPECT_FALSE(archer->IsMoving);
+    EXPECT_EQ(level->enemyFighting, 2);
+    frames(200);  // both bowmen are out after 2 x 1.5 s
+    auto enemies = liveEnemies();
+    ASSERT_EQ(enemies.size(), 2u);
+    for (auto* e : enemies) e->TakeDamage(100000, false, false);
+    EXPECT_EQ(level->enemyFighting, 0);
+
+    walkTo(2);
+    ASSERT_EQ(level->stopPointstt, 2);
+    frames(200);
+    enemies = liveEnemies();
+    ASSERT_EQ(enemies.size(), 2u);
+    for (auto* e : enemies) e->TakeDamage(100000, false, false);
+    frames(2);
+    EXPECT_TRUE(level->IsWinGame);
+    EXPECT_TRUE(archer->WinGame);
+    EXPECT_TRUE(controls->WinGameUI->activeSelf());
+}
+
+TEST_F(LevelSceneTest, ABadLayoutShowsItsErrorInsteadOfAHalfBuiltLevel) {
+    json layout = shippedLevel1();
+    layout["waves"][0].erase(0);
+    const auto file = temp_.path() / "level_01.json";
+    std::ofstream(file) << layout.dump();
+    EXPECT_FALSE(build(file));
+    frames(1);
+    EXPECT_EQ(campaign::CampaignManager::Instance(), nullptr);
+    EXPECT_EQ(campaign::CPlayerController::Instance(), nullptr);
+    EXPECT_EQ(engine_->findObjectOfType<combat::ObjectPooler>(), nullptr);
+    const GameObject* reason = engine_->find("Reason");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->getComponent<ui::Label>()->text(),
+              "level_01.json: waves[0]: has 1 spawn points, the wave sends 2 enemies");
+}
+
+}  // namespace
