@@ -5,6 +5,7 @@
 #include "content/archer/archer_scene.h"
 #include "content/campaign/campaign_scenes.h"
 #include "content/demo/demo_scene.h"
+#include "content/enemies/enemies_scene.h"
 #include "content/figures/figures_scene.h"
 #include "content/gallery/gallery_scene.h"
 
@@ -16,6 +17,7 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerGalleryScenes(directory);
     content::registerArcherScenes(directory);
     content::registerCampaignScenes(directory);
+    content::registerEnemyScenes(directory);
 }
 
 }  // namespace game
