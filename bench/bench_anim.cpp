@@ -89,6 +89,13 @@ double microsecondsPerFrame(Work work) {
     return std::chrono::duration<double, std::micro>(elapsed).count() / kFrames;
 }
 
+// One frame of the crowd drawn, shared out over its figures.
+double trianglesPerFigure() {
+    Crowd crowd;
+    crowd.poseAndDrawAll();
+    return static_cast<double>(crowd.list.triangleCount()) / kFigures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +104,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("bench: anim_pose_40 %.1f us\n", microsecondsPerFrame([](Crowd& c) { c.poseAll(); }));
     std::printf("bench: anim_pose_draw_40 %.1f us\n", microsecondsPerFrame([](Crowd& c) { c.poseAndDrawAll(); }));
+    std::printf("bench: anim_triangles_per_figure %.0f count\n", trianglesPerFigure());
     return 0;
 }

@@ -101,6 +101,12 @@ double microsecondsPerBuild() {
     return std::chrono::duration<double, std::micro>(elapsed).count() / kBuilds;
 }
 
+std::size_t trianglesPerFrame() {
+    Battle battle;
+    battle.system.buildDrawList();
+    return battle.system.drawList().triangleCount();
+}
+
 long allocationsPerFrame() {
     Battle battle;
     constexpr int kFrames = 300;
@@ -117,5 +123,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("bench: render_frame_build %.1f us\n", microsecondsPerBuild());
     std::printf("bench: render_frame_allocations %ld count\n", allocationsPerFrame());
+    std::printf("bench: render_triangles_per_frame %zu count\n", trianglesPerFrame());
     return 0;
 }

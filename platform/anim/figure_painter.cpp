@@ -131,50 +131,57 @@ void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint) 
         if (color.a <= 0.0f) continue;
         const int bone = skeleton.data().slots[i].bone;
         const Transform2D toScreen = base * skeleton.boneWorld(bone);
-        for (const FigureShape& shape : attachment->shapes) {
+        for (std::size_t k = 0; k < attachment->shapes.size();) {
+            const FigureShape& shape = attachment->shapes[k];
             if (!caching_ || shape.pointsOnOtherBones) {
                 list.setTransform(toScreen);
                 drawShape(list, shape, skeleton, bone, color, points_);
+                list.setTransform(base);
+                ++k;
             } else {
-                paintCached(list, shape, skeleton, bone, toScreen, color);
+                k += paintRun(list, *attachment, k, skeleton, bone, toScreen, color);
             }
         }
     }
     list.setTransform(base);
 }
 
-const FigurePainter::Mesh& FigurePainter::mesh(const DrawList& list, const FigureShape& shape, const Skeleton& skeleton,
-                                               int bone, float scale) {
-    const int step = scaleStep(scale);
-    Mesh& m = meshes_[&shape];
-    if (m.built && m.step == step && m.feather == list.featherWidth()) return m;
-    // Cut the shape once at this scale in a list of its own, then keep it in bone space.
+std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment, std::size_t first,
+                                    const Skeleton& skeleton, int bone, const Transform2D& toScreen, Color color) {
+    const int step = scaleStep(toScreen.averageScale());
     const float s = stepScale(step);
-    cutter_.clear();
-    cutter_.setFeatherWidth(list.featherWidth());
-    cutter_.setTransform(Transform2D::scaling({s, s}));
-    drawShape(cutter_, shape, skeleton, bone, Color::white(), points_);
-    m.vertices.assign(cutter_.vertices().begin(), cutter_.vertices().end());
-    for (DrawVertex& v : m.vertices) v.position = v.position / s;
-    m.indices.assign(cutter_.indices().begin(), cutter_.indices().end());
+    const Transform2D place = toScreen * Transform2D::scaling({1.0f / s, 1.0f / s});
+    Mesh& m = meshes_[&attachment.shapes[first]];
+    if (m.built && m.step == step && m.feather == list.featherWidth()) {
+        list.addMesh(m.vertices, m.indices, place, color);
+        return m.shapeCount;
+    }
+    // Cut the run at this scale straight into the list, keep a copy, then put the
+    // new vertices where they belong.
+    const Transform2D saved = list.transform();
+    const auto firstVertex = static_cast<std::uint32_t>(list.vertices().size());
+    const std::size_t firstIndex = list.indices().size();
+    list.setTransform(Transform2D::scaling({s, s}));
+    std::size_t end = first;
+    while (end < attachment.shapes.size() && !attachment.shapes[end].pointsOnOtherBones) {
+        drawShape(list, attachment.shapes[end], skeleton, bone, Color::white(), points_);
+        ++end;
+    }
+    list.setTransform(saved);
+    std::vector<DrawVertex>& vertices = list.mutableVertices();
+    const auto& indices = list.indices();
+    m.vertices.assign(vertices.begin() + firstVertex, vertices.end());
+    m.indices.clear();
+    for (std::size_t k = firstIndex; k < indices.size(); ++k) m.indices.push_back(indices[k] - firstVertex);
+    m.shapeCount = end - first;
     m.step = step;
     m.feather = list.featherWidth();
     m.built = true;
-    return m;
-}
-
-void FigurePainter::paintCached(DrawList& list, const FigureShape& shape, const Skeleton& skeleton, int bone,
-                                const Transform2D& toScreen, Color color) {
-    const Mesh& m = mesh(list, shape, skeleton, bone, toScreen.averageScale());
-    if (m.indices.empty()) return;
-    vertices_.resize(m.vertices.size());
-    for (std::size_t v = 0; v < m.vertices.size(); ++v) {
-        vertices_[v] = {toScreen.apply(m.vertices[v].position), m.vertices[v].color * color, m.vertices[v].uv};
+    for (std::size_t k = 0; k < m.vertices.size(); ++k) {
+        const DrawVertex& v = m.vertices[k];
+        vertices[firstVertex + k] = {place.apply(v.position), v.color * color, v.uv};
     }
-    const std::uint32_t first = list.addVertices(vertices_);
-    indices_.resize(m.indices.size());
-    for (std::size_t k = 0; k < m.indices.size(); ++k) indices_[k] = m.indices[k] + first;
-    list.addIndices(indices_);
+    return m.shapeCount;
 }
 
 }  // namespace platform

@@ -20,6 +20,7 @@ void DrawList::clear() {
     paintOrder_.clear();
     clipStack_.clear();
     state_ = DrawState{};
+    stateChanged_ = true;
     transform_ = Transform2D::identity();
 }
 
@@ -27,9 +28,11 @@ void DrawList::pushClip(const Rect& clip) {
     clipStack_.push_back({state_.clipped, state_.clip});
     state_.clip = state_.clipped ? state_.clip.intersect(clip) : clip;
     state_.clipped = true;
+    stateChanged_ = true;
 }
 
 void DrawList::popClip() {
+    stateChanged_ = true;
     if (clipStack_.empty()) {
         state_.clipped = false;
         return;
@@ -45,17 +48,8 @@ std::uint32_t DrawList::addVertices(std::span<const DrawVertex> vertices) {
     return first;
 }
 
-std::uint32_t DrawList::addVertex(const DrawVertex& vertex) {
-    vertices_.push_back(vertex);
-    return static_cast<std::uint32_t>(vertices_.size() - 1);
-}
-
-std::uint32_t DrawList::addVertex(Vec2 position, Color color, Vec2 uv) {
-    vertices_.push_back({position, color, uv});
-    return static_cast<std::uint32_t>(vertices_.size() - 1);
-}
-
-DrawCommand& DrawList::meshCommand() {
+DrawCommand& DrawList::startMeshCommand() {
+    stateChanged_ = false;
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
         if (last.kind == DrawCommand::Kind::Mesh && last.state == state_ &&
@@ -72,19 +66,26 @@ DrawCommand& DrawList::meshCommand() {
     return commands_.back();
 }
 
-void DrawList::addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    DrawCommand& command = meshCommand();
-    indices_.push_back(a);
-    indices_.push_back(b);
-    indices_.push_back(c);
-    command.indexCount += 3;
-}
-
 void DrawList::addIndices(std::span<const std::uint32_t> absoluteIndices) {
     if (absoluteIndices.empty()) return;
     DrawCommand& command = meshCommand();
     indices_.insert(indices_.end(), absoluteIndices.begin(), absoluteIndices.end());
     command.indexCount += static_cast<std::uint32_t>(absoluteIndices.size());
+}
+
+void DrawList::addMesh(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                       const Transform2D& t, Color tint) {
+    if (vertices.empty() || indices.empty()) return;
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    makeRoom(vertices_, vertices.size());
+    for (const DrawVertex& v : vertices) vertices_.push_back({t.apply(v.position), v.color * tint, v.uv});
+    DrawCommand& command = meshCommand();
+    const std::size_t firstIndex = indices_.size();
+    makeRoom(indices_, indices.size());
+    indices_.resize(firstIndex + indices.size());
+    std::uint32_t* target = indices_.data() + firstIndex;
+    for (std::size_t k = 0, n = indices.size(); k < n; ++k) target[k] = indices[k] + first;
+    command.indexCount += static_cast<std::uint32_t>(indices.size());
 }
 
 void DrawList::addText(const TextRun& source) {
@@ -105,6 +106,7 @@ void DrawList::addText(const TextRun& source) {
     command.textIndex = static_cast<std::uint32_t>(textCount_);
     ++textCount_;
     commands_.push_back(command);
+    stateChanged_ = true;
 }
 
 void DrawList::sort() {

@@ -22,6 +22,7 @@
 #include "platform/render/rect.h"
 #include "platform/render/transform2d.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -98,11 +99,11 @@ public:
 
     // --- current state: applies to everything submitted afterwards -----------
     const DrawState& state() const { return state_; }
-    void setState(const DrawState& state) { state_ = state; }
-    void setSpace(DrawSpace space) { state_.space = space; }
-    void setSortingLayer(int layer) { state_.sortingLayer = layer; }
-    void setOrder(int order) { state_.order = order; }
-    void setTexture(TextureId texture) { state_.texture = texture; }
+    void setState(const DrawState& state) { state_ = state; stateChanged_ = true; }
+    void setSpace(DrawSpace space) { state_.space = space; stateChanged_ = true; }
+    void setSortingLayer(int layer) { state_.sortingLayer = layer; stateChanged_ = true; }
+    void setOrder(int order) { state_.order = order; stateChanged_ = true; }
+    void setTexture(TextureId texture) { state_.texture = texture; stateChanged_ = true; }
     // Clip rectangles nest: a pushed clip is intersected with the current one.
     void pushClip(const Rect& clip);
     void popClip();
@@ -123,10 +124,24 @@ public:
     // Reserves room and returns the index of the first new vertex. Consecutive
     // submissions with the same state share one command.
     std::uint32_t addVertices(std::span<const DrawVertex> vertices);
-    std::uint32_t addVertex(const DrawVertex& vertex);
-    std::uint32_t addVertex(Vec2 position, Color color, Vec2 uv = {});
-    void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    std::uint32_t addVertex(const DrawVertex& vertex) {
+        vertices_.push_back(vertex);
+        return static_cast<std::uint32_t>(vertices_.size() - 1);
+    }
+    std::uint32_t addVertex(Vec2 position, Color color, Vec2 uv = {}) { return addVertex({position, color, uv}); }
+    void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        DrawCommand& command = meshCommand();
+        indices_.push_back(a);
+        indices_.push_back(b);
+        indices_.push_back(c);
+        command.indexCount += 3;
+    }
     void addIndices(std::span<const std::uint32_t> absoluteIndices);
+
+    // A mesh cut earlier (a cached shape): its vertices are carried by `transform`
+    // (not the list's own) and tinted, its indices count from its first vertex.
+    void addMesh(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                 const Transform2D& transform, Color tint);
 
     // A text run; its position and size go through the current transform. The
     // run is copied into a slot that keeps its string's storage between frames.
@@ -159,7 +174,20 @@ public:
     Scratch& scratch() { return scratch_; }
 
 private:
-    DrawCommand& meshCommand();
+    // The command new triangles join: the last one while the state is unchanged.
+    DrawCommand& meshCommand() {
+        if (!stateChanged_ && !commands_.empty()) {
+            DrawCommand& last = commands_.back();
+            if (last.kind == DrawCommand::Kind::Mesh && last.firstIndex + last.indexCount == indices_.size()) return last;
+        }
+        return startMeshCommand();
+    }
+    DrawCommand& startMeshCommand();
+    // Grows a buffer geometrically before a bulk append, so warming up stays cheap.
+    template <class T>
+    static void makeRoom(std::vector<T>& buffer, std::size_t more) {
+        if (buffer.size() + more > buffer.capacity()) buffer.reserve(std::max(buffer.size() + more, buffer.capacity() * 2));
+    }
 
     std::vector<DrawVertex> vertices_;
     std::vector<std::uint32_t> indices_;
@@ -174,6 +202,7 @@ private:
     std::vector<SavedClip> clipStack_;
     Scratch scratch_;
     DrawState state_;
+    bool stateChanged_ = true;  // state_ may differ from the last command's
     Transform2D transform_;
     float feather_ = 1.0f;
     Color clearColor_ = Color::black();

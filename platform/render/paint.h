@@ -23,6 +23,7 @@ struct LinearGradient {
         const float t = len2 > 0.0f ? clamp01(Vec2::dot(p - from, axis) / len2) : 0.0f;
         return Color::lerp(fromColor, toColor, t);
     }
+    bool operator==(const LinearGradient&) const = default;
 };
 
 // Texture coordinates from positions: the rectangle `area` (shape space) shows the
@@ -37,6 +38,7 @@ struct TextureMapping {
         // Shape space has y up, texture rows go down.
         return {uv.x + u * uv.width, uv.y + (1.0f - v) * uv.height};
     }
+    bool operator==(const TextureMapping&) const = default;
 };
 
 struct Paint {
@@ -54,6 +56,7 @@ struct Paint {
 
     Color at(Vec2 p) const { return gradient ? gradient->at(p) : color; }
     Vec2 uvAt(Vec2 p) const { return mapping ? mapping->at(p) : Vec2{}; }
+    bool operator==(const Paint&) const = default;
 
     // The same paint multiplied by a tint (a renderer's colour, a fading alpha).
     Paint tinted(Color tint) const {

@@ -74,6 +74,7 @@ RenderView RenderSystem::currentView() const {
                          Transform2D::translation(-centre);
     const Vec2 half{screen.x * 0.5f / view.pixelsPerUnit, size};
     view.visibleWorld = Rect::fromCenter(centre, half * 2.0f);
+    view.visibleScreen = Rect{0.0f, 0.0f, screen.x, screen.y};
     return view;
 }
 

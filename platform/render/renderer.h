@@ -20,6 +20,7 @@ struct RenderView {
     Transform2D worldToScreen;  // world units -> reference pixels
     float pixelsPerUnit = 1.0f; // reference pixels per world unit
     Rect visibleWorld;          // the part of the world the camera shows
+    Rect visibleScreen;         // the same in reference pixels: the whole screen
 };
 
 class Renderer : public Component {

@@ -7,8 +7,8 @@ VectorShape& ShapeRenderer::shape() {
     return shapes_.front();
 }
 
-void ShapeRenderer::draw(DrawList& list, const RenderView&) {
-    for (const VectorShape& s : shapes_) drawVectorShape(list, s, color());
+void ShapeRenderer::draw(DrawList& list, const RenderView& view) {
+    cache_.paint(list, shapes_, color(), &view.visibleScreen);
 }
 
 }  // namespace platform

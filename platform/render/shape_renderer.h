@@ -1,8 +1,10 @@
 #pragma once
 // Paints one or more vector shapes in the object's local space, tinted by the
 // renderer's colour (filled polygons, circles, rounded rectangles, gradients, rings).
+// Their triangles are kept between frames while the shapes stay the same.
 
 #include "platform/render/renderer.h"
+#include "platform/render/shape_mesh_cache.h"
 #include "platform/render/vector_shape.h"
 
 #include <vector>
@@ -23,8 +25,11 @@ public:
 
     void draw(DrawList& list, const RenderView& view) override;
 
+    const ShapeMeshCache& meshCache() const { return cache_; }
+
 private:
     std::vector<VectorShape> shapes_;
+    ShapeMeshCache cache_;
 };
 
 }  // namespace platform

@@ -17,12 +17,12 @@ void SpriteRenderer::setShape(VectorShape shape) {
     texture_ = kNoTexture;
 }
 
-void SpriteRenderer::draw(DrawList& list, const RenderView&) {
+void SpriteRenderer::draw(DrawList& list, const RenderView& view) {
     const bool flipped = flipX_ || flipY_;
     const Transform2D saved = list.transform();
     if (flipped) list.setTransform(saved * Transform2D::scaling({flipX_ ? -1.0f : 1.0f, flipY_ ? -1.0f : 1.0f}));
     if (shape_) {
-        drawVectorShape(list, *shape_, color());
+        cache_.paint(list, std::span<const VectorShape>(&*shape_, 1), color(), &view.visibleScreen);
     } else if (texture_ != kNoTexture) {
         const Rect area{-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
         drawImage(list, texture_, area, color(), uv_);

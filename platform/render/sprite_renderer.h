@@ -3,6 +3,7 @@
 // vector shape, tinted by the renderer's colour and optionally mirrored.
 
 #include "platform/render/renderer.h"
+#include "platform/render/shape_mesh_cache.h"
 #include "platform/render/vector_shape.h"
 
 #include <optional>
@@ -35,6 +36,7 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Rect uv_{0, 0, 1, 1};
     std::optional<VectorShape> shape_;
+    ShapeMeshCache cache_;  // the shape's triangles between frames
     bool flipX_ = false;
     bool flipY_ = false;
 };

@@ -43,6 +43,8 @@ struct VectorShape {
     static VectorShape ring(float innerRadius, float outerRadius, float startDegrees, float sweepDegrees, Paint fill);
     static VectorShape polyline(std::vector<Vec2> points, float width, Paint paint);
 
+    bool operator==(const VectorShape&) const = default;
+
     VectorShape& at(Vec2 centre) { offset = centre; return *this; }
     VectorShape& withOutline(float width, Color color) {
         outlineWidth = width;
