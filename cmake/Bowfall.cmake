@@ -40,6 +40,8 @@ function(bowfall_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE bowfall_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE BOWFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # GoogleTest's headers dominate the parse time of every test file.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory> <functional>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -17,7 +17,9 @@ run_suite() {
 }
 
 echo "== Build and test (warnings as errors) =="
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Optimised without debug info: the sanitizer build below carries the symbols, and -O2
+# rather than -O3 because GCC 12 reports false -Wrestrict overlaps at -O3.
+run_suite build/test -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
 
 echo "== Build and test under AddressSanitizer + UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
