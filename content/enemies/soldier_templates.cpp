@@ -39,6 +39,7 @@ struct TagSpec {
     const char* tag;
     Kind kind;
     Placement placement;
+    bool infinity = false;
 };
 
 // The melee soldiers always walk: up high too, where the level gives them a height to walk on.
@@ -67,8 +68,34 @@ constexpr TagSpec kCampaignTags[] = {
     {"CrossBowCampaignOnSkyTB", Kind::Crossbow, Placement::SkyTB},
 };
 
+constexpr TagSpec kInfinityTags[] = {
+    {"SwordEnemy", Kind::Sword, Placement::Walking, true},
+    {"SwordEnemyOnSky", Kind::Sword, Placement::Walking, true},
+    {"SpearEnemy", Kind::Spear, Placement::Walking, true},
+    {"SpearEnemyOnSky", Kind::Spear, Placement::Walking, true},
+    {"AxeEnemy", Kind::Axe, Placement::Ground, true},
+    {"AxeEnemyOnSky", Kind::Axe, Placement::Sky, true},
+    {"AxeEnemyOnSkyLR", Kind::Axe, Placement::SkyLR, true},
+    {"AxeEnemyOnSkyBT", Kind::Axe, Placement::SkyTB, true},
+    {"JavelinEnemy", Kind::Javelin, Placement::Ground, true},
+    {"JavelinEnemyOnSky", Kind::Javelin, Placement::Sky, true},
+    {"JavelinEnemyOnSkyLR", Kind::Javelin, Placement::SkyLR, true},
+    {"JavelinEnemyOnSkyTB", Kind::Javelin, Placement::SkyTB, true},
+    {"ArcherEnemy", Kind::Archer, Placement::Ground, true},
+    {"ArcherEnemyMove", Kind::Archer, Placement::Walking, true},
+    {"ArcherEnemyOnSky", Kind::Archer, Placement::Sky, true},
+    {"ArcherEnemyOnSkyLR", Kind::Archer, Placement::SkyLR, true},
+    {"CrossBow", Kind::Crossbow, Placement::Ground, true},
+    {"CrossBowOnSky", Kind::Crossbow, Placement::Sky, true},
+    {"CrossBowOnSkyLR", Kind::Crossbow, Placement::SkyLR, true},
+    {"CrossBowOnSkyTB", Kind::Crossbow, Placement::SkyTB, true},
+};
+
 const TagSpec* specOf(std::string_view tag) {
     for (const TagSpec& spec : kCampaignTags) {
+        if (tag == spec.tag) return &spec;
+    }
+    for (const TagSpec& spec : kInfinityTags) {
         if (tag == spec.tag) return &spec;
     }
     return nullptr;
@@ -235,60 +262,81 @@ std::pair<GameObject*, GameObject*> firingPoints(const Body& parts, const Soldie
     return {&from, &end};
 }
 
-void buildSoldier(GameObject& o, const SoldierTuning& t, Kind kind, bool walks) {
+// What each kind adds to the shared parts (the campaign classes derive from these).
+struct Arming {
+    GameObject& soldier;
+    const SoldierTuning& t;
+    const SoldierKindTuning& k;
+    const Body& parts;
+
+    template <class MeleeCombat>
+    void strike(MeleeCombat& combat) const {
+        GameObject& point = child(soldier, "StrikePoint", vec(k.strike));
+        combat.attackRange = k.attackRange;
+        combat.enemy = t.field.archerLayers();
+        combat.attackPoint = &point;
+    }
+    void arm(enemies::SwordEnemyCombat& c, combat::EnemyController&) const { strike(c); }
+    void arm(enemies::SpearEnemyCombat& c, combat::EnemyController&) const { strike(c); }
+    void arm(enemies::AxeEnemyCombat& c, combat::EnemyController&) const {
+        auto [from, end] = firingPoints(parts, k);
+        c.attackPoint = from;
+        c.endPoint = end;
+    }
+    void arm(enemies::JavelinEnemyCombat& c, combat::EnemyController&) const {
+        auto [from, end] = firingPoints(parts, k);
+        c.attackPoint = from;
+        c.endPoint = end;
+    }
+    void arm(enemies::ArcherCombat& c, combat::EnemyController&) const {
+        auto [from, end] = firingPoints(parts, k);
+        c.startPoint = from;
+        c.endPoint = end;
+    }
+    void arm(enemies::ScrossBowCombat& c, combat::EnemyController& controller) const {
+        auto [from, end] = firingPoints(parts, k);
+        c.startPoint = from;
+        c.endPoint = end;
+        if (auto* crossbow = dynamic_cast<enemies::ScrossBowController*>(&controller)) crossbow->upperBody = parts.upper;
+    }
+};
+
+template <class Stat, class Controller, class Combat>
+void buildTrio(const Arming& a) {
+    auto trio = addTrio<Stat, Controller, Combat>(a.soldier, a.t, a.k, a.parts);
+    a.arm(*trio.combat, *trio.controller);
+}
+
+void buildSoldier(GameObject& o, const SoldierTuning& t, Kind kind, bool walks, bool infinity) {
     const SoldierKindTuning& k = kindTuning(t, kind);
     const Body parts = buildBody(o, t, k);
+    const Arming a{o, t, k, parts};
+    using namespace enemies;
     switch (kind) {
         case Kind::Sword:
-        case Kind::Spear: {
-            GameObject& strike = child(o, "StrikePoint", vec(k.strike));
-            auto setStrike = [&](auto& combat) {
-                combat.attackRange = k.attackRange;
-                combat.enemy = t.field.archerLayers();
-                combat.attackPoint = &strike;
-            };
-            if (kind == Kind::Sword) {
-                setStrike(*addTrio<enemies::SwordCampaignStats, enemies::SwordCampaignController,
-                                   enemies::SwordCampaignCombat>(o, t, k, parts).combat);
-            } else {
-                setStrike(*addTrio<enemies::SpearCampaignStat, enemies::SpearCampaignController,
-                                   enemies::SpearCampaignCombat>(o, t, k, parts).combat);
-            }
+            infinity ? buildTrio<SwordEnemyStat, SwordEnemyController, SwordEnemyCombat>(a)
+                     : buildTrio<SwordCampaignStats, SwordCampaignController, SwordCampaignCombat>(a);
             break;
-        }
-        case Kind::Axe: {
-            auto trio = addTrio<enemies::AxeCampaignStats, enemies::AxeCampaignController, enemies::AxeCampaignCOmbat>(
-                o, t, k, parts);
-            auto [from, end] = firingPoints(parts, k);
-            trio.combat->attackPoint = from;
-            trio.combat->endPoint = end;
+        case Kind::Spear:
+            infinity ? buildTrio<SpearEnemyStat, SpearEnemyController, SpearEnemyCombat>(a)
+                     : buildTrio<SpearCampaignStat, SpearCampaignController, SpearCampaignCombat>(a);
             break;
-        }
-        case Kind::Javelin: {
-            auto trio = addTrio<enemies::JavelinCampaignStats, enemies::JavelinCampaignController,
-                                enemies::JavelinCampaignCombat>(o, t, k, parts);
-            auto [from, end] = firingPoints(parts, k);
-            trio.combat->attackPoint = from;
-            trio.combat->endPoint = end;
+        case Kind::Axe:
+            infinity ? buildTrio<AxeEnemyStat, AxeEnemyController, AxeEnemyCombat>(a)
+                     : buildTrio<AxeCampaignStats, AxeCampaignController, AxeCampaignCOmbat>(a);
             break;
-        }
-        case Kind::Archer: {
-            auto trio = addTrio<enemies::ArcheryCampaiStats, enemies::ArcheryCampaignController,
-                                enemies::ArcheryCampaignCombat>(o, t, k, parts);
-            auto [from, end] = firingPoints(parts, k);
-            trio.combat->startPoint = from;
-            trio.combat->endPoint = end;
+        case Kind::Javelin:
+            infinity ? buildTrio<JavelinEnemyStat, JavelinEnemyController, JavelinEnemyCombat>(a)
+                     : buildTrio<JavelinCampaignStats, JavelinCampaignController, JavelinCampaignCombat>(a);
             break;
-        }
-        case Kind::Crossbow: {
-            auto trio = addTrio<enemies::CrossBowCampaignStat, enemies::CrossBowCampaignController,
-                                enemies::CrossBowCampaignCombat>(o, t, k, parts);
-            auto [from, end] = firingPoints(parts, k);
-            trio.combat->startPoint = from;
-            trio.combat->endPoint = end;
-            trio.controller->upperBody = parts.upper;
+        case Kind::Archer:
+            infinity ? buildTrio<ArcherStat, ArcherController, ArcherCombat>(a)
+                     : buildTrio<ArcheryCampaiStats, ArcheryCampaignController, ArcheryCampaignCombat>(a);
             break;
-        }
+        case Kind::Crossbow:
+            infinity ? buildTrio<ScrossBowStat, ScrossBowController, ScrossBowCombat>(a)
+                     : buildTrio<CrossBowCampaignStat, CrossBowCampaignController, CrossBowCampaignCombat>(a);
+            break;
     }
     addEffects(o, t, parts);
     if (walks) addWalker(o, t, k);
@@ -326,6 +374,15 @@ const std::vector<std::string>& campaignSoldierTags() {
     return tags;
 }
 
+const std::vector<std::string>& infinitySoldierTags() {
+    static const std::vector<std::string> tags = [] {
+        std::vector<std::string> out;
+        for (const TagSpec& spec : kInfinityTags) out.emplace_back(spec.tag);
+        return out;
+    }();
+    return tags;
+}
+
 SoldierTemplates::SoldierTemplates(SoldierTuning tuning)
     : tuning_(std::make_shared<const SoldierTuning>(std::move(tuning))) {}
 
@@ -339,17 +396,20 @@ Template SoldierTemplates::forTag(std::string_view tag) const {
         const bool onLedge = s.placement == Placement::Sky || s.placement == Placement::SkyLR ||
                              s.placement == Placement::SkyTB;
         if (!onLedge) {
-            buildSoldier(o, *tuning, s.kind, s.placement == Placement::Walking);
+            buildSoldier(o, *tuning, s.kind, s.placement == Placement::Walking, s.infinity);
             return;
         }
         buildLedge(o, *tuning, s.placement);
         GameObject& soldier = o.engine().createObject(s.tag, &o.transform());
-        buildSoldier(soldier, *tuning, s.kind, false);
+        buildSoldier(soldier, *tuning, s.kind, false, s.infinity);
     };
 }
 
-void registerCampaignSoldiers(combat::ObjectPooler& pool, const SoldierTemplates& templates, int defaultSize) {
-    for (const std::string& tag : campaignSoldierTags()) {
+namespace {
+
+void registerTags(combat::ObjectPooler& pool, const SoldierTemplates& templates, const std::vector<std::string>& tags,
+                  int defaultSize) {
+    for (const std::string& tag : tags) {
         auto listed = std::find_if(pool.pools.begin(), pool.pools.end(), [&](const combat::Pool& p) { return p.tag == tag; });
         if (listed != pool.pools.end()) {
             listed->prefab = templates.forTag(tag);
@@ -359,15 +419,33 @@ void registerCampaignSoldiers(combat::ObjectPooler& pool, const SoldierTemplates
     }
 }
 
-bool registerCampaignSoldiers(combat::ObjectPooler& pool, std::string& error, int defaultSize) {
+bool registerShipped(combat::ObjectPooler& pool, std::string& error, const std::vector<std::string>& tags, int defaultSize) {
     auto tuning = loadSoldierTuning(assetPath("enemies").string(), assetPath("combat").string());
     if (!tuning.value) {
         error = tuning.error;
         Log::error(error);
         return false;
     }
-    registerCampaignSoldiers(pool, SoldierTemplates(std::move(*tuning.value)), defaultSize);
+    registerTags(pool, SoldierTemplates(std::move(*tuning.value)), tags, defaultSize);
     return true;
+}
+
+}  // namespace
+
+void registerCampaignSoldiers(combat::ObjectPooler& pool, const SoldierTemplates& templates, int defaultSize) {
+    registerTags(pool, templates, campaignSoldierTags(), defaultSize);
+}
+
+void registerInfinitySoldiers(combat::ObjectPooler& pool, const SoldierTemplates& templates, int defaultSize) {
+    registerTags(pool, templates, infinitySoldierTags(), defaultSize);
+}
+
+bool registerCampaignSoldiers(combat::ObjectPooler& pool, std::string& error, int defaultSize) {
+    return registerShipped(pool, error, campaignSoldierTags(), defaultSize);
+}
+
+bool registerInfinitySoldiers(combat::ObjectPooler& pool, std::string& error, int defaultSize) {
+    return registerShipped(pool, error, infinitySoldierTags(), defaultSize);
 }
 
 }  // namespace content

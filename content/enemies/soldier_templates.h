@@ -1,5 +1,5 @@
 #pragma once
-// Templates of the campaign foot and ranged soldiers by enemy pool tag: the figure with its
+// Templates of the foot and ranged soldiers of both modes by enemy pool tag: the figure with its
 // animation driver and aiming upper body, the head, body and legs zones, the physics body,
 // the stats, behaviour, combat, effect and particle components, the walker or the sky
 // carrier, all from the numbers in assets/enemies and assets/combat.
@@ -15,14 +15,15 @@
 
 namespace content {
 
-// The campaign soldier tags these templates serve, in the order of the tag vocabulary.
+// The soldier tags these templates serve, per mode, in the order of the tag vocabulary.
 const std::vector<std::string>& campaignSoldierTags();
+const std::vector<std::string>& infinitySoldierTags();
 
 class SoldierTemplates {
 public:
     explicit SoldierTemplates(SoldierTuning tuning);
 
-    // The template of a campaign soldier tag; empty for any other tag.
+    // The template of a soldier tag of either mode (the mode's classes); empty for any other tag.
     platform::Template forTag(std::string_view tag) const;
     const SoldierTuning& tuning() const { return *tuning_; }
 
@@ -38,5 +39,9 @@ bool registerCampaignSoldiers(combat::ObjectPooler& pool, std::string& error, in
 
 // The same with tuning already loaded.
 void registerCampaignSoldiers(combat::ObjectPooler& pool, const SoldierTemplates& templates, int defaultSize = 6);
+
+// The infinity run's soldiers, in the same way.
+bool registerInfinitySoldiers(combat::ObjectPooler& pool, std::string& error, int defaultSize = 6);
+void registerInfinitySoldiers(combat::ObjectPooler& pool, const SoldierTemplates& templates, int defaultSize = 6);
 
 }  // namespace content

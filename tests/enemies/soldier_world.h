@@ -70,12 +70,14 @@ protected:
         }
     }
 
-    // The enemy pool with every campaign soldier template, two of each, built now.
+    // The enemy pool with every soldier template of both modes, two of each, built now.
     ObjectPooler& enemyPool() {
         if (enemyPool_) return *enemyPool_;
         GameObject& node = engine().createObject("ObjectPooler");
         enemyPool_ = &node.addComponent<ObjectPooler>();
-        content::registerCampaignSoldiers(*enemyPool_, content::SoldierTemplates(tuning), 2);
+        const content::SoldierTemplates templates(tuning);
+        content::registerCampaignSoldiers(*enemyPool_, templates, 2);
+        content::registerInfinitySoldiers(*enemyPool_, templates, 2);
         arrowPool->buildRings();
         enemyPool_->buildRings();
         return *enemyPool_;
