@@ -48,13 +48,7 @@ bool isSteady(const PitchGlide& glide);
 
 // sin(2*pi*turns) for turns in [0, 1), accurate to about 0.1%: cheap enough for inner loops.
 inline float fastSine(float turns) {
-    const float x = 1.0f - 2.0f * turns;  // The same for a steady pitch of `increment` cycles per sample (no glide, no vibrato).
-void addSteadyOscillator(const OscillatorSettings& settings, float increment, std::size_t count, float* out);
-
-// Whether the glide changes pitch at all.
-bool isSteady(const PitchGlide& glide);
-
-// sin(2*pi*t) == sin(pi*x) with x in (-1, 1]
+    const float x = 1.0f - 2.0f * turns;  // sin(2*pi*t) == sin(pi*x) with x in (-1, 1]
     const float ax = x < 0.0f ? -x : x;
     const float y = 4.0f * x * (1.0f - ax);
     const float ay = y < 0.0f ? -y : y;
