@@ -104,7 +104,9 @@ void ArrowInfinity::stick(const platform::Collision2D& collision) {
     if (collision.collider) transform().setParent(&collision.collider->gameObject().transform(), true);
     hasHit = true;
     if (rb) {
+        // A kinematic body keeps turning by its angular velocity: a stuck arrow must stand still.
         rb->setVelocity({0.0f, 0.0f});
+        rb->setAngularVelocity(0.0f);
         rb->setKinematic(true);
     }
 }
