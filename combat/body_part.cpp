@@ -1,12 +1,6 @@
 #include "combat/body_part.h"
 
-#include "platform/core/game_object.h"
-
 namespace combat {
-
-void BodyPart::awake() {
-    if (!skeletonAnimation) skeletonAnimation = gameObject().getComponent<platform::SkeletonAnimation>();
-}
 
 BodyPart::Choice BodyPart::choose(std::string_view state) const {
     if (state == "Run") return {run, true, 2.0f};
@@ -21,17 +15,6 @@ BodyPart::Choice BodyPart::choose(std::string_view state) const {
 void BodyPart::SetCharacterState(std::string_view state) {
     const Choice choice = choose(state);
     SetAnimation(choice.animation, choice.loop, choice.speed);
-}
-
-void BodyPart::SetAnimation(const std::string& animation, bool loop, float speed) {
-    if (animation == currentAnimation) return;
-    if (!skeletonAnimation) skeletonAnimation = gameObject().getComponent<platform::SkeletonAnimation>();
-    if (!skeletonAnimation) return;
-    platform::TrackEntry* entry = skeletonAnimation->setAnimation(animation, loop);
-    // An animation the figure lacks is logged by the figure and leaves it as it was.
-    if (!entry) return;
-    entry->setTimeScale(speed);
-    currentAnimation = animation;
 }
 
 }  // namespace combat

@@ -3,20 +3,15 @@
 // controller's state name to the part's animation on track 0 and never restarts
 // the animation already playing.
 
-#include "platform/anim/skeleton_animation.h"
-#include "platform/core/component.h"
+#include "combat/state_animation_driver.h"
 
 #include <string>
 #include <string_view>
 
 namespace combat {
 
-class BodyPartEnemy : public platform::Component {
+class BodyPartEnemy : public StateAnimationDriver {
 public:
-    BodyPartEnemy() : Component(platform::Tick::None) {}
-
-    // The part's figure; the object's own SkeletonAnimation unless set.
-    platform::SkeletonAnimation* skeletonAnimation = nullptr;
     // Animation names per state (figure data; by default named after the state).
     std::string idle = "Idle";
     std::string run = "Run";
@@ -25,23 +20,11 @@ public:
     std::string dieBody = "DieBody";
     std::string dieHead = "DieHead";
     std::string dieLower = "DieLower";
-    // Name of the animation last started.
-    std::string currentAnimation;
 
-    void awake() override;
-
-    // What a state plays: which animation, looping or not, at what speed.
-    struct Choice {
-        const std::string& animation;
-        bool loop;
-        float speed;
-    };
     Choice choose(std::string_view state) const;
 
     // "Run", "Attack", "KnockBack", "DieBody", "DieHead", "DieLower"; any other name idles.
     void SetCharacterState(std::string_view state);
-    // Starts the animation with the loop flag and speed unless it is the one already started.
-    void SetAnimation(const std::string& animation, bool loop, float speed);
 };
 
 }  // namespace combat
