@@ -5,6 +5,12 @@ target_include_directories(bowfall_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(bowfall_options INTERFACE -Wall -Wextra)
 if(BOWFALL_WERROR)
   target_compile_options(bowfall_options INTERFACE -Werror)
+  # GCC 12's optimiser reports out-of-bounds copies inside libstdc++'s own string
+  # concatenation (GCC bugs 105329, 105651); they stay warnings, not errors.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(bowfall_options INTERFACE -Wno-error=array-bounds -Wno-error=restrict)
+  endif()
 endif()
 if(BOWFALL_SANITIZE)
   target_compile_options(bowfall_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
