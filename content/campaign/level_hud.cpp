@@ -61,10 +61,13 @@ Image& picture(GameObject& parent, const char* name, const Place& place, const V
     return image;
 }
 
-// A panel over a dimmed screen: the card in the middle with its title. Hidden.
-GameObject& modal(GameObject& canvas, const char* name, Vec2 size, const char* title, Color titleColor) {
+// A panel over a dimmed screen: the card in the middle of what the banner leaves free, with
+// its title. Hidden.
+GameObject& modal(GameObject& canvas, const char* name, Vec2 size, const char* title, Color titleColor,
+                  const HudLayout& h) {
     Panel& dim = createPanel(canvas, name, Place::fill(), Color::hex(0x000000, 0.55f), 0.0f, false);
-    Panel& card = createPanel(dim.gameObject(), "Card", Place::centered(size), kCard, 28.0f, true);
+    Panel& card = createPanel(dim.gameObject(), "Card", Place::centered(size, {0.0f, h.bannerHeight * 0.5f}), kCard,
+                              28.0f, true);
     createImage(card.gameObject(), "Trim", Place::fill(8.0f), Color::hex(0xC9A36B, 0.18f), 22.0f).setRaycastTarget(false);
     createLabel(card.gameObject(), "Title", Place::at(anchor::kTop, {0.0f, -28.0f}, {size.x - 60.0f, 80.0f}), title,
                 text(56.0f, titleColor));
@@ -187,11 +190,11 @@ void addBoosterButtons(GameObject& root, const HudLayout& h, campaign::CampaignU
 
 void addPausePanel(GameObject& canvas, const HudLayout& h, campaign::CampaignUIController& ui) {
     const Vec2 size{h.panel.x * 0.75f, h.panel.y * 0.9f};
-    GameObject& card = modal(canvas, "PauseGameUI", size, "Paused", kCream);
+    GameObject& card = modal(canvas, "PauseGameUI", size, "Paused", kCream, h);
     ui.PauseGameUI = &card.transform().parent()->gameObject();
     auto& pause = ui.PauseGameUI->addComponent<campaign::PauseCampaignUI>();
     pause.campaignUI = &ui;
-    const Grid grid = Grid::centered(1, 4, {size.x - 140.0f, 66.0f}, {0.0f, 16.0f}, anchor::kCenter, {0.0f, -40.0f});
+    const Grid grid = Grid::centered(1, 4, {size.x - 140.0f, 66.0f}, {0.0f, 14.0f}, anchor::kCenter, {0.0f, -55.0f});
     Button& music = actionButton(card, "Music", grid.at(0), "Music: On", buttonStyle(Color::hex(0x5B6B7A)),
                                  [&pause] { pause.OnOffBackgroundMusic(); });
     Button& sound = actionButton(card, "Sound", grid.at(1), "Sound: On", buttonStyle(Color::hex(0x5B6B7A)),
@@ -214,7 +217,7 @@ GameObject& rewardCell(GameObject& parent, const char* name, const Place& place,
 
 void addWinPanel(GameObject& canvas, const HudLayout& h, campaign::CampaignUIController& ui,
                  campaign::CampaignManager& level) {
-    GameObject& card = modal(canvas, "WinGameUI", h.panel, "Victory!", Color::hex(0xFFE27A));
+    GameObject& card = modal(canvas, "WinGameUI", h.panel, "Victory!", Color::hex(0xFFE27A), h);
     ui.WinGameUI = &card.transform().parent()->gameObject();
     auto& win = ui.WinGameUI->addComponent<campaign::WinCampaignLevel>();
     win.campaignUI = &ui;
@@ -223,8 +226,9 @@ void addWinPanel(GameObject& canvas, const HudLayout& h, campaign::CampaignUICon
         for (const auto& part : items->arrWeaponParts) win.arrWeaponPartImage.push_back(iconPicture(part.icon));
     }
 
-    const float cell = 120.0f;
-    const Grid row = Grid::centered(3, 1, {cell, cell}, {24.0f, 0.0f}, anchor::kCenter, {0.0f, 62.0f});
+    // Rows from the top: the title, the reward, the doubled reward, then the buttons.
+    const float cell = 108.0f;
+    const Grid row = Grid::centered(3, 1, {cell, cell}, {24.0f, 0.0f}, anchor::kTop, {0.0f, -(118.0f + cell * 0.5f)});
     Image* icon = nullptr;
     Label* count = nullptr;
     win.goldReward = &rewardCell(card, "Gold", row.at(0), icon, count, coinPicture());
@@ -238,8 +242,9 @@ void addWinPanel(GameObject& canvas, const HudLayout& h, campaign::CampaignUICon
 
     // The doubled reward: the same cells again, smaller, under a "x2" tag; shown after the
     // advertisement was watched.
-    const float small = 84.0f;
-    const Grid row2 = Grid::centered(3, 1, {small, small}, {16.0f, 0.0f}, anchor::kCenter, {40.0f, -64.0f});
+    const Vec2 small{100.0f, 72.0f};
+    const Grid row2 = Grid::centered(3, 1, small, {16.0f, 0.0f}, anchor::kTop,
+                                     {0.0f, -(118.0f + cell + 14.0f + small.y * 0.5f)});
     win.goldRewardx2 = &rewardCell(card, "Gold x2", row2.at(0), icon, count, coinPicture());
     win.txtGoldx2 = count;
     win.weaponPartRewardx2 = &rewardCell(card, "WeaponPart x2", row2.at(1), icon, count, VectorShape{});
@@ -250,13 +255,13 @@ void addWinPanel(GameObject& canvas, const HudLayout& h, campaign::CampaignUICon
     win.txtArrowx2 = count;
     for (GameObject* o : {win.goldRewardx2.get(), win.weaponPartRewardx2.get(), win.arrowRewardx2.get()}) {
         for (Label* l : {o->getComponentInChildren<Label>()}) {
-            if (l) l->setFontSize(24.0f);
+            if (l) l->setFontSize(22.0f);
         }
         o->setActive(false);
     }
 
-    const Grid buttons = Grid::centered(2, 2, {(h.panel.x - 130.0f) * 0.5f, 64.0f}, {20.0f, 14.0f}, anchor::kBottom,
-                                        {0.0f, 110.0f});
+    const Grid buttons = Grid::centered(2, 2, {(h.panel.x - 130.0f) * 0.5f, 62.0f}, {20.0f, 12.0f}, anchor::kBottom,
+                                        {0.0f, 98.0f});
     Button& watch = actionButton(card, "WatchAds", buttons.span(0, 0, 2, 1), "Watch an ad: double reward",
                                  buttonStyle(Color::hex(0x8E5BB0), 28.0f), [&win] { win.WatchAdsForX2Reward(); });
     Button& claim = actionButton(card, "ClaimX2", buttons.span(0, 0, 2, 1), "Claim the second reward",
@@ -272,7 +277,7 @@ void addWinPanel(GameObject& canvas, const HudLayout& h, campaign::CampaignUICon
 void addLosePanel(GameObject& canvas, const HudLayout& h, campaign::CampaignUIController& ui,
                   campaign::CampaignManager& level) {
     const Vec2 size{h.panel.x * 0.8f, h.panel.y * 0.62f};
-    GameObject& card = modal(canvas, "LoseGameUI", size, "Defeated", Color::hex(0xFF8A7A));
+    GameObject& card = modal(canvas, "LoseGameUI", size, "Defeated", Color::hex(0xFF8A7A), h);
     ui.LoseGameUI = &card.transform().parent()->gameObject();
     auto& lose = ui.LoseGameUI->addComponent<campaign::LoseCampaignLevel>();
     lose.campaignUI = &ui;

@@ -13,8 +13,10 @@
 #include "content/archer/campaign_archer.h"
 #include "content/archer/campaign_arrow.h"
 #include "content/campaign/hud_layout.h"
+#include "content/campaign/level_autoplay.h"
 #include "content/campaign/level_hud.h"
 #include "content/campaign/level_scenery.h"
+#include "content/enemies/enemy_missiles.h"
 #include "content/enemies/soldier_templates.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
@@ -115,6 +117,30 @@ void addArrowPool(Engine& engine, const LevelData& data) {
     const std::string_view tag = combat::arrow_tags::ArrowCampaign;
     pool.pools.push_back({std::string(tag), campaignArrowTemplate(data.combat.projectiles, layers),
                           poolSize(data.combat.pools.campaign.arrows, tag, 18)});
+    // The soldiers' arrows, axes and javelins, as many as the campaign's pool list says.
+    for (const combat::PoolEntry& entry : data.combat.pools.campaign.arrows) {
+        if (entry.tag == tag) continue;
+        if (platform::Template missile = enemyMissileTemplate(entry.tag, data.combat.projectiles, field)) {
+            pool.pools.push_back({entry.tag, std::move(missile), entry.Size});
+        }
+    }
+}
+
+// Who passes through whom: missiles do not strike their own side, soldiers do not shove
+// each other or the archer, and an arrow finds a soldier by his head, body and leg zones
+// rather than by the body he stands on.
+void setCollisions(PhysicsWorld& physics, const BattlefieldTuning& field, int archerLayer) {
+    for (int layer : {field.enemyMain, field.enemyHead, field.enemyBody, field.enemyLegs, field.enemyMissile}) {
+        physics.setLayersCollide(field.enemyMissile, layer, false);
+    }
+    physics.setLayersCollide(field.enemyMain, field.enemyMain, false);
+    for (int layer : {field.archerMain, field.archerHead, field.archerBody, field.archerLegs, archerLayer}) {
+        physics.setLayersCollide(field.enemyMain, layer, false);
+    }
+    physics.setLayersCollide(kArrowLayer, archerLayer, false);
+    physics.setLayersCollide(kArrowLayer, kArrowLayer, false);
+    physics.setLayersCollide(kArrowLayer, field.enemyMain, false);
+    physics.setLayersCollide(kArrowLayer, field.enemyMissile, false);
 }
 
 GameObject& addStopPoint(Engine& engine, const LevelLayout& layout) {
@@ -174,7 +200,7 @@ bool buildLevel1Scene(Engine& engine, bool autoplay) {
     return buildLevel1Scene(engine, assetPath(kLevel1LayoutFile), autoplay);
 }
 
-bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile, bool /*autoplay*/) {
+bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile, bool autoplay) {
     const campaign::LevelScript& script = campaign::EnemyLevel_1::script();
     std::string error;
     std::optional<LevelData> data = readLevel(layoutFile, script, error);
@@ -208,11 +234,11 @@ bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile, b
     // The camera rides along with the archer, looking ahead of him.
     cameraObject.transform().setParent(&archer.archer->transform());
     cameraObject.transform().setLocalPosition({layout.cameraAheadX, layout.cameraY - layout.groundTop, -10.0f});
-    physics.setLayersCollide(kArrowLayer, archer.playerLayer, false);
-    physics.setLayersCollide(kArrowLayer, kArrowLayer, false);
+    setCollisions(physics, data->soldiers->tuning().field, archer.playerLayer);
 
     LevelHud hud = buildLevelHud(engine, data->hud, level);
     if (archer.stat) archer.stat->healthStat = hud.healthBar;
+    if (autoplay) engine.createObject("Autoplay").addComponent<LevelAutoplay>();
     return true;
 }
 

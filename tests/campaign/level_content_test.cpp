@@ -208,3 +208,27 @@ TEST_F(LevelSceneTest, ABadLayoutShowsItsErrorInsteadOfAHalfBuiltLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+class AutoplayTest : public LevelSceneTest {
+protected:
+    bool buildPlayed() {
+        Engine::ConstructionScope scope(*engine_);
+        return content::buildLevel1Scene(*engine_, assetPath(content::kLevel1LayoutFile), true);
+    }
+};
+
+TEST_F(AutoplayTest, TheSelfPlayingArcherWinsLevel1) {
+    ASSERT_TRUE(buildPlayed());
+    auto* level = campaign::CampaignManager::Instance();
+    int seconds = 0;
+    for (; seconds < 240 && !level->IsWinGame && !level->IsloseGame; ++seconds) {
+        frames(50);
+    }
+    EXPECT_TRUE(level->IsWinGame) << "after " << seconds << " s";
+    EXPECT_EQ(level->stopPointstt, 2);
+    EXPECT_FALSE(level->IsloseGame);
+}
+
+}  // namespace
