@@ -139,6 +139,8 @@ int runGame(const GameOptions& options) {
         audio = platform::SdlMixerAudioDevice::open();
     }
     Published<platform::AudioDevice> publishedAudio(*audio);
+    // In the background nothing plays: the sound waits with the game.
+    host->setPauseListener([&audio](bool paused) { audio->setPaused(paused); });
 
     engine.addSystem<platform::AdServiceSystem>(engine, adService);
     platform::SimulatedAdOverlay::create(engine);

@@ -22,6 +22,11 @@ public:
 
     // A short name for logs: "silent", "sdl-mixer".
     virtual std::string_view name() const = 0;
+
+    // Holds every channel where it is while the app is in the background and lets
+    // them go on from there afterwards; sounds started meanwhile wait too.
+    virtual void setPaused(bool paused) = 0;
+    virtual bool paused() const = 0;
 };
 
 }  // namespace platform

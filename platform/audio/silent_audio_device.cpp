@@ -75,6 +75,7 @@ std::unique_ptr<AudioChannel> SilentAudioDevice::createChannel() {
 }
 
 void SilentAudioDevice::update(double elapsedSeconds) {
+    if (paused_) return;
     for (SilentChannel* channel : roster_->channels) channel->advance(elapsedSeconds);
 }
 

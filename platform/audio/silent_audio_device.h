@@ -17,11 +17,16 @@ public:
     std::unique_ptr<AudioChannel> createChannel() override;
     void update(double elapsedSeconds) override;
     std::string_view name() const override { return "silent"; }
+    // Nothing sounds, so pausing only stops the clock: update() moves no channel on
+    // while paused, as a paused mixer would not.
+    void setPaused(bool paused) override { paused_ = paused; }
+    bool paused() const override { return paused_; }
 
     struct Roster;
 
 private:
     std::shared_ptr<Roster> roster_;
+    bool paused_ = false;
 };
 
 }  // namespace platform

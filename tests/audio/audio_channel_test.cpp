@@ -4,6 +4,8 @@
 #include "platform/audio/silent_audio_device.h"
 #include "platform/sdl/audio/sdl_mixer_audio_device.h"
 
+#include <SDL_mixer.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -200,6 +202,59 @@ TEST(SdlMixerDevice, PlaysAndStopsThroughTheDummyOutput) {
     EXPECT_FALSE(music->isPlaying()) << "a channel that outlives its device is silent";
     music->play();
     EXPECT_FALSE(music->isPlaying());
+}
+
+TEST(SilentDevice, PausedTheClockStandsStillForEveryChannel) {
+    platform::SilentAudioDevice device;
+    auto shot = device.createChannel();
+    auto loop = device.createChannel();
+    shot->setClip(clipOf(1.0));
+    loop->setClip(clipOf(0.3));
+    loop->setLoop(true);
+    shot->play();
+    loop->play();
+    device.update(0.6);
+    device.setPaused(true);
+    device.setPaused(true);  // twice is once
+    EXPECT_TRUE(device.paused());
+    device.update(30.0);  // a long time in the background
+    EXPECT_TRUE(shot->isPlaying()) << "a paused one-shot does not run out";
+    EXPECT_TRUE(loop->isPlaying());
+    device.setPaused(false);
+    EXPECT_FALSE(device.paused());
+    device.update(0.39);
+    EXPECT_TRUE(shot->isPlaying()) << "it goes on from where it was: 0.01 s left";
+    device.update(0.02);
+    EXPECT_FALSE(shot->isPlaying());
+    EXPECT_TRUE(loop->isPlaying());
+}
+
+TEST(SdlMixerDevice, PausingHoldsEveryChannelAndResumingLetsThemGo) {
+    std::unique_ptr<platform::AudioDevice> device = platform::SdlMixerAudioDevice::open("dummy");
+    ASSERT_NE(device, nullptr);
+    if (device->name() != "sdl-mixer") GTEST_SKIP() << "no SDL audio driver on this machine";
+
+    auto music = device->createChannel();
+    auto effect = device->createChannel();
+    music->setClip(clipOf(30.0, "long"));
+    music->setLoop(true);
+    music->play();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+
+    device->setPaused(true);
+    EXPECT_TRUE(device->paused());
+    EXPECT_EQ(Mix_Paused(-1), 1) << "the playing channel is held";
+    EXPECT_TRUE(music->isPlaying()) << "held, not stopped";
+    effect->setClip(clipOf(30.0, "other"));
+    effect->play();
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_EQ(Mix_Paused(-1), 2) << "a sound started in the background waits too";
+
+    device->setPaused(false);
+    EXPECT_FALSE(device->paused());
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(effect->isPlaying());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ struct ConvertedClip {
 // The open mixer, shared by the device and its channels; closed when the last of them goes.
 struct SdlMixerAudioDevice::Mixer {
     bool deviceAlive = true;
+    bool paused = false;  // the app is in the background
     int outputRate = kOutputRate;
     Uint16 outputFormat = AUDIO_S16SYS;
     int outputChannels = kOutputChannels;
@@ -122,7 +123,10 @@ protected:
         applyVolume();
         if (Mix_PlayChannel(channel_, chunk, loop() ? -1 : 0) < 0) {
             Log::warning(std::string("audio: cannot play '") + clip()->name() + "': " + Mix_GetError());
+            return;
         }
+        // Started while the app is away: it waits with the others.
+        if (mixer_->paused) Mix_Pause(channel_);
     }
     void stopPlayback() override { Mix_HaltChannel(channel_); }
     void volumeChanged() override { applyVolume(); }
@@ -165,6 +169,20 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     mixer_->deviceAlive = false;
     Mix_HaltChannel(-1);
 }
+
+void SdlMixerAudioDevice::setPaused(bool paused) {
+    if (paused == mixer_->paused) return;
+    mixer_->paused = paused;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+bool SdlMixerAudioDevice::paused() const { return mixer_->paused; }
 
 std::unique_ptr<AudioChannel> SdlMixerAudioDevice::createChannel() {
     return std::make_unique<SdlMixerChannel>(mixer_);

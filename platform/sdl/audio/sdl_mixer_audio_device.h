@@ -21,6 +21,9 @@ public:
     std::unique_ptr<AudioChannel> createChannel() override;
     void update(double) override {}  // SDL_mixer keeps time on its own thread
     std::string_view name() const override { return "sdl-mixer"; }
+    // Pauses and resumes every mixer channel (and music, should any play).
+    void setPaused(bool paused) override;
+    bool paused() const override;
 
     struct Mixer;
 
