@@ -24,21 +24,23 @@ void Label::draw(DrawList& list, const GraphicContext& context) const {
     // A widget scaled by an animation scales its text with it.
     const Vec2 scale = context.frame.scale;
     const float textScale = std::min(std::fabs(scale.x), std::fabs(scale.y));
-    TextRun run;
-    run.text = text_;
-    run.position = r.min();
-    run.box = r.size();
+    if (runStale_) {
+        run_.text = text_;
+        run_.align = align_;
+        run_.verticalAlign = verticalAlign_;
+        run_.style = style_;
+        run_.wrap = wrap_;
+        runStale_ = false;
+    }
+    run_.position = r.min();
+    run_.box = r.size();
     const float unit = textScale > 0.0f ? textScale : 1.0f;
-    run.size = fittedSize({r.width / unit, r.height / unit}) * textScale;
-    run.color = color;
-    run.align = align_;
-    run.verticalAlign = verticalAlign_;
-    run.style = style_;
-    run.wrap = wrap_;
-    run.outlineWidth = outlineWidth_ * textScale;
-    run.outlineColor = outlineColor_.withAlpha(outlineColor_.a * color.a);
-    if (run.size <= 0.0f || run.box.x <= 0.0f || run.box.y <= 0.0f) return;
-    list.addText(std::move(run));
+    run_.size = fittedSize({r.width / unit, r.height / unit}) * textScale;
+    run_.color = color;
+    run_.outlineWidth = outlineWidth_ * textScale;
+    run_.outlineColor = outlineColor_.withAlpha(outlineColor_.a * color.a);
+    if (run_.size <= 0.0f || run_.box.x <= 0.0f || run_.box.y <= 0.0f) return;
+    list.addText(run_);
 }
 
 }  // namespace platform::ui

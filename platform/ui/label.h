@@ -1,7 +1,9 @@
 #pragma once
 // A text label: a string painted inside its widget's rectangle with a size,
 // colour, alignment and style, optionally wrapped, outlined, or shrunk to fit.
-// The backend paints it with the game's font (DejaVu Sans).
+// The backend paints it with the game's font (DejaVu Sans). The text run it hands
+// the draw list is kept between frames and rebuilt only when the text or the
+// style changes, so a steady label allocates nothing, however long its text.
 
 #include "platform/ui/graphic.h"
 
@@ -15,18 +17,33 @@ public:
     explicit Label(std::string text) : Graphic(false), text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text) {
+        text_ = std::move(text);
+        runStale_ = true;
+    }
     // Character height in layout units.
     float fontSize() const { return fontSize_; }
     void setFontSize(float size) { fontSize_ = size > 0.0f ? size : 0.0f; }
     TextAlign alignment() const { return align_; }
-    void setAlignment(TextAlign align) { align_ = align; }
+    void setAlignment(TextAlign align) {
+        align_ = align;
+        runStale_ = true;
+    }
     TextVerticalAlign verticalAlignment() const { return verticalAlign_; }
-    void setVerticalAlignment(TextVerticalAlign align) { verticalAlign_ = align; }
+    void setVerticalAlignment(TextVerticalAlign align) {
+        verticalAlign_ = align;
+        runStale_ = true;
+    }
     FontStyle fontStyle() const { return style_; }
-    void setFontStyle(FontStyle style) { style_ = style; }
+    void setFontStyle(FontStyle style) {
+        style_ = style;
+        runStale_ = true;
+    }
     bool wrap() const { return wrap_; }
-    void setWrap(bool on) { wrap_ = on; }
+    void setWrap(bool on) {
+        wrap_ = on;
+        runStale_ = true;
+    }
     void setOutline(float width, Color color) {
         outlineWidth_ = width;
         outlineColor_ = color;
@@ -51,6 +68,9 @@ private:
     float outlineWidth_ = 0.0f;
     Color outlineColor_ = Color::black();
     float minimumSize_ = 0.0f;
+    // What draw() last handed over; its place, size and colours follow the frame.
+    mutable TextRun run_;
+    mutable bool runStale_ = true;
 };
 
 }  // namespace platform::ui
