@@ -228,6 +228,9 @@ TEST_F(AutoplayTest, TheSelfPlayingArcherWinsLevel1) {
     }
     EXPECT_TRUE(level->IsWinGame) << "after " << seconds << " s";
     EXPECT_EQ(level->stopPointstt, 2);
+    EXPECT_LT(campaign::CPlayerController::Instance()->cPlayerStat->health,
+              campaign::CPlayerController::Instance()->cPlayerStat->maxHealth)
+        << "the bowmen shot back";
     EXPECT_FALSE(level->IsloseGame);
 }
 
