@@ -5,6 +5,7 @@
 #include "platform/anim/skeleton_json_reader.h"
 #include "platform/anim/figure_painter.h"
 #include "platform/core/engine.h"
+#include "platform/storage/asset_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ struct Crowd {
     DrawList list;
 
     Crowd() {
-        const auto loaded = loadSkeletonFile(std::string(BOWFALL_SOURCE_DIR) + "/assets/figures/archer.json");
+        const auto loaded = loadSkeletonFile(assetPath("figures/archer.json").string());
         if (!loaded.ok()) {
             std::fprintf(stderr, "%s\n", loaded.error.c_str());
             std::abort();
