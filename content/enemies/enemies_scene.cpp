@@ -72,7 +72,8 @@ void addDummy(Engine& engine, const BattlefieldTuning& field, Vec2 feet) {
     o.setLayer(field.archerMain);
     o.transform().setPosition({feet.x, feet.y, 0.0f});
     o.addComponent<Rigidbody2D>(BodyType::Kinematic);
-    o.addComponent<BoxCollider2D>(Vec2{0.5f, 1.9f}, Vec2{0.0f, 0.95f});
+    // Only the post is solid (missiles stick in it); the straw is the three zones.
+    o.addComponent<BoxCollider2D>(Vec2{0.12f, 1.9f}, Vec2{0.0f, 0.95f});
     auto zone = [&](const char* name, int layer, Vec2 centre, Vec2 size) {
         GameObject& z = engine.createObject(name, &o.transform());
         z.setLayer(layer);

@@ -21,6 +21,7 @@
 #include "platform/anim/skeleton_animation.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace soldiertest {
@@ -28,10 +29,17 @@ namespace soldiertest {
 using namespace combattest;
 using namespace platform;
 
-inline std::string sourceDir() { return BOWFALL_SOURCE_DIR; }
+// A path in the source tree, built by appending (GCC 12 misreads a literal added to a long
+// temporary string as an overflow and fails the build on it).
+inline std::string sourcePath(std::string_view relative) {
+    std::string path = BOWFALL_SOURCE_DIR;
+    path += '/';
+    path.append(relative);
+    return path;
+}
 
 inline content::SoldierTuning shippedTuning() {
-    auto loaded = content::loadSoldierTuning(sourceDir() + "/assets/enemies", sourceDir() + "/assets/combat");
+    auto loaded = content::loadSoldierTuning(sourcePath("assets/enemies"), sourcePath("assets/combat"));
     EXPECT_TRUE(loaded.value.has_value()) << loaded.error;
     return loaded.value ? *loaded.value : content::SoldierTuning{};
 }
@@ -62,7 +70,7 @@ protected:
     void SetUp() override {
         CombatWorld::SetUp();
         tuning = shippedTuning();
-        engine().addSystem<FigureLibrary>(sourceDir() + "/assets/figures");
+        engine().addSystem<FigureLibrary>(sourcePath("assets/figures"));
         GameObject& arrows = engine().createObject("ArrowPooler");
         arrowPool = &arrows.addComponent<ArrowPooler>();
         for (const char* tag : {"EnemyArrowCampaign", "EnemyArrow", "EnemyAxeCampaign", "Axe", "JavelinCampaign", "Javelin"}) {

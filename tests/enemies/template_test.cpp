@@ -71,7 +71,7 @@ TEST_F(Templates, EveryCampaignSoldierTagBuildsACompleteEnemy) {
 }
 
 TEST_F(Templates, RegistrationFillsTheListedTagsAndAddsTheRest) {
-    auto pools = combat::parsePoolTuning(readText(sourceDir() + "/assets/combat/pools.json"), "pools.json");
+    auto pools = combat::parsePoolTuning(readText(sourcePath("assets/combat/pools.json")), "pools.json");
     ASSERT_TRUE(pools.value) << pools.error;
     ObjectPooler& pool = engine().createObject("pool").addComponent<ObjectPooler>();
     // The level lists its own sizes; one soldier tag it forgot.
@@ -92,14 +92,14 @@ TEST_F(Templates, RegistrationFillsTheListedTagsAndAddsTheRest) {
 }
 
 TEST(SoldierTuning, TheShippedFilesLoad) {
-    auto loaded = content::loadSoldierTuning(sourceDir() + "/assets/enemies", sourceDir() + "/assets/combat");
+    auto loaded = content::loadSoldierTuning(sourcePath("assets/enemies"), sourcePath("assets/combat"));
     ASSERT_TRUE(loaded.value) << loaded.error;
     EXPECT_EQ(loaded.value->archer.figure, "enemy_archer");
     EXPECT_EQ(loaded.value->field.archerBody, 14);
 }
 
 TEST(SoldierTuning, ABadFileIsReportedByFileAndField) {
-    const std::string archer = readText(sourceDir() + "/assets/enemies/archer.json");
+    const std::string archer = readText(sourcePath("assets/enemies/archer.json"));
     struct Case {
         const char* what;
         std::function<void(nlohmann::json&)> spoil;
@@ -128,14 +128,14 @@ TEST(SoldierTuning, ABadFileIsReportedByFileAndField) {
     EXPECT_EQ(content::parseSoldierKind("[1, 2]", "x.json", content::SoldierKind::Melee).error, "x.json: not a JSON object");
     auto field = content::parseBattlefield(R"({"layers": {}})", "battlefield.json");
     EXPECT_EQ(field.error, "battlefield.json: layers.enemyHead: missing");
-    auto missing = content::loadSoldierTuning(sourceDir() + "/no-such-folder", sourceDir() + "/assets/combat");
-    EXPECT_EQ(missing.error, sourceDir() + "/no-such-folder/battlefield.json: cannot be opened");
+    auto missing = content::loadSoldierTuning(sourcePath("no-such-folder"), sourcePath("assets/combat"));
+    EXPECT_EQ(missing.error, sourcePath("no-such-folder/battlefield.json: cannot be opened"));
 }
 
 TEST(SoldierTuning, LevelOneIsAFairFightWithTheStartingBow) {
-    auto loaded = content::loadSoldierTuning(sourceDir() + "/assets/enemies", sourceDir() + "/assets/combat");
+    auto loaded = content::loadSoldierTuning(sourcePath("assets/enemies"), sourcePath("assets/combat"));
     ASSERT_TRUE(loaded.value) << loaded.error;
-    const auto catalogue = nlohmann::json::parse(readText(sourceDir() + "/assets/economy/catalogue.json"));
+    const auto catalogue = nlohmann::json::parse(readText(sourcePath("assets/economy/catalogue.json")));
     const float bow = catalogue["arrWeapons"][0]["baseDamage"].get<float>();
     const content::SoldierTuning& t = *loaded.value;
     for (const content::SoldierKindTuning* k : {&t.sword, &t.spear, &t.axe, &t.javelin, &t.archer, &t.crossbow}) {
