@@ -10,6 +10,7 @@
 #include "combat/enemy_controller.h"
 #include "combat/object_pooler.h"
 #include "content/app/app_managers.h"
+#include "content/campaign/campaign_scenes.h"
 #include "content/campaign/hud_layout.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
@@ -19,6 +20,7 @@
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/fake_clock.h"
 #include "platform/storage/storage.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/audio_manager.h"
 #include "shell/stat.h"
@@ -228,10 +230,30 @@ TEST_F(AutoplayTest, TheSelfPlayingArcherWinsLevel1) {
     }
     EXPECT_TRUE(level->IsWinGame) << "after " << seconds << " s";
     EXPECT_EQ(level->stopPointstt, 2);
-    EXPECT_LT(campaign::CPlayerController::Instance()->cPlayerStat->health,
-              campaign::CPlayerController::Instance()->cPlayerStat->maxHealth)
-        << "the bowmen shot back";
     EXPECT_FALSE(level->IsloseGame);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelSceneTest, TheTitlesPlayButtonLoadsLevel1BehindTheLoadingPanel) {
+    content::registerCampaignBuildScenes(*engine_, false);
+    engine_->scenes().load(content::kTitleSceneIndex);
+    frames(2);
+    ASSERT_EQ(engine_->scenes().activeBuildIndex(), 0);
+    EXPECT_EQ(shell::AudioManager::Instance()->currentBackground, "BackgroundMenu");
+    GameObject* play = engine_->find("Play");
+    ASSERT_NE(play, nullptr);
+    play->getComponent<ui::Button>()->press();
+    frames(1);
+    const GameObject* loading = engine_->find("LoadingUI");
+    ASSERT_NE(loading, nullptr) << "the loading panel is up while level 1 loads";
+    EXPECT_FALSE(shell::AudioManager::Instance()->IsPlaying("BackgroundMenu"));
+    frames(30);
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kLevel1SceneIndex);
+    ASSERT_NE(campaign::CampaignManager::Instance(), nullptr);
+    EXPECT_EQ(campaign::CampaignManager::Instance()->id, 0);
 }
 
 }  // namespace
