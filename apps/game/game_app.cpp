@@ -3,6 +3,7 @@
 #include "apps/game/registered_scenes.h"
 #include "apps/game/run_schedule.h"
 #include "content/app/app_managers.h"
+#include "content/scenes/quit_request.h"
 #include "platform/ads/ad_service_system.h"
 #include "platform/ads/simulated_ad_overlay.h"
 #include "platform/ads/simulated_ad_service.h"
@@ -20,6 +21,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -150,6 +152,10 @@ int runGame(const GameOptions& options) {
         return 1;
     }
 
+    // A self-playing run ends itself once it is over.
+    content::QuitRequest quit;
+    Published<content::QuitRequest> publishedQuit(quit);
+
     content::SceneLaunch launch;
     launch.name = sceneName;
     launch.autoplay = options.autoplay;
@@ -183,6 +189,10 @@ int runGame(const GameOptions& options) {
         host->present();
         host->pace();
         if (schedule.frameLimit() && frame >= *schedule.frameLimit()) break;
+        if (quit.requested()) {
+            status = std::max(status, quit.status());
+            break;
+        }
     }
     if (taken < options.screenshots.size()) {
         std::fprintf(stderr, "bowfall: %zu screenshot(s) fell after the end of the run (frame %ld)\n",

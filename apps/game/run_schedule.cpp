@@ -12,7 +12,7 @@ RunSchedule::RunSchedule(const GameOptions& options, double frameSeconds, bool h
     } else if (options.seconds) {
         limit_ = frameFor(*options.seconds);
     } else if (headless) {
-        long last = frameFor(kDefaultHeadlessSeconds);
+        long last = frameFor(options.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds);
         if (!shots_.empty()) {
             last = 1;
             for (const ScreenshotRequest& s : shots_) last = std::max(last, frameFor(s.atSeconds));

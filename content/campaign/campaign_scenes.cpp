@@ -1,6 +1,7 @@
 #include "content/campaign/campaign_scenes.h"
 
 #include "content/app/app_managers.h"
+#include "content/autoplay/level_autoplayer.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/title_scene.h"
 #include "platform/core/log.h"
@@ -28,7 +29,10 @@ void startAt(Engine& engine, const SceneLaunch& launch, int buildIndex) {
             return;
         }
     }
-    registerCampaignBuildScenes(engine, launch.autoplay);
+    // A self-playing run is played from outside the scenes, through the touch input, to the
+    // result panel and back to the menu.
+    if (launch.autoplay) LevelAutoplayer::start(engine, {.seed = launch.seed});
+    registerCampaignBuildScenes(engine, false);
     engine.scenes().load(buildIndex);
 }
 

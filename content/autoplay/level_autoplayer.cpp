@@ -1,0 +1,345 @@
+#include "content/autoplay/level_autoplayer.h"
+
+#include "campaign/campaign_manager.h"
+#include "campaign/campaign_ui_controller.h"
+#include "campaign/cplayer_combat.h"
+#include "campaign/cplayer_controller.h"
+#include "campaign/cplayer_stat.h"
+#include "combat/enemy_controller.h"
+#include "combat/enemy_stat.h"
+#include "content/scenes/quit_request.h"
+#include "platform/ads/simulated_ad_overlay.h"
+#include "platform/core/camera.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace content {
+
+using platform::Vec2;
+
+namespace {
+
+// Where a finger may go down on the field: above the bottom row of buttons and the banner,
+// below the health bar and the pause button (shares of the screen).
+constexpr float kFieldBottom = 0.37f;
+constexpr float kFieldTop = 0.88f;
+constexpr float kFieldLeft = 0.04f;
+constexpr float kPressX = 0.09f;
+// A press on a button that did nothing is tried again after this many real seconds.
+constexpr double kRetapSeconds = 2.0;
+
+Vec2 rotated(Vec2 v, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+bool shown(const platform::GameObject* o) { return o && o->activeInHierarchy() && !o->isBeingDestroyed(); }
+
+}  // namespace
+
+LevelAutoplayer::LevelAutoplayer(platform::Engine& engine, AutoplaySettings settings)
+    : engine_(engine), settings_(settings), random_(settings.seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull) {}
+
+LevelAutoplayer& LevelAutoplayer::start(platform::Engine& engine, const AutoplaySettings& settings) {
+    if (LevelAutoplayer* running = engine.findSystem<LevelAutoplayer>()) return *running;
+    return engine.addSystem<LevelAutoplayer>(engine, settings);
+}
+
+void LevelAutoplayer::lateFrame() {
+    if (releasePending_) {
+        engine_.input().injectPointerUp(tapAt_);
+        releasePending_ = false;
+    }
+    switch (phase_) {
+        case Phase::WaitingForLevel: {
+            const campaign::CampaignManager* level = campaign::CampaignManager::Instance();
+            if (!level || !campaign::CPlayerController::Instance()) return;
+            levelStart_ = engine_.time().time;
+            levelScene_ = engine_.scenes().activeBuildIndex();
+            result_ = {};
+            result_.level = level->id + 1;
+            handSince_ = levelStart_;
+            phase_ = Phase::Playing;
+            break;
+        }
+        case Phase::Playing: play(); break;
+        case Phase::LeavingPanel: leavePanel(); break;
+        case Phase::LoadingMenu: waitForMenu(); break;
+        case Phase::Done: break;
+    }
+}
+
+// --- what the player sees ------------------------------------------------------
+
+Vec2 LevelAutoplayer::screenOf(Vec2 world) const {
+    const platform::Camera* camera = engine_.mainCamera();
+    return camera ? camera->worldToScreen({world.x, world.y, 0.0f}) : world;
+}
+
+float LevelAutoplayer::pixelsPerUnit() const {
+    return std::max((screenOf({1.0f, 0.0f}) - screenOf({0.0f, 0.0f})).length(), 1e-3f);
+}
+
+// The standing soldier nearest the archer among those on the screen.
+combat::EnemyController* LevelAutoplayer::nearestSoldier() const {
+    const campaign::CPlayerController* archer = campaign::CPlayerController::Instance();
+    if (!archer) return nullptr;
+    const Vec2 from = archer->transform().position().xy();
+    const Vec2 screen = engine_.screenSize();
+    combat::EnemyController* nearest = nullptr;
+    float best = 0.0f;
+    for (const auto& object : engine_.objects()) {
+        if (!shown(object.get())) continue;
+        auto* soldier = object->getComponent<combat::EnemyController>();
+        if (!soldier || soldier->IsEnemyDead || !soldier->enabled()) continue;
+        const Vec2 at = aimPointOf(*soldier, true);
+        const Vec2 onScreen = screenOf(at);
+        if (onScreen.x < 0.0f || onScreen.x > screen.x || onScreen.y < 0.0f || onScreen.y > screen.y) continue;
+        if (at.x <= from.x) continue;
+        const float distance = Vec2::distance(at, from);
+        if (!nearest || distance < best) {
+            nearest = soldier;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+// His head, or the middle of his body, where the figure shows them.
+Vec2 LevelAutoplayer::aimPointOf(const combat::EnemyController& soldier, bool head) const {
+    const platform::Transform& own = soldier.transform();
+    if (const platform::Transform* part = own.find(head ? "Head" : "Body")) return part->position().xy();
+    return own.position().xy() + Vec2{0.0f, head ? 1.7f : 1.15f};
+}
+
+// An arrow in the head: a soldier's health falls while his struck zone reads "Head" (his
+// damage number, where the game shows one, carries the head-shot marker at that moment).
+void LevelAutoplayer::countHeadShots() {
+    std::erase_if(watched_, [](const Watched& w) { return !w.soldier; });
+    for (const auto& object : engine_.objects()) {
+        if (!shown(object.get())) continue;
+        auto* soldier = object->getComponent<combat::EnemyController>();
+        const combat::EnemyStat* stat = soldier ? soldier->enemyStat.get() : nullptr;
+        if (!stat) continue;
+        auto it = std::find_if(watched_.begin(), watched_.end(), [soldier](const Watched& w) { return w.soldier.get() == soldier; });
+        if (it == watched_.end()) {
+            watched_.push_back({soldier, stat->health});
+            continue;
+        }
+        if (stat->health < it->health && soldier->attackPoint == "Head") ++result_.headshots;
+        it->health = stat->health;
+    }
+}
+
+// --- the hand ------------------------------------------------------------------
+
+std::optional<Vec2> LevelAutoplayer::aimedDrag() {
+    const campaign::CPlayerController* archer = campaign::CPlayerController::Instance();
+    combat::EnemyController* soldier = target_.get();
+    if (!archer || !soldier || soldier->IsEnemyDead) return std::nullopt;
+    const campaign::CPlayerCombat* bowHand = archer->playerCombat.get();
+    const Vec2 bow = bowHand && bowHand->startPoint ? bowHand->startPoint->transform().position().xy()
+                                                    : archer->transform().position().xy() + Vec2{0.0f, 1.3f};
+    LaunchRules rules;
+    rules.power = archer->attackPower;
+    rules.gravity = -platform::PhysicsWorld::of(engine_).gravity().y;
+    rules.minDrag = archer->dragRules.minShotDrag;
+    rules.maxDrag = archer->dragRules.maxShotDrag;
+    rules.minAimX = archer->dragRules.minAimX;
+    // Lead a moving soldier by how far he goes while the arrow flies.
+    Vec2 aim = aimPointOf(*soldier, aimAtHead_);
+    std::optional<Vec2> drag;
+    for (int pass = 0; pass < 3; ++pass) {
+        drag = dragToHit(bow, aim, dragLength_, rules);
+        if (!drag) return std::nullopt;
+        const float seconds = flightSeconds(*drag, aim.x - bow.x, rules);
+        aim = aimPointOf(*soldier, aimAtHead_) + seenVelocity_ * seconds;
+    }
+    return rotated(*drag, slipRadians_);
+}
+
+bool LevelAutoplayer::planShot() {
+    aimAtHead_ = random_.chance(settings_.headShotShare);
+    const float slip = settings_.aimSlipDegrees * platform::kDegToRad;
+    slipRadians_ = random_.range(-slip, slip);
+    dragLength_ = random_.range(settings_.dragMin, settings_.dragMax) * (1.0f + random_.range(-settings_.dragSlip, settings_.dragSlip));
+    const std::optional<Vec2> drag = aimedDrag();
+    if (!drag) return false;
+    const Vec2 screen = engine_.screenSize();
+    dragScreen_ = *drag * pixelsPerUnit();
+    // Down beside the archer, so the whole pull stays on the field where it can.
+    float x = screen.x * kPressX;
+    if (x + dragScreen_.x > screen.x * 0.98f) x = std::max(screen.x * kFieldLeft, screen.x * 0.98f - dragScreen_.x);
+    const float low = screen.y * kFieldBottom;
+    const float high = screen.y * kFieldTop;
+    float y = screen.y * 0.5f - dragScreen_.y * 0.5f;
+    y = std::min(y, high - std::max(dragScreen_.y, 0.0f));
+    y = std::max(y, low - std::min(dragScreen_.y, 0.0f));
+    pressScreen_ = {x, std::clamp(y, low, high)};
+    return true;
+}
+
+void LevelAutoplayer::releaseTouch() {
+    if (!touching_) return;
+    engine_.input().injectPointerUp(pressScreen_ + dragScreen_);
+    touching_ = false;
+}
+
+void LevelAutoplayer::tap(platform::ui::Button& button) {
+    const auto* rect = button.gameObject().getComponent<platform::ui::RectTransform>();
+    if (!rect) return;
+    tapAt_ = rect->screenRect().center();
+    engine_.input().injectPointerDown(tapAt_);
+    releasePending_ = true;
+    pressedAt_ = engine_.time().realtimeSinceStartup;
+}
+
+// --- the level -------------------------------------------------------------------
+
+void LevelAutoplayer::play() {
+    campaign::CampaignManager* level = campaign::CampaignManager::Instance();
+    campaign::CPlayerController* archer = campaign::CPlayerController::Instance();
+    if (!level || !archer) {
+        giveUp();
+        return;
+    }
+    countHeadShots();
+    if (level->IsWinGame || level->IsloseGame) {
+        finishLevel(level->IsWinGame);
+        return;
+    }
+    const double now = engine_.time().time;
+    if (now - levelStart_ > settings_.giveUpSeconds) {
+        giveUp();
+        return;
+    }
+    const bool standing = !archer->IsMoving && !archer->IsDie;
+
+    // Follow the soldier in sight: who he is and how he moves.
+    combat::EnemyController* nearest = standing ? nearestSoldier() : nullptr;
+    if (hand_ == Hand::Resting && nearest != target_.get()) {
+        target_ = nearest;
+        targetSince_ = now;
+        lastSeenAt_ = -1.0;
+        seenVelocity_ = {};
+    }
+    if (combat::EnemyController* soldier = target_.get()) {
+        const Vec2 at = aimPointOf(*soldier, true);
+        const double dt = now - lastSeenAt_;
+        if (lastSeenAt_ >= 0.0 && dt > 1e-6) seenVelocity_ = seenVelocity_ * 0.6f + ((at - lastSeen_) * (1.0f / static_cast<float>(dt))) * 0.4f;
+        lastSeen_ = at;
+        lastSeenAt_ = now;
+    }
+
+    const float elapsed = static_cast<float>(now - handSince_);
+    switch (hand_) {
+        case Hand::Resting:
+            if (!standing || !target_ || elapsed < restFor_) return;
+            if (now - targetSince_ < settings_.reactionSeconds) return;
+            if (!planShot()) return;
+            engine_.input().injectPointerDown(pressScreen_);
+            touching_ = true;
+            hand_ = Hand::Pulling;
+            handSince_ = now;
+            break;
+        case Hand::Pulling:
+        case Hand::Holding: {
+            if (!standing) {
+                releaseTouch();
+                hand_ = Hand::Resting;
+                handSince_ = now;
+                restFor_ = 0.0f;
+                return;
+            }
+            // The eye follows the soldier while the hand pulls.
+            if (const std::optional<Vec2> drag = aimedDrag()) dragScreen_ = *drag * pixelsPerUnit();
+            const float k = hand_ == Hand::Holding ? 1.0f : std::min(1.0f, elapsed / std::max(settings_.pullSeconds, 1e-3f));
+            engine_.input().injectPointerMove(pressScreen_ + dragScreen_ * k);
+            if (hand_ == Hand::Pulling && k >= 1.0f) {
+                hand_ = Hand::Holding;
+                handSince_ = now;
+            } else if (hand_ == Hand::Holding && elapsed >= settings_.holdSeconds) {
+                releaseTouch();
+                ++result_.arrows;
+                hand_ = Hand::Resting;
+                handSince_ = now;
+                restFor_ = random_.range(settings_.restMin, settings_.restMax);
+            }
+            break;
+        }
+    }
+}
+
+void LevelAutoplayer::finishLevel(bool won) {
+    releaseTouch();
+    hand_ = Hand::Resting;
+    result_.finished = true;
+    result_.won = won;
+    result_.seconds = engine_.time().time - levelStart_;
+    if (const campaign::CPlayerController* archer = campaign::CPlayerController::Instance()) {
+        if (const campaign::CPlayerStat* stat = archer->cPlayerStat.get()) {
+            result_.health = static_cast<int>(std::lround(std::max(stat->health, 0.0f)));
+            result_.maxHealth = static_cast<int>(std::lround(stat->maxHealth));
+        }
+    }
+    if (settings_.printResult) {
+        std::printf("%s\n", result_.line().c_str());
+        std::fflush(stdout);
+    }
+    panelSince_ = -1.0;
+    pressedAt_ = -1.0;
+    phase_ = Phase::LeavingPanel;
+}
+
+void LevelAutoplayer::leavePanel() {
+    const double now = engine_.time().realtimeSinceStartup;
+    if (!campaign::CampaignManager::Instance() || engine_.scenes().activeBuildIndex() != levelScene_) {
+        phase_ = Phase::LoadingMenu;
+        return;
+    }
+    if (releasePending_) return;
+    const bool retapDue = pressedAt_ < 0.0 || now - pressedAt_ > kRetapSeconds;
+    // An advertisement over the screen is closed first, once its close button is offered.
+    if (const auto* ad = engine_.findObjectOfType<platform::SimulatedAdOverlay>(); ad && ad->fullScreenVisible()) {
+        platform::ui::Button* close = ad->closeButton();
+        if (close && shown(&close->gameObject()) && close->isInteractable() && retapDue) tap(*close);
+        panelSince_ = -1.0;
+        return;
+    }
+    const campaign::CampaignUIController* controls = campaign::CampaignUIController::Instance();
+    if (!controls) return;
+    platform::GameObject* panel = result_.won ? controls->WinGameUI.get() : controls->LoseGameUI.get();
+    if (!shown(panel)) return;
+    if (panelSince_ < 0.0) panelSince_ = now;
+    if (now - panelSince_ < settings_.panelSettleSeconds || !retapDue) return;
+    platform::Transform* home = panel->transform().find("Card/Home");
+    auto* button = home ? home->gameObject().getComponent<platform::ui::Button>() : nullptr;
+    if (button && shown(&button->gameObject()) && button->isInteractable()) tap(*button);
+}
+
+void LevelAutoplayer::waitForMenu() {
+    // The menu stands once the level is gone and no load is under way any more.
+    if (campaign::CampaignManager::Instance() || engine_.scenes().activeBuildIndex() == levelScene_) return;
+    phase_ = Phase::Done;
+    QuitRequest::ask(result_.finished ? 0 : 1);
+}
+
+void LevelAutoplayer::giveUp() {
+    releaseTouch();
+    result_.finished = false;
+    result_.seconds = engine_.time().time - levelStart_;
+    if (settings_.printResult) {
+        std::printf("%s\n", result_.line().c_str());
+        std::fflush(stdout);
+    }
+    phase_ = Phase::Done;
+    QuitRequest::ask(1);
+}
+
+}  // namespace content

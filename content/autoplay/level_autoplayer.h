@@ -1,0 +1,121 @@
+#pragma once
+// Plays a campaign level as a player would, through the game's own touch input only. It
+// watches what is on the screen - the archer, the soldiers still standing, the HUD and the
+// panels - and, while the archer stands at a stop point, drags from beside him towards the
+// nearest soldier (mostly at the head, with a small seeded slip of the hand), releases, rests,
+// and shoots again. When the level ends it prints one result line, closes an advertisement
+// that covers the screen, presses the result panel's home button and, once the menu scene has
+// loaded, asks the app to quit. It lives as an engine system, so it outlasts the scene loads.
+
+#include "content/autoplay/autoplay_result.h"
+#include "content/autoplay/launch_solver.h"
+#include "platform/core/engine.h"
+#include "platform/core/engine_system.h"
+#include "platform/core/handle.h"
+#include "platform/core/random.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace combat {
+class EnemyController;
+}  // namespace combat
+namespace platform::ui {
+class Button;
+}
+
+namespace content {
+
+struct AutoplaySettings {
+    std::uint64_t seed = 1;
+    float headShotShare = 0.8f;    // of the shots aimed at the head; the rest go for the body
+    float aimSlipDegrees = 0.8f;   // the hand's slip of the aim, at most, either way
+    float dragSlip = 0.02f;        // and of the drag's length, as a share
+    float dragMin = 14.5f;         // the drag length a shot starts from (world units)
+    float dragMax = 17.5f;
+    float reactionSeconds = 0.45f; // before the first shot at a soldier who has just appeared
+    float pullSeconds = 0.3f;      // from the press to the full drag
+    float holdSeconds = 0.12f;     // held at full drag before letting go
+    float restMin = 0.45f;         // between a release and the next press
+    float restMax = 0.85f;
+    float panelSettleSeconds = 0.8f;  // real seconds a panel is looked at before a press on it
+    double giveUpSeconds = 600.0;     // game time after which the run stops unfinished
+    bool printResult = true;          // the result line on standard output
+};
+
+class LevelAutoplayer : public platform::EngineSystem {
+public:
+    enum class Phase { WaitingForLevel, Playing, LeavingPanel, LoadingMenu, Done };
+
+    LevelAutoplayer(platform::Engine& engine, AutoplaySettings settings);
+
+    // Adds the player to the engine (once; a second call returns the first).
+    static LevelAutoplayer& start(platform::Engine& engine, const AutoplaySettings& settings);
+
+    void lateFrame() override;
+
+    Phase phase() const { return phase_; }
+    const AutoplayResult& result() const { return result_; }
+    // The level is over, its panel left and the menu loaded.
+    bool done() const { return phase_ == Phase::Done; }
+
+private:
+    enum class Hand { Resting, Pulling, Holding };
+
+    void play();
+    void finishLevel(bool won);
+    void leavePanel();
+    void waitForMenu();
+    void giveUp();
+
+    // What the player sees.
+    combat::EnemyController* nearestSoldier() const;
+    platform::Vec2 aimPointOf(const combat::EnemyController& soldier, bool head) const;
+    platform::Vec2 screenOf(platform::Vec2 world) const;
+    float pixelsPerUnit() const;
+    void countHeadShots();
+
+    // The hand.
+    bool planShot();
+    std::optional<platform::Vec2> aimedDrag();
+    void releaseTouch();
+    void tap(platform::ui::Button& button);
+
+    platform::Engine& engine_;
+    AutoplaySettings settings_;
+    platform::Random random_;
+    Phase phase_ = Phase::WaitingForLevel;
+    AutoplayResult result_;
+    double levelStart_ = 0.0;
+    int levelScene_ = -1;
+
+    Hand hand_ = Hand::Resting;
+    bool touching_ = false;
+    double handSince_ = 0.0;
+    float restFor_ = 0.0f;
+    platform::Vec2 pressScreen_;
+    platform::Vec2 dragScreen_;
+    platform::Ref<combat::EnemyController> target_;
+    bool aimAtHead_ = true;
+    float slipRadians_ = 0.0f;
+    float dragLength_ = 16.0f;
+    platform::Vec2 lastSeen_;
+    double lastSeenAt_ = -1.0;
+    platform::Vec2 seenVelocity_;
+    double targetSince_ = 0.0;
+
+    struct Watched {
+        platform::Ref<combat::EnemyController> soldier;
+        float health = 0.0f;
+    };
+    std::vector<Watched> watched_;
+
+    double panelSince_ = -1.0;
+    double pressedAt_ = -1.0;
+    bool releasePending_ = false;
+    platform::Vec2 tapAt_;
+};
+
+}  // namespace content
