@@ -6,6 +6,7 @@
 #include "campaign/cplayer_controller.h"
 #include "campaign/cplayer_stat.h"
 #include "campaign/enemy_level_1.h"
+#include "campaign/pause_campaign_ui.h"
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
 #include "combat/object_pooler.h"
@@ -254,6 +255,24 @@ TEST_F(LevelSceneTest, TheTitlesPlayButtonLoadsLevel1BehindTheLoadingPanel) {
     EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kLevel1SceneIndex);
     ASSERT_NE(campaign::CampaignManager::Instance(), nullptr);
     EXPECT_EQ(campaign::CampaignManager::Instance()->id, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelSceneTest, QuittingAPausedLevelToTheTitleSetsGameTimeGoingAgain) {
+    content::registerCampaignBuildScenes(*engine_, false);
+    engine_->scenes().load(content::kLevel1SceneIndex);
+    frames(3);
+    auto* controls = campaign::CampaignUIController::Instance();
+    ASSERT_NE(controls, nullptr);
+    controls->ActivatePauseGameUI();
+    ASSERT_FLOAT_EQ(engine_->time().timeScale, 0.0f);
+    controls->PauseGameUI->getComponent<campaign::PauseCampaignUI>()->QuitGame();
+    frames(30);
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
+    EXPECT_FLOAT_EQ(engine_->time().timeScale, 1.0f);
 }
 
 }  // namespace
