@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game (Release) and starts it. With a display it opens the window;
-# without one it runs the start-up scene headless and writes screenshots into
-# screenshots/ (printing their paths). Extra arguments go to the game, e.g.
+# Builds the game (Release) and starts it. With a display it opens the window on
+# the title screen; without one level 1 plays itself headless and screenshots are
+# written into screenshots/ (printing their paths). Extra arguments go to the game, e.g.
 #   ./scripts/play.sh --scene gallery
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,12 +16,13 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
 
-echo "No display found: running headless and saving screenshots instead."
+echo "No display found: playing level 1 headless by itself and saving screenshots instead."
 mkdir -p screenshots
 export SDL_AUDIODRIVER=dummy
-"$game" --headless --data-dir build/play/data \
-  --screenshot screenshots/start.png --at 0 \
-  --screenshot screenshots/after-2s.png --at 2 \
-  --screenshot screenshots/after-5s.png --at 5 \
+rm -rf build/play/data
+"$game" --headless --data-dir build/play/data --seed 1 --scene campaign:1 --autoplay \
+  --screenshot screenshots/level1-start.png --at 1 \
+  --screenshot screenshots/level1-wave1.png --at 5 \
+  --screenshot screenshots/level1-wave2.png --at 12 \
   "$@"
 echo "Screenshots are in $(pwd)/screenshots/"

@@ -6,7 +6,7 @@
 namespace game {
 
 // The scene the game starts in without --scene.
-inline constexpr const char* kDefaultScene = "demo";
+inline constexpr const char* kDefaultScene = "title";
 
 void registerScenes(content::SceneDirectory& directory);
 

@@ -188,7 +188,7 @@ void buildDemoScene(Engine& engine) {
 }
 
 void registerDemoScenes(SceneDirectory& directory) {
-    directory.add("demo", "A painted countryside with the game's name (the start-up scene for now)",
+    directory.add("demo", "A painted countryside with the game's name and an archer at practice",
                   [](Engine& engine, const SceneLaunch&) { buildDemoScene(engine); });
 }
 

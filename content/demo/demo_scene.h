@@ -1,7 +1,6 @@
 #pragma once
-// The start-up scene while the game's own scenes are being built: a painted
-// countryside with the game's name, an archer facing a target, and leaves on
-// the wind. Registered as "demo".
+// A painted countryside with the game's name, an archer facing a target, and
+// leaves on the wind. Registered as "demo".
 
 #include "content/scenes/scene_directory.h"
 

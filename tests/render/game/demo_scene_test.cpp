@@ -18,7 +18,7 @@ Rgb rgb(std::uint32_t p) { return {static_cast<int>((p >> 16) & 0xFF), static_ca
 
 }  // namespace
 
-// The start-up scene is what a player sees first: sky above, earth below, the
+// The demo shows the game's look at a glance: sky above, earth below, the
 // name in the middle of the sky, leaves already in the air.
 TEST(DemoScene, LooksLikeTheGame) {
     Engine engine;
