@@ -1,5 +1,6 @@
 #include "platform/anim/figure_painter.h"
 
+#include "platform/render/shape_mesh_cache.h"
 #include "platform/render/tessellate.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ float stepScale(int step) { return std::exp2(static_cast<float>(step) / 4.0f); }
 
 }  // namespace
 
-void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint) {
+void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint, const Rect* visible) {
     // Meshes are keyed by shape; holding the figure's data keeps those keys from
     // ever naming the shapes of another figure.
     if (caching_ && skeleton.sharedData() != cachedFor_) {
@@ -139,7 +140,7 @@ void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint) 
                 list.setTransform(base);
                 ++k;
             } else {
-                k += paintRun(list, *attachment, k, skeleton, bone, toScreen, color);
+                k += paintRun(list, *attachment, k, skeleton, bone, toScreen, color, visible);
             }
         }
     }
@@ -147,13 +148,14 @@ void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint) 
 }
 
 std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment, std::size_t first,
-                                    const Skeleton& skeleton, int bone, const Transform2D& toScreen, Color color) {
+                                    const Skeleton& skeleton, int bone, const Transform2D& toScreen, Color color,
+                                    const Rect* visible) {
     const int step = scaleStep(toScreen.averageScale());
     const float s = stepScale(step);
     const Transform2D place = toScreen * Transform2D::scaling({1.0f / s, 1.0f / s});
     Mesh& m = meshes_[&attachment.shapes[first]];
     if (m.built && m.step == step && m.feather == list.featherWidth()) {
-        list.addMesh(m.vertices, m.indices, place, color);
+        if (!meshOffScreen(m.bounds, place, visible)) list.addMesh(m.vertices, m.indices, place, color);
         return m.shapeCount;
     }
     // Cut the run at this scale straight into the list, keep a copy, then put the
@@ -173,6 +175,7 @@ std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment
     m.vertices.assign(vertices.begin() + firstVertex, vertices.end());
     m.indices.clear();
     for (std::size_t k = firstIndex; k < indices.size(); ++k) m.indices.push_back(indices[k] - firstVertex);
+    m.bounds = meshBounds(m.vertices);
     m.shapeCount = end - first;
     m.step = step;
     m.feather = list.featherWidth();

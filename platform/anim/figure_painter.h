@@ -19,7 +19,8 @@ public:
     explicit FigurePainter(bool caching = true) : caching_(caching) {}
 
     // Paints through the list's current transform (figure space -> screen), tinted.
-    void paint(DrawList& list, const Skeleton& skeleton, Color tint = Color::white());
+    // Kept meshes wholly outside `visible` (reference pixels) are skipped.
+    void paint(DrawList& list, const Skeleton& skeleton, Color tint = Color::white(), const Rect* visible = nullptr);
 
 private:
     // The triangles of a run of shapes that follow one another in an attachment
@@ -27,6 +28,7 @@ private:
     struct Mesh {
         std::vector<DrawVertex> vertices;  // bone space scaled by the step's scale, untinted
         std::vector<std::uint32_t> indices;
+        Rect bounds;                       // of the vertices
         std::size_t shapeCount = 0;        // shapes of the run
         int step = 0;
         float feather = 0.0f;
@@ -35,7 +37,7 @@ private:
 
     // Paints the run starting at `first` and returns how many shapes it covers.
     std::size_t paintRun(DrawList& list, const Attachment& attachment, std::size_t first, const Skeleton& skeleton,
-                         int bone, const Transform2D& toScreen, Color color);
+                         int bone, const Transform2D& toScreen, Color color, const Rect* visible);
 
     bool caching_;
     std::shared_ptr<const SkeletonData> cachedFor_;

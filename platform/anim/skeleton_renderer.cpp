@@ -13,9 +13,9 @@ void SkeletonRenderer::awake() {
     if (!animation_) animation_ = gameObject().getComponent<SkeletonAnimation>();
 }
 
-void SkeletonRenderer::draw(DrawList& list, const RenderView&) {
+void SkeletonRenderer::draw(DrawList& list, const RenderView& view) {
     if (!animation_) return;
-    painter_.paint(list, animation_->posedSkeleton(), color());
+    painter_.paint(list, animation_->posedSkeleton(), color(), &view.visibleScreen);
 }
 
 }  // namespace platform

@@ -27,7 +27,9 @@ bool cutSpaceOf(const Transform2D& m, Transform2D& k) {
     return true;
 }
 
-Rect boundsOf(std::span<const DrawVertex> vertices) {
+}  // namespace
+
+Rect meshBounds(std::span<const DrawVertex> vertices) {
     if (vertices.empty()) return {};
     Vec2 lo = vertices.front().position, hi = lo;
     for (const DrawVertex& v : vertices) {
@@ -37,7 +39,9 @@ Rect boundsOf(std::span<const DrawVertex> vertices) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool outside(const Rect& box, const Transform2D& t, const Rect& visible) {
+bool meshOffScreen(const Rect& box, const Transform2D& t, const Rect* visibleArea) {
+    if (!visibleArea || visibleArea->width <= 0.0f || visibleArea->height <= 0.0f) return false;
+    const Rect& visible = *visibleArea;
     const Vec2 corners[4] = {t.apply({box.left(), box.bottom()}), t.apply({box.right(), box.bottom()}),
                              t.apply({box.right(), box.top()}), t.apply({box.left(), box.top()})};
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
@@ -49,8 +53,6 @@ bool outside(const Rect& box, const Transform2D& t, const Rect& visible) {
     }
     return maxX < visible.left() || minX > visible.right() || maxY < visible.bottom() || minY > visible.top();
 }
-
-}  // namespace
 
 Transform2D ShapeMeshCache::placement(const Transform2D& toScreen) const {
     Transform2D place = toScreen * fromCut_;
@@ -79,8 +81,7 @@ void ShapeMeshCache::paint(DrawList& list, std::span<const VectorShape> shapes, 
     const bool opaque = tint.a >= 0.999f;
     if (fits(shapes, cutSpace, list.featherWidth(), opaque)) {
         const Transform2D place = placement(toScreen);
-        const bool culling = visible && visible->width > 0.0f && visible->height > 0.0f;
-        if (culling && outside(bounds_, place, *visible)) return;
+        if (meshOffScreen(bounds_, place, visible)) return;
         list.addMesh(vertices_, indices_, place, tint);
         return;
     }
@@ -108,7 +109,7 @@ void ShapeMeshCache::paint(DrawList& list, std::span<const VectorShape> shapes, 
     shapes_.assign(shapes.begin(), shapes.end());
     cutSpace_ = cutSpace;
     fromCut_ = inverseLinear(cutSpace);
-    bounds_ = boundsOf(vertices_);
+    bounds_ = meshBounds(vertices_);
     feather_ = list.featherWidth();
     opaque_ = opaque;
     built_ = true;

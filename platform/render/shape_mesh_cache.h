@@ -12,6 +12,12 @@
 
 namespace platform {
 
+// The box around a cut mesh's vertices, in the space they were cut in.
+Rect meshBounds(std::span<const DrawVertex> vertices);
+// True when that box, carried to the screen by `place`, lies wholly outside
+// `visible` (reference pixels); null or empty `visible`: never.
+bool meshOffScreen(const Rect& bounds, const Transform2D& place, const Rect* visible);
+
 class ShapeMeshCache {
 public:
     // Paints the shapes through the list's current transform, tinted. `visible`

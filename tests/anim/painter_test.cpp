@@ -92,6 +92,31 @@ TEST_F(PainterFixture, AShapeBoundToAnotherBoneFollowsThatBone) {
 
 namespace {
 
+TEST_F(PainterFixture, KeptMeshesOffTheScreenAreSkipped) {
+    const Rect screen{0, 0, 1280, 720};
+    FigurePainter painter;
+    auto trianglesAt = [&](float shift, const Rect* visible) {
+        list.clear();
+        list.setTransform(Transform2D::translation({shift, 0}) * view);
+        painter.paint(list, skeleton, Color::white(), visible);
+        return list.triangleCount();
+    };
+    const std::size_t whole = trianglesAt(0.0f, &screen);  // cuts, and paints while cutting
+    ASSERT_GT(whole, 0u);
+    EXPECT_EQ(trianglesAt(0.0f, &screen), whole) << "kept meshes on the screen all paint";
+    // Shapes that ride on other bones are cut afresh every frame and not skipped;
+    // everything else of a figure far off the screen is.
+    const std::size_t farRight = trianglesAt(3000.0f, &screen);
+    EXPECT_LT(farRight, whole / 2);
+    EXPECT_EQ(trianglesAt(-3000.0f, &screen), farRight);
+    // Moved until only its leftmost pixel is on the screen, the figure still shows that much.
+    trianglesAt(0.0f, &screen);
+    float left = 1e9f;
+    for (const DrawVertex& v : list.vertices()) left = std::min(left, v.position.x);
+    EXPECT_GT(trianglesAt(1279.0f - left, &screen), farRight) << "a mesh across the edge paints";
+    EXPECT_EQ(trianglesAt(3000.0f, nullptr), whole) << "without a screen nothing is skipped";
+}
+
 TEST(FigurePainterTest, SwitchingToAnotherFigureDrawsTheOtherFigure) {
     auto tester = animtest::loadTestFigure();
     auto other = parseSkeletonJson(R"({"name":"dot","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
