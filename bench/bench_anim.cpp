@@ -9,10 +9,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+// The counting allocator below pairs malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace platform;
 
@@ -97,6 +115,16 @@ double trianglesPerFigure() {
     return static_cast<double>(crowd.list.triangleCount()) / kFigures;
 }
 
+// Heap allocations of a steady frame of the crowd (after the meshes are cut).
+long allocationsPerFrame() {
+    Crowd crowd;
+    for (int i = 0; i < 30; ++i) crowd.poseAndDrawAll();
+    constexpr int kFrames = 300;
+    const long before = g_allocations.load();
+    for (int i = 0; i < kFrames; ++i) crowd.poseAndDrawAll();
+    return (g_allocations.load() - before) / kFrames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,5 +134,6 @@ int main(int argc, char** argv) {
     std::printf("bench: anim_pose_40 %.1f us\n", microsecondsPerFrame([](Crowd& c) { c.poseAll(); }));
     std::printf("bench: anim_pose_draw_40 %.1f us\n", microsecondsPerFrame([](Crowd& c) { c.poseAndDrawAll(); }));
     std::printf("bench: anim_triangles_per_figure %.0f count\n", trianglesPerFigure());
+    std::printf("bench: anim_draw_allocations %ld count\n", allocationsPerFrame());
     return 0;
 }
