@@ -11,11 +11,11 @@ namespace content {
 
 using platform::Engine;
 
-void registerCampaignBuildScenes(Engine& engine, bool autoplay) {
+void registerCampaignBuildScenes(Engine& engine) {
     platform::SceneManager& scenes = engine.scenes();
     if (!scenes.has(kTitleSceneIndex)) scenes.registerScene(kTitleSceneIndex, "title", [](Engine& e) { buildTitleScene(e); });
     if (!scenes.has(kLevel1SceneIndex)) {
-        scenes.registerScene(kLevel1SceneIndex, "campaign:1", [autoplay](Engine& e) { buildLevel1Scene(e, autoplay); });
+        scenes.registerScene(kLevel1SceneIndex, "campaign:1", [](Engine& e) { buildLevel1Scene(e); });
     }
 }
 
@@ -32,7 +32,7 @@ void startAt(Engine& engine, const SceneLaunch& launch, int buildIndex) {
     // A self-playing run is played from outside the scenes, through the touch input, to the
     // result panel and back to the menu.
     if (launch.autoplay) LevelAutoplayer::start(engine, {.seed = launch.seed});
-    registerCampaignBuildScenes(engine, false);
+    registerCampaignBuildScenes(engine);
     engine.scenes().load(buildIndex);
 }
 

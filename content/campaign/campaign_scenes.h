@@ -11,7 +11,7 @@ inline constexpr int kTitleSceneIndex = 0;
 inline constexpr int kLevel1SceneIndex = 2;  // a level's build index is its id + 2
 
 // Registers the title and level 1 with the engine's scene list (each at most once).
-void registerCampaignBuildScenes(platform::Engine& engine, bool autoplay);
+void registerCampaignBuildScenes(platform::Engine& engine);
 void registerCampaignScenes(SceneDirectory& directory);
 
 }  // namespace content

@@ -13,7 +13,6 @@
 #include "content/archer/campaign_archer.h"
 #include "content/archer/campaign_arrow.h"
 #include "content/campaign/hud_layout.h"
-#include "content/campaign/level_autoplay.h"
 #include "content/campaign/level_hud.h"
 #include "content/campaign/level_scenery.h"
 #include "content/enemies/enemy_missiles.h"
@@ -196,11 +195,9 @@ void buildLevelErrorScene(Engine& engine, const std::string& reason) {
     back.setUsesClickHook(false);
 }
 
-bool buildLevel1Scene(Engine& engine, bool autoplay) {
-    return buildLevel1Scene(engine, assetPath(kLevel1LayoutFile), autoplay);
-}
+bool buildLevel1Scene(Engine& engine) { return buildLevel1Scene(engine, assetPath(kLevel1LayoutFile)); }
 
-bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile, bool autoplay) {
+bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile) {
     const campaign::LevelScript& script = campaign::EnemyLevel_1::script();
     std::string error;
     std::optional<LevelData> data = readLevel(layoutFile, script, error);
@@ -238,7 +235,6 @@ bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile, b
 
     LevelHud hud = buildLevelHud(engine, data->hud, level);
     if (archer.stat) archer.stat->healthStat = hud.healthBar;
-    if (autoplay) engine.createObject("Autoplay").addComponent<LevelAutoplay>();
     return true;
 }
 

@@ -17,9 +17,9 @@ inline constexpr const char* kLevel1LayoutFile = "campaign/level_01.json";
 inline constexpr const char* kHudLayoutFile = "campaign/hud.json";
 
 // Builds level 1; false (and the error screen) when its data are bad.
-bool buildLevel1Scene(platform::Engine& engine, bool autoplay);
+bool buildLevel1Scene(platform::Engine& engine);
 // The same from another layout file.
-bool buildLevel1Scene(platform::Engine& engine, const std::filesystem::path& layoutFile, bool autoplay);
+bool buildLevel1Scene(platform::Engine& engine, const std::filesystem::path& layoutFile);
 
 // The scene that stands in for a level whose data could not be read: the reason, and a
 // button back to the title.

@@ -11,6 +11,7 @@
 #include "combat/enemy_controller.h"
 #include "combat/object_pooler.h"
 #include "content/app/app_managers.h"
+#include "content/autoplay/level_autoplayer.h"
 #include "content/campaign/campaign_scenes.h"
 #include "content/campaign/hud_layout.h"
 #include "content/campaign/level_layout.h"
@@ -135,7 +136,7 @@ protected:
     }
     bool build(const std::filesystem::path& layout) {
         Engine::ConstructionScope scope(*engine_);
-        return content::buildLevel1Scene(*engine_, layout, false);
+        return content::buildLevel1Scene(*engine_, layout);
     }
     void frames(int n) { engine_->runFrames(n, 1.0 / 50.0); }
     std::vector<combat::EnemyCombat*> liveEnemies() const {
@@ -217,8 +218,12 @@ namespace {
 class AutoplayTest : public LevelSceneTest {
 protected:
     bool buildPlayed() {
+        content::AutoplaySettings settings;
+        settings.seed = 5;
+        settings.printResult = false;
+        content::LevelAutoplayer::start(*engine_, settings);
         Engine::ConstructionScope scope(*engine_);
-        return content::buildLevel1Scene(*engine_, assetPath(content::kLevel1LayoutFile), true);
+        return content::buildLevel1Scene(*engine_, assetPath(content::kLevel1LayoutFile));
     }
 };
 
@@ -239,7 +244,7 @@ TEST_F(AutoplayTest, TheSelfPlayingArcherWinsLevel1) {
 namespace {
 
 TEST_F(LevelSceneTest, TheTitlesPlayButtonLoadsLevel1BehindTheLoadingPanel) {
-    content::registerCampaignBuildScenes(*engine_, false);
+    content::registerCampaignBuildScenes(*engine_);
     engine_->scenes().load(content::kTitleSceneIndex);
     frames(2);
     ASSERT_EQ(engine_->scenes().activeBuildIndex(), 0);
@@ -262,7 +267,7 @@ TEST_F(LevelSceneTest, TheTitlesPlayButtonLoadsLevel1BehindTheLoadingPanel) {
 namespace {
 
 TEST_F(LevelSceneTest, QuittingAPausedLevelToTheTitleSetsGameTimeGoingAgain) {
-    content::registerCampaignBuildScenes(*engine_, false);
+    content::registerCampaignBuildScenes(*engine_);
     engine_->scenes().load(content::kLevel1SceneIndex);
     frames(3);
     auto* controls = campaign::CampaignUIController::Instance();
