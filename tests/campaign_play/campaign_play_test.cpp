@@ -1,0 +1,83 @@
+// Level 1 played through injected touches only, as `bowfall --autoplay` plays it: won for
+// every seed, the reward paid once into the purse's file and the level marked collected, the
+// menu loaded after the win panel's home button, and a lost level left through the lose panel
+// without a reward.
+
+#include "played_level.h"
+
+#include "campaign/campaign_ui_controller.h"
+#include "combat/archer.h"
+#include "combat/scene_instance.h"
+#include "persistence/save_system.h"
+
+namespace campaign_play {
+namespace {
+
+TEST_F(PlayedLevel, Level1IsWonForEverySeedAndItsRewardIsPaidOnceThroughTheHomeButton) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TearDown();
+        SetUp();
+        content::LevelAutoplayer& player = play(seed);
+        const content::AutoplayResult& result = player.result();
+        ASSERT_TRUE(quit_.requested()) << "the run ends by itself, after " << frames_ << " frames";
+        EXPECT_EQ(quit_.status(), 0);
+        EXPECT_TRUE(player.done());
+        EXPECT_TRUE(result.finished);
+        EXPECT_TRUE(result.won) << result.line();
+        EXPECT_EQ(result.level, 1);
+        EXPECT_EQ(end_.stopPointstt, 2) << "both waves were fought";
+        EXPECT_GE(result.arrows, 4) << "four bowmen take at least one arrow each";
+        EXPECT_LE(result.headshots, result.arrows);
+        EXPECT_GT(result.health, 0);
+        EXPECT_EQ(result.line().rfind("result: won level 1 time ", 0), 0u) << result.line();
+
+        // The home button led to the menu.
+        EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
+        EXPECT_EQ(campaign::CampaignManager::Instance(), nullptr);
+
+        // Paid once: one bow fragment, the three fire arrows, the level's gold besides the
+        // head-shot coins picked up on the field.
+        const auto purse = persistence::SaveSystem::LoadCurrency();
+        ASSERT_TRUE(purse) << "Currency.vesk was written";
+        const persistence::CurrencyData& before = end_.purseAtStart;
+        EXPECT_EQ(purse->fragmentsOfBasicBow, before.fragmentsOfBasicBow + 1);
+        EXPECT_EQ(purse->fireArrow, before.fireArrow + 3);
+        const int extraGold = purse->gold - before.gold - 100;
+        EXPECT_GE(extraGold, 0) << "the level's 100 gold";
+        EXPECT_LE(extraGold, end_.coinHeadshot) << "no more than the head-shot coins besides it";
+        const auto levels = persistence::SaveSystem::LoadCampaignReward();
+        ASSERT_TRUE(levels) << "CampaignReward.vesk was written";
+        ASSERT_FALSE(levels->Levels.empty());
+        EXPECT_TRUE(levels->Levels[0].WasGetReward);
+        for (std::size_t i = 1; i < levels->Levels.size(); ++i) EXPECT_FALSE(levels->Levels[i].WasGetReward) << "level " << i + 1;
+    }
+}
+
+TEST_F(PlayedLevel, ALostLevelIsLeftThroughTheLosePanelsHomeButtonWithoutAReward) {
+    bool struck = false;
+    content::LevelAutoplayer& player = play(3, [&] {
+        // A blow no archer survives, as soon as the first wave is on the field.
+        auto* level = campaign::CampaignManager::Instance();
+        auto* archer = campaign::CPlayerController::Instance();
+        if (struck || !level || !archer || level->stopPointstt < 1 || level->enemyFighting <= 0) return;
+        if (auto* stat = archer->cPlayerStat.get()) stat->health = 1.0f;
+        auto* battle = combat::sceneInstance<combat::CampaignArcher>();
+        ASSERT_NE(battle, nullptr);
+        battle->TakeDamage(50, false, false);
+        struck = true;
+    });
+    ASSERT_TRUE(struck);
+    const content::AutoplayResult& result = player.result();
+    ASSERT_TRUE(quit_.requested());
+    EXPECT_TRUE(result.finished);
+    EXPECT_FALSE(result.won) << result.line();
+    EXPECT_EQ(result.health, 0);
+    EXPECT_EQ(result.line().rfind("result: lost level 1 time ", 0), 0u) << result.line();
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex) << "the lose panel's home button";
+    const auto levels = persistence::SaveSystem::LoadCampaignReward();
+    EXPECT_TRUE(!levels || levels->Levels.empty() || !levels->Levels[0].WasGetReward) << "a lost level pays nothing";
+}
+
+}  // namespace
+}  // namespace campaign_play
