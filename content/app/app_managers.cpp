@@ -2,6 +2,8 @@
 
 #include "ads/ad_settings_loader.h"
 #include "ads/google_ads.h"
+#include "combat/combat_tuning.h"
+#include "content/app/feedback_templates.h"
 #include "economy/items_manager.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/core/game_object.h"
@@ -53,14 +55,19 @@ AppManagersResult createAppManagers(platform::Engine& engine) {
     auto adSettings = ads::loadAdSettings(platform::assetPath("ads/ads.json"));
     if (!adSettings.settings) appendLine(result.error, adSettings.error);
 
-    if (!data.data || !bank || !adSettings.settings) return result;
+    auto combatTuning = combat::loadCombatTuning(platform::assetPath("combat").string());
+    if (!combatTuning.value) appendLine(result.error, combatTuning.error);
+
+    if (!data.data || !bank || !adSettings.settings || !combatTuning.value) return result;
 
     shell::GameData& game = *data.data;
     keptObject(engine, "AppDesignerData").addComponent<AppDesignerData>(game.purse);
     keptObject(engine, "ItemsManager").addComponent<economy::ItemsManager>(std::move(game.catalogue));
     keptObject(engine, "AudioManager").addComponent<shell::AudioManager>(bank->entries());
     keptObject(engine, "GoogleAds").addComponent<ads::GoogleAds>(std::move(*adSettings.settings));
-    keptObject(engine, "GameManager").addComponent<shell::GameManager>(std::move(game.manager));
+    auto& gameManager = keptObject(engine, "GameManager").addComponent<shell::GameManager>(std::move(game.manager));
+    gameManager.popupDamage = damagePopupTemplate(combatTuning.value->feedback);
+    gameManager.popupBlockhit = blockPopupTemplate(combatTuning.value->feedback);
     result.ok = true;
     return result;
 }
