@@ -6,31 +6,14 @@
 #include "platform/anim/figure_painter.h"
 #include "platform/core/engine.h"
 #include "platform/storage/asset_folder.h"
+#include "bench/support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <cstdio>
 #include <memory>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting allocator below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace platform;
 
@@ -120,9 +103,9 @@ long allocationsPerFrame() {
     Crowd crowd;
     for (int i = 0; i < 30; ++i) crowd.poseAndDrawAll();
     constexpr int kFrames = 300;
-    const long before = g_allocations.load();
+    const long before = bench::heapAllocations();
     for (int i = 0; i < kFrames; ++i) crowd.poseAndDrawAll();
-    return (g_allocations.load() - before) / kFrames;
+    return (bench::heapAllocations() - before) / kFrames;
 }
 
 }  // namespace

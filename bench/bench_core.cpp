@@ -2,28 +2,11 @@
 
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
+#include "bench/support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting allocator below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -61,10 +44,10 @@ BENCHMARK(BM_FrameWith200Sequences);
 
 long allocationsPerFrame() {
     World world;
-    const long before = g_allocations.load();
+    const long before = bench::heapAllocations();
     constexpr int kFrames = 300;
     world.engine.runFrames(kFrames, 1.0 / 60.0);
-    return (g_allocations.load() - before) / kFrames;
+    return (bench::heapAllocations() - before) / kFrames;
 }
 
 }  // namespace

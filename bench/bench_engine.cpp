@@ -10,32 +10,15 @@
 #include "platform/physics/collision2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
+#include "bench/support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting allocator below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -356,9 +339,9 @@ double engineOverRaw() {
 long allocationsPerFrame() {
     EngineScene scene;
     constexpr long kFrames = 1000;
-    const long before = g_allocations.load();
+    const long before = bench::heapAllocations();
     for (long i = 0; i < kFrames; ++i) scene.frame();
-    return (g_allocations.load() - before + kFrames - 1) / kFrames;
+    return (bench::heapAllocations() - before + kFrames - 1) / kFrames;
 }
 
 }  // namespace

@@ -7,30 +7,13 @@
 #include "platform/render/render_system.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "bench/support/allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The counting allocator below pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -110,9 +93,9 @@ std::size_t trianglesPerFrame() {
 long allocationsPerFrame() {
     Battle battle;
     constexpr int kFrames = 300;
-    const long before = g_allocations.load();
+    const long before = bench::heapAllocations();
     battle.engine.runFrames(kFrames, 1.0 / 60.0);
-    return (g_allocations.load() - before) / kFrames;
+    return (bench::heapAllocations() - before) / kFrames;
 }
 
 }  // namespace
