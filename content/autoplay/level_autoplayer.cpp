@@ -191,6 +191,19 @@ void LevelAutoplayer::releaseTouch() {
     touching_ = false;
 }
 
+// Low on health, the healer button (while it offers a healer and is not cooling down).
+void LevelAutoplayer::healWhenLow() {
+    const campaign::CPlayerController* archer = campaign::CPlayerController::Instance();
+    const campaign::CampaignUIController* controls = campaign::CampaignUIController::Instance();
+    const campaign::CPlayerStat* stat = archer ? archer->cPlayerStat.get() : nullptr;
+    if (!stat || !controls || archer->IsDie || stat->maxHealth <= 0.0f) return;
+    if (stat->health > stat->maxHealth * settings_.healBelow) return;
+    if (controls->Health <= 0) return;
+    platform::GameObject* healer = controls->healthGO.get();
+    auto* button = healer ? healer->getComponent<platform::ui::Button>() : nullptr;
+    if (button && shown(healer) && button->isInteractable()) tap(*button);
+}
+
 void LevelAutoplayer::tap(platform::ui::Button& button) {
     const auto* rect = button.gameObject().getComponent<platform::ui::RectTransform>();
     if (!rect) return;
@@ -220,6 +233,7 @@ void LevelAutoplayer::play() {
         return;
     }
     const bool standing = !archer->IsMoving && !archer->IsDie;
+    if (hand_ == Hand::Resting && !releasePending_) healWhenLow();
 
     // Follow the soldier in sight: who he is and how he moves.
     combat::EnemyController* nearest = standing ? nearestSoldier() : nullptr;

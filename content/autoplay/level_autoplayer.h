@@ -40,6 +40,7 @@ struct AutoplaySettings {
     float holdSeconds = 0.12f;     // held at full drag before letting go
     float restMin = 0.45f;         // between a release and the next press
     float restMax = 0.85f;
+    float healBelow = 0.35f;          // share of full health at which the healer button is pressed
     float panelSettleSeconds = 0.8f;  // real seconds a panel is looked at before a press on it
     double giveUpSeconds = 600.0;     // game time after which the run stops unfinished
     bool printResult = true;          // the result line on standard output
@@ -81,6 +82,7 @@ private:
     bool planShot();
     std::optional<platform::Vec2> aimedDrag();
     void releaseTouch();
+    void healWhenLow();
     void tap(platform::ui::Button& button);
 
     platform::Engine& engine_;

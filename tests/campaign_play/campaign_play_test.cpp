@@ -79,5 +79,26 @@ TEST_F(PlayedLevel, ALostLevelIsLeftThroughTheLosePanelsHomeButtonWithoutAReward
     EXPECT_TRUE(!levels || levels->Levels.empty() || !levels->Levels[0].WasGetReward) << "a lost level pays nothing";
 }
 
+TEST_F(PlayedLevel, LowOnHealthTheHealerButtonIsPressedOnce) {
+    bool wounded = false;
+    content::LevelAutoplayer& player = play(2, [&] {
+        auto* level = campaign::CampaignManager::Instance();
+        auto* archer = campaign::CPlayerController::Instance();
+        if (wounded || !level || !archer || level->stopPointstt < 1 || level->enemyFighting <= 0) return;
+        if (auto* stat = archer->cPlayerStat.get()) {
+            stat->health = 20.0f;
+            stat->UpdateUI();
+            wounded = true;
+        }
+    });
+    ASSERT_TRUE(wounded);
+    const content::AutoplayResult& result = player.result();
+    EXPECT_TRUE(result.won) << result.line();
+    EXPECT_GT(result.health, 35) << "healed to full on the way";
+    const auto purse = persistence::SaveSystem::LoadCurrency();
+    ASSERT_TRUE(purse);
+    EXPECT_EQ(purse->healers, end_.purseAtStart.healers - 1) << "one healer, not one a frame";
+}
+
 }  // namespace
 }  // namespace campaign_play
