@@ -9,6 +9,7 @@
 #include "combat/archer.h"
 #include "combat/scene_instance.h"
 #include "persistence/save_system.h"
+#include "shell/game_manager.h"
 
 namespace campaign_play {
 namespace {
@@ -98,6 +99,26 @@ TEST_F(PlayedLevel, LowOnHealthTheHealerButtonIsPressedOnce) {
     const auto purse = persistence::SaveSystem::LoadCurrency();
     ASSERT_TRUE(purse);
     EXPECT_EQ(purse->healers, end_.purseAtStart.healers - 1) << "one healer, not one a frame";
+}
+
+TEST_F(PlayedLevel, AnAdvertisementOverTheWinPanelIsClosedBeforeTheHomeButton) {
+    bool adShown = false;
+    bool allowed = false;
+    content::LevelAutoplayer& player = play(1, [&] {
+        // Long enough since the last interstitial: one is due when the level ends.
+        if (auto* game = shell::GameManager::Instance(); game && !allowed && campaign::CampaignManager::Instance()) {
+            game->IsAdsLoaded = true;
+            allowed = true;
+        }
+        if (const auto* ad = engine_->findObjectOfType<SimulatedAdOverlay>(); ad && ad->fullScreenVisible()) adShown = true;
+    });
+    EXPECT_TRUE(adShown) << "the interstitial came up after the level";
+    EXPECT_TRUE(player.result().won);
+    EXPECT_TRUE(player.done());
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
+    const auto levels = persistence::SaveSystem::LoadCampaignReward();
+    ASSERT_TRUE(levels && !levels->Levels.empty());
+    EXPECT_TRUE(levels->Levels[0].WasGetReward);
 }
 
 }  // namespace
