@@ -30,6 +30,8 @@ constexpr float kFieldBottom = 0.37f;
 constexpr float kFieldTop = 0.88f;
 constexpr float kFieldLeft = 0.04f;
 constexpr float kPressX = 0.09f;
+// The menu's build index.
+constexpr int kMenuScene = 0;
 // A press on a button that did nothing is tried again after this many real seconds.
 constexpr double kRetapSeconds = 2.0;
 
@@ -59,9 +61,14 @@ void LevelAutoplayer::lateFrame() {
     switch (phase_) {
         case Phase::WaitingForLevel: {
             const campaign::CampaignManager* level = campaign::CampaignManager::Instance();
-            if (!level || !campaign::CPlayerController::Instance()) return;
+            if (!level || !campaign::CPlayerController::Instance()) {
+                pressPlayOnTheMenu();
+                return;
+            }
             levelStart_ = engine_.time().time;
             levelScene_ = engine_.scenes().activeBuildIndex();
+            panelSince_ = -1.0;
+            pressedAt_ = -1.0;
             result_ = {};
             result_.level = level->id + 1;
             handSince_ = levelStart_;
@@ -189,6 +196,21 @@ void LevelAutoplayer::releaseTouch() {
     if (!touching_) return;
     engine_.input().injectPointerUp(pressScreen_ + dragScreen_);
     touching_ = false;
+}
+
+// A run started on the title screen goes into the level by its play button.
+void LevelAutoplayer::pressPlayOnTheMenu() {
+    const double now = engine_.time().realtimeSinceStartup;
+    if (releasePending_ || engine_.scenes().activeBuildIndex() != kMenuScene) return;
+    platform::GameObject* play = engine_.find("Play");
+    auto* button = play ? play->getComponent<platform::ui::Button>() : nullptr;
+    if (!button || !button->isInteractable()) {
+        panelSince_ = -1.0;
+        return;
+    }
+    if (panelSince_ < 0.0) panelSince_ = now;
+    if (now - panelSince_ < settings_.panelSettleSeconds) return;
+    if (pressedAt_ < 0.0 || now - pressedAt_ > kRetapSeconds) tap(*button);
 }
 
 // Low on health, the healer button (while it offers a healer and is not cooling down).

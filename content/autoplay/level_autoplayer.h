@@ -5,7 +5,8 @@
 // nearest soldier (mostly at the head, with a small seeded slip of the hand), releases, rests,
 // and shoots again. When the level ends it prints one result line, closes an advertisement
 // that covers the screen, presses the result panel's home button and, once the menu scene has
-// loaded, asks the app to quit. It lives as an engine system, so it outlasts the scene loads.
+// loaded, asks the app to quit. Started on the title screen, it first presses its play button.
+// It lives as an engine system, so it outlasts the scene loads.
 
 #include "content/autoplay/autoplay_result.h"
 #include "content/autoplay/launch_solver.h"
@@ -65,6 +66,7 @@ public:
 private:
     enum class Hand { Resting, Pulling, Holding };
 
+    void pressPlayOnTheMenu();
     void play();
     void finishLevel(bool won);
     void leavePanel();

@@ -121,5 +121,16 @@ TEST_F(PlayedLevel, AnAdvertisementOverTheWinPanelIsClosedBeforeTheHomeButton) {
     EXPECT_TRUE(levels->Levels[0].WasGetReward);
 }
 
+TEST_F(PlayedLevel, StartedOnTheTitleItGoesInByThePlayButtonWinsAndComesBack) {
+    content::LevelAutoplayer& player = play(4, {}, "title");
+    EXPECT_TRUE(player.done());
+    EXPECT_TRUE(player.result().won) << player.result().line();
+    EXPECT_EQ(quit_.status(), 0);
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
+    const auto levels = persistence::SaveSystem::LoadCampaignReward();
+    ASSERT_TRUE(levels && !levels->Levels.empty());
+    EXPECT_TRUE(levels->Levels[0].WasGetReward);
+}
+
 }  // namespace
 }  // namespace campaign_play

@@ -111,7 +111,8 @@ protected:
 
     // Starts "campaign:1 --autoplay" with this seed and plays until the app is asked to quit.
     // `eachFrame` runs after every frame (a test's own doings during the level).
-    content::LevelAutoplayer& play(std::uint64_t seed, const std::function<void()>& eachFrame = {}) {
+    content::LevelAutoplayer& play(std::uint64_t seed, const std::function<void()>& eachFrame = {},
+                                   const char* scene = "campaign:1") {
         EngineSettings settings;
         settings.seed = seed;
         engine_ = std::make_unique<Engine>(settings);
@@ -123,7 +124,7 @@ protected:
         content::SceneDirectory directory;
         content::registerCampaignScenes(directory);
         content::SceneLaunch launch;
-        launch.name = "campaign:1";
+        launch.name = scene;
         launch.autoplay = true;
         launch.seed = seed;
         EXPECT_TRUE(directory.start(*engine_, launch));
