@@ -223,6 +223,13 @@ void CPlayerController::LevelView::setArrowSkills(const combat::ArrowSkills& ski
     owner_.IsGotPiercingArrow = skills.IsGotPiercingArrow;
 }
 
+void CPlayerController::LevelView::setIsGotMultiArrow(bool on) {
+    // Every booster buys its full time, also one used while the last one still runs: the
+    // cool-down of the button can be shorter than the booster lasts.
+    if (on) owner_.timeUserMultiArrow = owner_.timeUserMultiArrowSet;
+    owner_.IsGotMultiArrow = on;
+}
+
 void CPlayerController::LevelView::RestoreFullHealth() {
     CPlayerStat* stat = owner_.cPlayerStat ? owner_.cPlayerStat.get() : owner_.gameObject().getComponent<CPlayerStat>();
     if (!stat) return;

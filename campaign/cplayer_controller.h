@@ -117,7 +117,7 @@ private:
         bool IsMoving() const override { return owner_.IsMoving; }
         void setIsMoving(bool moving) override { owner_.IsMoving = moving; }
         void setWinGame(bool won) override { owner_.WinGame = won; }
-        void setIsGotMultiArrow(bool on) override { owner_.IsGotMultiArrow = on; }
+        void setIsGotMultiArrow(bool on) override;
         void setArrowSkills(const combat::ArrowSkills& skills) override;
         void RestoreFullHealth() override;
 

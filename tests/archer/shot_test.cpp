@@ -114,6 +114,23 @@ TEST_F(ShotTest, TheTripleShotRunsOutAfterItsTime) {
     EXPECT_EQ(flyingArrows().size(), 1u);
 }
 
+TEST_F(ShotTest, ABoosterUsedWhileTheLastStillRunsLastsItsFullTime) {
+    campaign::LevelArcher* level = combat::sceneInstance<campaign::LevelArcher>();
+    ASSERT_NE(level, nullptr);
+    const float lasts = tuning_.timeUserMultiArrowSet;
+    const auto runFor = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / combattest::kFrame); ++i) frame();
+    };
+    level->setIsGotMultiArrow(true);
+    runFor(lasts - 1.0f);
+    ASSERT_TRUE(player().IsGotMultiArrow);
+    level->setIsGotMultiArrow(true);  // the second booster, one second before the first ends
+    runFor(lasts - 0.5f);
+    EXPECT_TRUE(player().IsGotMultiArrow) << "the second booster was cut to what was left of the first";
+    runFor(1.0f);
+    EXPECT_FALSE(player().IsGotMultiArrow);
+}
+
 TEST_F(ShotTest, NoAimWhileWalkingOrDead) {
     struct Case {
         const char* name;
