@@ -11,9 +11,11 @@
 namespace combat {
 namespace {
 
-void setTimeScale(const platform::Ref<platform::GameObject>& part, float scale, bool onlyWhereStopped) {
+// `figures` is scratch space kept by the caller, so a frozen enemy allocates nothing per frame.
+void setTimeScale(const platform::Ref<platform::GameObject>& part, float scale, bool onlyWhereStopped,
+                  std::vector<platform::SkeletonAnimation*>& figures) {
     if (!part) return;
-    std::vector<platform::SkeletonAnimation*> figures;
+    figures.clear();
     part->getComponentsInChildren(figures, true);
     for (platform::SkeletonAnimation* figure : figures) {
         if (onlyWhereStopped && figure->timeScale() != 0.0f) continue;
@@ -144,9 +146,9 @@ void EffectDamage::setPartsTimeScale(float scale, bool onlyWhereStopped) {
     EnemyController* controller = enemyController.get();
     if (!controller) return;
     if (const auto* mounted = dynamic_cast<const MountedEnemy*>(controller)) {
-        for (const auto& part : mounted->horseParts()) setTimeScale(part, scale, onlyWhereStopped);
+        for (const auto& part : mounted->horseParts()) setTimeScale(part, scale, onlyWhereStopped, figures_);
     }
-    for (const auto& part : controller->arrEnemyPart) setTimeScale(part, scale, onlyWhereStopped);
+    for (const auto& part : controller->arrEnemyPart) setTimeScale(part, scale, onlyWhereStopped, figures_);
 }
 
 }  // namespace combat

@@ -7,6 +7,12 @@
 #include "platform/core/engine.h"
 #include "platform/core/handle.h"
 
+#include <vector>
+
+namespace platform {
+class SkeletonAnimation;
+}
+
 namespace combat {
 
 class EnemyCombat;
@@ -63,6 +69,8 @@ private:
     void setPartsTimeScale(float scale, bool onlyWhereStopped);
     // Damage of one tick; none once the enemy's death has been counted.
     bool tick(float amount);
+
+    std::vector<platform::SkeletonAnimation*> figures_;  // reused by setPartsTimeScale
 };
 
 }  // namespace combat
