@@ -57,6 +57,15 @@ void EnemyController::SetUp(int level, float forceAttack) {
     timeWaitInstantiateArrow = timeWaitInstantiateArrowSet;
     timeRotate = timeRotateBack = timeRotateSet;
     IsNewAttacking = true;
+    // A soldier who fell in the middle of an attack or a stagger comes back from the pool
+    // with a fresh cycle: no blow already dealt, no shot already released, no lean still to
+    // undo and no stagger left over from his last life.
+    IsKnockBack = false;
+    IsAttacking = false;
+    IsDealDamage = false;
+    WasRotate = false;
+    WasRandomZ = false;
+    IsTimeRotateBack = false;
 
     if (platform::Transform* ride = carrier()) {
         ride->gameObject().setActive(true);
