@@ -85,7 +85,12 @@ float CPlayerController::aimAngle() const {
 }
 
 void CPlayerController::update() {
-    if (IsDie) IsMouseDown = false;
+    if (IsDie) {
+        IsMouseDown = false;
+        // Killed on the way (by a missile still in the air when the wave fell) he falls where
+        // he is, rather than running on to die at the next stop point.
+        IsMoving = false;
+    }
     rememberPointer();
     CheckAnimation();
     CheckMultiArrow();

@@ -79,6 +79,24 @@ TEST_F(WalkTest, HisDeathLosesTheLevel) {
     EXPECT_EQ(player().currentState, "Die");
 }
 
+TEST_F(WalkTest, KilledOnTheWayHeFallsThereAndTheLevelIsLost) {
+    auto& level = levelWithStopAt(kFeet.x + 30.0f);
+    archer();
+    frame(5);
+    ASSERT_TRUE(player().IsMoving);
+    combat::CampaignArcher* target = combat::sceneInstance<combat::CampaignArcher>();
+    target->setAttackPoint("Body");
+    target->TakeDamage(1000, false, false);
+    frame(3);
+    EXPECT_TRUE(level.IsloseGame);
+    EXPECT_EQ(player().currentState, "Die");
+    EXPECT_FALSE(player().IsMoving);
+    const float x = player().transform().position().x;
+    frame(30);
+    EXPECT_NEAR(player().transform().position().x, x, 1e-3f) << "the dead archer walks on";
+    EXPECT_EQ(level.stopPointstt, 0);
+}
+
 TEST_F(WalkTest, TheLevelSeesHimThroughItsInterface) {
     archer();
     campaign::LevelArcher* seen = combat::sceneInstance<campaign::LevelArcher>();
