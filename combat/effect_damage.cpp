@@ -100,6 +100,9 @@ void EffectDamage::TakeDamageFireEffect() {
     if (now > distancePerTimeBurn) {
         if (tick(percenDamage * static_cast<float>(damageGet) / 100.0f) && enemyStat->health <= 0.0f && enemyCombat &&
             !enemyCombat->IsenemyDead) {
+            // A burn-out plays no death and does not fall, but the soldier is dead all the
+            // same: he walks, staggers and strikes no more while he waits to leave the field.
+            if (enemyController) enemyController->IsEnemyDead = true;
             enemyCombat->Die("Fire");
         }
         distancePerTimeBurn = now + distancePerTimeBurnSet;

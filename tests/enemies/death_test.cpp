@@ -136,5 +136,41 @@ TEST_F(Deaths, ASkyCarrierPatrolsStopsWithItsSoldierAndLeavesWithHim) {
     }
 }
 
+TEST_F(Deaths, ABurnedOutSoldierNeitherWalksNorStrikesWhileHeWaitsToLeave) {
+    tuning.sword.attackSpeed = 1.0f;
+    tuning.sword.timeWaitAttackSet = 0.5f;
+    struct Case {
+        const char* what;
+        float startX;  // the archer stands at -1
+    };
+    for (const Case c : {Case{"in reach, between two blows", 0.0f}, Case{"still walking in", 4.0f}}) {
+        SCOPED_TRACE(c.what);
+        TestCampaignArcher& archer = standingArcher({-1, 0});
+        auto& level = campaignLevel(1);
+        Spawned s = spawn("SwordCampaignGround", {c.startX, 0});
+        frame(5);
+        auto* effects = s.root->getComponent<EffectDamage>();
+        ASSERT_NE(effects, nullptr);
+        s.stat->health = 1.0f;
+        effects->damageGet = 100000;
+        effects->IsGotArrowFire = true;
+        frame();
+        ASSERT_TRUE(s.combat->IsenemyDead);
+        EXPECT_EQ(level.fighting, 0);
+        const std::size_t blows = archer.s.hits.size();
+        const Vec3 where = s.root->transform().position();
+        frame(static_cast<int>(tuning.sword.timeFromDieToDestroyObject / kFrame) - 5);
+        ASSERT_TRUE(s.root->activeSelf()) << "still waiting to leave";
+        EXPECT_EQ(archer.s.hits.size(), blows) << "a soldier counted dead strikes no more";
+        EXPECT_NEAR(s.root->transform().position().x, where.x, 1e-4f);
+        EXPECT_TRUE(s.controller->rb->isKinematic()) << "a burn-out does not fall";
+        frame(10);
+        EXPECT_FALSE(s.root->activeSelf());
+        engine().destroy(archer.gameObject());
+        engine().destroy(level.gameObject());
+        frame();
+    }
+}
+
 }  // namespace
 }  // namespace soldiertest
