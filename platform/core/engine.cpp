@@ -61,6 +61,11 @@ GameObject& Engine::createObject(std::string name, Transform* parent) {
 GameObject& Engine::instantiate(const Template& recipe, Vec3 position, Vec3 eulerDegrees, Transform* parent) {
     ConstructionScope scope(*this);
     GameObject& object = createObject("", parent);
+    // The builder already stands where the clone goes (an effect that bursts while it is
+    // built bursts there); the pose is set again afterwards, so it wins over any pose the
+    // builder gave the root.
+    object.transform().setPosition(position);
+    object.transform().setEulerAngles(eulerDegrees);
     if (recipe) recipe(object);
     object.transform().setPosition(position);
     object.transform().setEulerAngles(eulerDegrees);

@@ -69,6 +69,20 @@ TEST(FrameOrder, TemplateComponentsAwakeOnlyWhenTheWholeTemplateIsBuilt) {
     EXPECT_EQ(finder->transform().position(), (Vec3{3, 4, 0}));
 }
 
+TEST(FrameOrder, ATemplateIsBuiltWhereItsCloneGoes) {
+    Engine engine;
+    auto& parent = engine.createObject("carrier");
+    parent.transform().setPosition({10, 0, 0});
+    Vec3 seenWhileBuilt{};
+    Template recipe = [&](GameObject& root) {
+        seenWhileBuilt = root.transform().position();
+        root.transform().setPosition({-50, -50, 0});  // the clone's pose still wins
+    };
+    GameObject& clone = engine.instantiate(recipe, {3, 4, 0}, {}, &parent.transform());
+    EXPECT_EQ(seenWhileBuilt, (Vec3{3, 4, 0}));
+    EXPECT_EQ(clone.transform().position(), (Vec3{3, 4, 0}));
+}
+
 TEST(FrameOrder, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
     Journal journal;
     Engine engine;
