@@ -46,7 +46,7 @@ platform::Template damagePopupTemplate(const combat::FeedbackTuning& tuning) {
 
         // The critical-hit star sits left of the number; the head-shot banner above it.
         auto& crit = object.engine().createObject("critDamge", &object.transform());
-        crit.transform().setLocalPosition({-0.55f, 0.05f, 0.0f});
+        crit.transform().setLocalPosition({-0.8f, 0.05f, 0.0f});
         auto& starShape = crit.addComponent<platform::ShapeRenderer>(star(0.2f, kGold));
         starShape.setSortingLayerName("Particle");
         crit.setActive(false);
