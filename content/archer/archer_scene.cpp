@@ -122,7 +122,12 @@ void buildArcherScene(Engine& engine, bool autoplay) {
     addHint(engine);
     addSceneCurrency(engine);
 
-    PlacedCampaignArcher archer = placeCampaignArcher(engine, {-8.8f, kGroundTop, 0.0f});
+    auto archerTuning = loadCampaignArcherTuning();
+    if (!archerTuning.value) {
+        Log::error(archerTuning.error);
+        return;
+    }
+    PlacedCampaignArcher archer = placeCampaignArcher(engine, *archerTuning.value, {-8.8f, kGroundTop, 0.0f});
     if (!archer) return;
 
     CampaignArrowLayers layers;
@@ -131,7 +136,7 @@ void buildArcherScene(Engine& engine, bool autoplay) {
     GameObject& poolObject = engine.createObject("ArrowPooler");
     auto& pool = poolObject.addComponent<combat::ArrowPooler>();
     pool.pools.push_back({std::string(combat::arrow_tags::ArrowCampaign),
-                          campaignArrowTemplate(combatTuning.value->projectiles, layers), 12});
+                          campaignArrowTemplate(combatTuning.value->projectiles, layers, archerTuning.value->arrow), 12});
     // His arrows pass through him and through each other.
     physics.setLayersCollide(kArrowLayer, archer.playerLayer, false);
     physics.setLayersCollide(kArrowLayer, kArrowLayer, false);

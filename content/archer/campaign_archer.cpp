@@ -84,8 +84,8 @@ Template archerHitParticleTemplate(const CampaignArcherTuning& tuning) {
         settings.lifetimeMax = tuning.hitParticleLifetime;
         settings.speedMin = tuning.hitParticleSpeedMin;
         settings.speedMax = tuning.hitParticleSpeedMax;
-        settings.directionDegrees = 135.0f;  // back and up, away from the blow
-        settings.spreadDegrees = 150.0f;
+        settings.directionDegrees = tuning.hitParticleDirection;
+        settings.spreadDegrees = tuning.hitParticleSpread;
         settings.startSize = tuning.hitParticleSize;
         settings.endSize = tuning.hitParticleSize * 0.3f;
         settings.startColor = tuning.hitParticleColor;
@@ -178,7 +178,7 @@ PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTun
     // and on a layer that touches nothing.
     GameObject& huntObject = engine.createObject("HuntSpace");
     huntObject.setLayer(tuning.huntSpaceLayer);
-    huntObject.transform().setPosition({feet.x + tuning.huntSpaceWidth * 0.5f - 20.0f, feet.y, feet.z + tuning.huntSpaceDepth});
+    huntObject.transform().setPosition({feet.x + tuning.huntSpaceWidth * 0.5f - tuning.huntSpaceBehind, feet.y, feet.z + tuning.huntSpaceDepth});
     auto& huntArea = huntObject.addComponent<BoxCollider2D>(Vec2{tuning.huntSpaceWidth, tuning.huntSpaceHeight});
     huntArea.setTrigger(true);
     auto& hunt = huntObject.addComponent<campaign::HuntSpace>();

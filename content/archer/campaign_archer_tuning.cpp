@@ -113,6 +113,9 @@ CampaignArcherTuningResult parseCampaignArcherTuning(const std::string& jsonText
     t.huntSpaceWidth = read.number("huntSpace.width", 1.0f, 100000.0f);
     t.huntSpaceHeight = read.number("huntSpace.height", 1.0f, 100000.0f);
     t.huntSpaceDepth = read.number("huntSpace.depth", 0.0f, 10000.0f);
+    t.huntSpaceBehind = read.number("huntSpace.behind", 0.0f, 100000.0f);
+    if (read.ok() && t.huntSpaceBehind > t.huntSpaceWidth)
+        read.fail("huntSpace.behind", "must not be more than huntSpace.width");
 
     t.hitParticleCount = read.integer("hitParticle.count", 0, 256);
     t.hitParticleSpeedMin = read.number("hitParticle.speedMin", 0.0f, 100.0f);
@@ -122,6 +125,28 @@ CampaignArcherTuningResult parseCampaignArcherTuning(const std::string& jsonText
     t.hitParticleLifetime = read.number("hitParticle.lifetime", 0.01f, 10.0f);
     t.hitParticleSize = read.number("hitParticle.size", 0.001f, 10.0f);
     readColor(read, "hitParticle.color", t.hitParticleColor);
+    t.hitParticleDirection = read.number("hitParticle.direction", -360.0f, 360.0f);
+    t.hitParticleSpread = read.number("hitParticle.spread", 0.0f, 360.0f);
+
+    CampaignArrowTuning& arrow = t.arrow;
+    arrow.mass = read.number("arrow.mass", 0.001f, 100.0f);
+    arrow.length = read.number("arrow.length", 0.01f, 10.0f);
+    arrow.thickness = read.number("arrow.thickness", 0.001f, 10.0f);
+    ArrowTrailTuning& trail = arrow.trail;
+    trail.count = read.integer("arrow.trail.count", 0, 1024);
+    trail.rate = read.number("arrow.trail.rate", 0.0f, 10000.0f);
+    trail.lifetimeMin = read.number("arrow.trail.lifetimeMin", 0.0f, 10.0f);
+    trail.lifetimeMax = read.number("arrow.trail.lifetimeMax", 0.0f, 10.0f);
+    if (read.ok() && trail.lifetimeMax < trail.lifetimeMin)
+        read.fail("arrow.trail.lifetimeMax", "must not be below arrow.trail.lifetimeMin");
+    trail.speedMin = read.number("arrow.trail.speedMin", 0.0f, 100.0f);
+    trail.speedMax = read.number("arrow.trail.speedMax", 0.0f, 100.0f);
+    if (read.ok() && trail.speedMax < trail.speedMin)
+        read.fail("arrow.trail.speedMax", "must not be below arrow.trail.speedMin");
+    trail.rise = read.number("arrow.trail.rise", -100.0f, 100.0f);
+    trail.startSize = read.number("arrow.trail.startSize", 0.0f, 10.0f);
+    trail.endSize = read.number("arrow.trail.endSize", 0.0f, 10.0f);
+    trail.radius = read.number("arrow.trail.radius", 0.0f, 10.0f);
 
     if (!read.ok()) return {std::nullopt, read.error()};
     return {std::move(t), {}};

@@ -4,6 +4,7 @@
 // layers. A bad file gives a message naming the file and the field.
 
 #include "campaign/cplayer_controller.h"
+#include "content/archer/campaign_arrow.h"
 #include "platform/core/color.h"
 
 #include <filesystem>
@@ -55,6 +56,7 @@ struct CampaignArcherTuning {
     float huntSpaceWidth = 600.0f;
     float huntSpaceHeight = 120.0f;
     float huntSpaceDepth = 50.0f;  // how far behind everything the touch area lies
+    float huntSpaceBehind = 20.0f;  // how far the touch area reaches back from his feet
 
     int hitParticleCount = 12;
     float hitParticleSpeedMin = 1.5f;
@@ -62,6 +64,10 @@ struct CampaignArcherTuning {
     float hitParticleLifetime = 0.45f;
     float hitParticleSize = 0.12f;
     platform::Color hitParticleColor = platform::Color(0.8f, 0.1f, 0.1f);
+    float hitParticleDirection = 135.0f;  // degrees: back and up, away from the blow
+    float hitParticleSpread = 150.0f;
+
+    CampaignArrowTuning arrow;
 };
 
 struct CampaignArcherTuningResult {

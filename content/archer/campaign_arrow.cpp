@@ -13,22 +13,22 @@ using namespace platform;
 namespace {
 
 // A trail that streams behind the arrow: particles stay where they are emitted.
-Template trail(const char* name, Color from, Color to) {
-    return [name, from, to](GameObject& o) {
+Template trail(const char* name, const ArrowTrailTuning& tuning, Color from, Color to) {
+    return [name, tuning, from, to](GameObject& o) {
         o.setName(name);
         ParticleSettings settings;
-        settings.maxParticles = 48;
-        settings.ratePerSecond = 90.0f;
-        settings.lifetimeMin = 0.2f;
-        settings.lifetimeMax = 0.35f;
-        settings.speedMin = 0.1f;
-        settings.speedMax = 0.5f;
-        settings.gravity = {0.0f, 0.6f};
-        settings.startSize = 0.16f;
-        settings.endSize = 0.02f;
+        settings.maxParticles = tuning.count;
+        settings.ratePerSecond = tuning.rate;
+        settings.lifetimeMin = tuning.lifetimeMin;
+        settings.lifetimeMax = tuning.lifetimeMax;
+        settings.speedMin = tuning.speedMin;
+        settings.speedMax = tuning.speedMax;
+        settings.gravity = {0.0f, tuning.rise};
+        settings.startSize = tuning.startSize;
+        settings.endSize = tuning.endSize;
         settings.startColor = from;
         settings.endColor = to.withAlpha(0.0f);
-        settings.emitRadius = 0.04f;
+        settings.emitRadius = tuning.radius;
         auto& emitter = o.addComponent<ParticleEmitter>(settings);
         emitter.setSortingLayerName("Player");
         emitter.setOrderInLayer(9);
@@ -37,8 +37,9 @@ Template trail(const char* name, Color from, Color to) {
 
 }  // namespace
 
-Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers) {
-    return [tuning, layers](GameObject& o) {
+Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers,
+                               const CampaignArrowTuning& shape) {
+    return [tuning, layers, shape](GameObject& o) {
         Engine& engine = o.engine();
         o.setName("ArrowCampaign");
         o.setTag("Arrow");
@@ -47,8 +48,8 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
         body.setContinuous(true);
         // Its nose is steered along its flight by code; a blow must not set it spinning.
         body.setFixedRotation(true);
-        body.setMass(0.05f);
-        auto& box = o.addComponent<BoxCollider2D>(Vec2{0.7f, 0.05f}, Vec2{0.05f, 0.0f});
+        body.setMass(shape.mass);
+        auto& box = o.addComponent<BoxCollider2D>(Vec2{shape.length, shape.thickness}, Vec2{0.05f, 0.0f});
         box.setDensity(0.1f);
 
         const float tip = tuning.playerArrow.eyeX;
@@ -78,9 +79,9 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
         arrow.HorseEnemy = layers.HorseEnemy;
         arrow.shieldEnemy = layers.shieldEnemy;
         arrow.HelmEnemy = layers.HelmEnemy;
-        arrow.particleFire = trail("trailFire", Color::hex(0xffd24a), Color::hex(0xe2461c));
-        arrow.particlePoison = trail("trailPoison", Color::hex(0xb6f06a), Color::hex(0x3f8f2a));
-        arrow.particleIce = trail("trailIce", Color::hex(0xe8fbff), Color::hex(0x5fb8e8));
+        arrow.particleFire = trail("trailFire", shape.trail, Color::hex(0xffd24a), Color::hex(0xe2461c));
+        arrow.particlePoison = trail("trailPoison", shape.trail, Color::hex(0xb6f06a), Color::hex(0x3f8f2a));
+        arrow.particleIce = trail("trailIce", shape.trail, Color::hex(0xe8fbff), Color::hex(0x5fb8e8));
     };
 }
 

@@ -20,6 +20,29 @@ struct CampaignArrowLayers {
     std::uint32_t HelmEnemy = 0;
 };
 
-platform::Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers);
+// The special arrows' trail: how many particles stream behind the arrow and how they drift.
+struct ArrowTrailTuning {
+    int count = 48;
+    float rate = 90.0f;  // particles per second
+    float lifetimeMin = 0.2f;
+    float lifetimeMax = 0.35f;
+    float speedMin = 0.1f;
+    float speedMax = 0.5f;
+    float rise = 0.6f;  // upward drift of the smoke, world units per second squared
+    float startSize = 0.16f;
+    float endSize = 0.02f;
+    float radius = 0.04f;
+};
+
+// The arrow's body and its trail, from the archer's tuning file.
+struct CampaignArrowTuning {
+    float mass = 0.05f;
+    float length = 0.7f;      // of the collider it sticks with
+    float thickness = 0.05f;
+    ArrowTrailTuning trail;
+};
+
+platform::Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers,
+                                         const CampaignArrowTuning& arrow);
 
 }  // namespace content

@@ -114,7 +114,7 @@ void addArrowPool(Engine& engine, const LevelData& data) {
     layers.LegsEnemy = 1u << field.enemyLegs;
     auto& pool = engine.createObject("ArrowPooler").addComponent<combat::ArrowPooler>();
     const std::string_view tag = combat::arrow_tags::ArrowCampaign;
-    pool.pools.push_back({std::string(tag), campaignArrowTemplate(data.combat.projectiles, layers),
+    pool.pools.push_back({std::string(tag), campaignArrowTemplate(data.combat.projectiles, layers, data.archer.arrow),
                           poolSize(data.combat.pools.campaign.arrows, tag, 18)});
     // The soldiers' arrows, axes and javelins, as many as the campaign's pool list says.
     for (const combat::PoolEntry& entry : data.combat.pools.campaign.arrows) {

@@ -87,7 +87,7 @@ protected:
         layers.arrowLayer = kArrowLayer;
         auto& pool = engine().createObject("ArrowPooler").addComponent<combat::ArrowPooler>();
         pool.pools.push_back({std::string(combat::arrow_tags::ArrowCampaign),
-                              content::campaignArrowTemplate(projectiles.value->projectiles, layers), 8});
+                              content::campaignArrowTemplate(projectiles.value->projectiles, layers, tuning_.arrow), 8});
         pool_ = &pool;
     }
 

@@ -40,6 +40,11 @@ TEST(ArcherTuning, ABadFileNamesTheField) {
         {"/layers/legs", 13, "layers.legs"},
         {"/zones/head/width", 0, "zones.head.width"},
         {"/figure/name", "", "figure.name"},
+        {"/huntSpace/behind", 601, "huntSpace.behind"},
+        {"/hitParticle/spread", 400, "hitParticle.spread"},
+        {"/arrow/mass", 0, "arrow.mass"},
+        {"/arrow/trail/lifetimeMax", 0.1, "arrow.trail.lifetimeMax"},
+        {"/arrow/trail/speedMax", 0.05, "arrow.trail.speedMax"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
