@@ -72,6 +72,12 @@ void EnemyController::SetUp(int level, float forceAttack) {
         transform().setPosition(ride->position());
         transform().setEulerAngles({0.0f, 0.0f, 0.0f});
     }
+    // The part that leans to aim starts upright, levelled as a death levels it: a soldier
+    // burned out in the middle of a lean never had it levelled.
+    if (!arrEnemyPart.empty() && arrEnemyPart.front()) {
+        const platform::Vec3 own = transform().eulerAngles();
+        arrEnemyPart.front()->transform().setEulerAngles({own.z, own.y, 0.0f});
+    }
 
     if (enemyStat) enemyStat->SetUp();
     if (enemyCombat) enemyCombat->SetUp();

@@ -58,6 +58,28 @@ TEST_F(Respawn, ASwordsmanWhoFellAfterHisBlowStrikesInTheFirstSwingOfHisNextLife
     EXPECT_EQ(archer.s.hits.size(), 2u);
 }
 
+TEST_F(Respawn, ABowmanBurnedOutInTheMiddleOfHisLeanReturnsUpright) {
+    standingArcher({-6, 0});
+    campaignLevel(5);
+    const std::string tag = "ArcheryCampaignOnGround";
+    Spawned s = spawn(tag, {4, 0});
+    runUntil([&] { return s.controller->IsAttacking; }, 5);
+    frame(8);  // half way through the lean
+    ASSERT_FALSE(s.controller->WasRotate);
+    ASSERT_LT(tiltOf(*s.upper), -1.0f);
+    auto* effects = s.root->getComponent<EffectDamage>();
+    s.stat->health = 1.0f;
+    effects->damageGet = 100000;
+    effects->IsGotArrowFire = true;
+    frame();
+    ASSERT_TRUE(s.combat->IsenemyDead);
+    runUntil([&] { return !s.root->activeSelf(); }, 400);
+    spawn(tag, {4, 0}).root->setActive(false);
+    Spawned again = spawn(tag, {4, 0});
+    ASSERT_EQ(again.root, s.root);
+    EXPECT_NEAR(tiltOf(*again.upper), 0.0f, 1e-4f);
+}
+
 TEST_F(Respawn, ASoldierKilledWhileStaggeringDoesNotStaggerOnHisReturn) {
     standingArcher({-8, 0});
     campaignLevel(5);
