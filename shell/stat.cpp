@@ -7,6 +7,11 @@
 #include "platform/ui/text_format.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kSettledFill = 0.001f;  // a thousandth of the bar
+}  // namespace
 
 namespace shell {
 
@@ -40,7 +45,11 @@ void Stat::update() {
     const float now = fill->fillAmount();
     if (now == goal) return;
     const float t = std::clamp(speedFillAmount * engine().time().deltaTime, 0.0f, 1.0f);
-    fill->setFillAmount(now + (goal - now) * t);
+    float next = now + (goal - now) * t;
+    // Easing by a share of the way never quite arrives; an invisible last step lands it, so
+    // a settled bar stops writing its text.
+    if (std::abs(goal - next) < kSettledFill) next = goal;
+    fill->setFillAmount(next);
     writeText(currentStat, maxStat);
 }
 

@@ -132,6 +132,25 @@ TEST_F(StatTest, TheFillFollowsSmoothlyAndStopsWritingOnceItIsThere) {
     EXPECT_EQ(stat.txtStat->text(), "kept") << "nothing is written while the fill is on its target";
 }
 
+TEST_F(StatTest, TheFillSettlesOnItsTargetAndThenWritesNothing) {
+    // Easing by a share of the way per frame alone never lands on the target exactly, so the
+    // text would be written again every frame for as long as the bar is shown.
+    shell::Stat& stat = bar(4.0f);
+    struct Case {
+        float current, max;
+    };
+    const Case cases[] = {{90, 100}, {35, 100}, {0, 100}, {100, 150}, {100, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        stat.SetStats(c.current, c.max);
+        frame(250);  // five seconds
+        EXPECT_EQ(stat.img->fillAmount(), c.current / c.max);
+        stat.txtStat->setText("kept");
+        frame(3);
+        EXPECT_EQ(stat.txtStat->text(), "kept");
+    }
+}
+
 TEST_F(StatTest, ABarWithoutAMaximumShowsNoFill) {
     shell::Stat& stat = bar(50.0f);
     frame();
