@@ -57,9 +57,10 @@ void ArrowInfinity::update() {
     timeDisableArrow -= dt;
     if (timeDisableArrow < 0.0f) putAway();
     if (!hasHit && rb) {
+        // The whole rotation becomes the turn about the view axis: a launch tilt or half
+        // turn kept about x or y would mirror the nose away from the flight.
         const platform::Vec2 v = rb->velocity();
-        const platform::Vec3 e = transform().eulerAngles();
-        transform().setEulerAngles({e.x, e.y, std::atan2(v.y, v.x) * 57.29578f});
+        transform().setEulerAngles({0.0f, 0.0f, std::atan2(v.y, v.x) * 57.29578f});
     }
     DestroyArrow();
 }

@@ -3,6 +3,8 @@
 
 #include "combat_world.h"
 
+#include <cmath>
+
 #include "combat/arrow_pooler.h"
 #include "combat/campaign_enemy_arrow.h"
 #include "combat/campaign_rock.h"
@@ -244,6 +246,31 @@ TEST_F(Probes, TheNoseFollowsTheVelocity) {
     CampaignplayerArrow& arrow = arrowAt({0, 20}, {3, 3});
     frame();
     EXPECT_NEAR(arrow.transform().eulerAngles().z, 45.0f, 0.01f);
+}
+
+// However a missile was launched (an enemy bowman's shot starts with odd tilts and a half
+// turn), in flight its nose points where it goes.
+TEST_F(Probes, TheNosePointsAlongTheFlightWhateverTheLaunchRotation) {
+    struct Case {
+        Vec3 launchEuler;
+        Vec2 velocity;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {3, 3}},
+        {{-5, 3, 180}, {-5, 3}},
+        {{0, 180, 0}, {-4, -1}},
+        {{12, -7, 200}, {-2, 6}},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        CampaignplayerArrow& arrow = arrowAt({x += 10.0f, 20}, c.velocity);
+        arrow.transform().setEulerAngles(c.launchEuler);
+        frame();
+        const Vec3 nose = arrow.transform().right();
+        const float speed = std::sqrt(c.velocity.x * c.velocity.x + c.velocity.y * c.velocity.y);
+        EXPECT_NEAR(nose.x, c.velocity.x / speed, 1e-3f) << c.launchEuler.z;
+        EXPECT_NEAR(nose.y, c.velocity.y / speed, 1e-3f) << c.launchEuler.z;
+    }
 }
 
 class Rocks : public CombatWorld {};
