@@ -17,13 +17,14 @@ run_suite() {
 }
 
 echo "== Build and test (warnings as errors) =="
-# Optimised without debug info: the sanitizer build below carries the symbols, and -O2
-# rather than -O3 because GCC 12 reports false -Wrestrict overlaps at -O3.
-run_suite build/test -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+# Optimised enough for the flow-based warnings (-O1), without debug info: the sanitizer
+# build below carries line tables, and -O1 builds in three quarters of -O2's time.
+run_suite build/test -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
 
 echo "== Build and test under AddressSanitizer + UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DBOWFALL_SANITIZE=ON -DBOWFALL_BENCH=OFF
+# Line tables (-g1) are all a sanitizer report needs.
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DBOWFALL_SANITIZE=ON -DBOWFALL_BENCH=OFF
 
 echo "== Summary =="
 echo "plain:     $(grep -E 'tests passed' build/test/ctest.log)"
