@@ -4,7 +4,10 @@
 #include "combat/object_pooler.h"
 #include "platform/core/log.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace campaign {
 
@@ -13,7 +16,24 @@ using platform::WaitSeconds;
 
 EnemyCampaignManager::~EnemyCampaignManager() = default;
 
-void EnemyCampaignManager::start() { takeScene(); }
+void EnemyCampaignManager::start() {
+    takeScene();
+    reportTagsMissingFromThePool();
+}
+
+void EnemyCampaignManager::reportTagsMissingFromThePool() const {
+    const LevelScript* script = levelScript();
+    if (!script || !enemyPooler) return;
+    std::vector<std::string_view> reported;
+    for (std::size_t w = 0; w < script->waves.size(); ++w) {
+        for (const WaveSpawn& spawn : script->waves[w]) {
+            if (enemyPooler->hasTag(spawn.tag) || std::find(reported.begin(), reported.end(), spawn.tag) != reported.end()) continue;
+            reported.push_back(spawn.tag);
+            platform::Log::error("level script: the enemy pool has no \"" + std::string(spawn.tag) + "\" (first sent in wave " +
+                                 std::to_string(w + 1) + "); those enemies will never appear");
+        }
+    }
+}
 
 void EnemyCampaignManager::takeScene() {
     enemyPooler = combat::ObjectPooler::Instance();

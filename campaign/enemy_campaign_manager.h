@@ -68,6 +68,9 @@ public:
 
     void start() override;
 
+    // The level's script, when it has one, so that the scene start can check it.
+    virtual const LevelScript* levelScript() const { return nullptr; }
+
 protected:
     EnemyCampaignManager() : platform::Component(platform::Tick::None) {}
 
@@ -79,6 +82,9 @@ private:
     platform::Sequence waitOnly(float time);
     // Removed with its scene; the two references are plain pointers, dropped if either goes.
     void takeScene();
+    // A tag the enemy pool does not know would leave its wave uncleared for ever: each is
+    // reported once, when the scene starts, rather than at every spawn.
+    void reportTagsMissingFromThePool() const;
 };
 
 }  // namespace campaign

@@ -9,6 +9,7 @@ class EnemyLevel_1 : public EnemyCampaignManager {
 public:
     // What the level sends, wave by wave (also what its layout's spawn points must cover).
     static const LevelScript& script();
+    const LevelScript* levelScript() const override { return &script(); }
 
     platform::Sequence CreateWave1IE(float time) override;
     platform::Sequence CreateWave2IE(float time) override;

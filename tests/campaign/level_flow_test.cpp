@@ -3,6 +3,10 @@
 
 #include "campaign_world.h"
 
+#include "platform/core/log.h"
+
+#include <algorithm>
+
 namespace campaigntest {
 namespace {
 
@@ -166,7 +170,13 @@ TEST_F(LevelFlowTest, AnEnemyThatCannotBeSpawnedDoesNotHoldTheArcherForever) {
     auto& script = level();
     script.arrTransformEnemyWave1.clear();
     controls();
+    platform::LogCapture log;
     frame();
+    // Reported once when the scene starts, although three spawns of the script use the tag.
+    long missing = std::count_if(log.lines().begin(), log.lines().end(), [](const platform::LogCapture::Line& l) {
+        return l.level == platform::LogLevel::Error && l.text.find("\"ArcheryCampaignOnSky\"") != std::string::npos;
+    });
+    EXPECT_EQ(missing, 1);
     walkUntilStopped();
     EXPECT_EQ(level_->enemyFighting, 2);
     frame(60);
