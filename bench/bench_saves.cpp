@@ -73,6 +73,8 @@ BENCHMARK(save_write_items_durable)->Unit(benchmark::kMicrosecond);
 // Prints the usual table and remembers each figure for the one-line summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    // Without colour codes, so every summary line starts with "bench:" for the tools that read it.
+    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
