@@ -4,34 +4,13 @@
 #include "combat/tuning_reader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 namespace combat {
 namespace {
 
 constexpr float kBig = 1.0e6f;
-
-template <class T, class Fill>
-TuningResult<T> parseWith(const std::string& jsonText, const std::string& fileName, Fill fill) {
-    TuningResult<T> result;
-    const nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        result.error = fileName + ": not a JSON object";
-        return result;
-    }
-    TuningReader read(fileName, root);
-    T value;
-    fill(read, value);
-    if (!read.ok()) {
-        result.error = read.error();
-        return result;
-    }
-    result.value = std::move(value);
-    return result;
-}
 
 void readPoolList(TuningReader& read, const std::string& path, std::vector<PoolEntry>& out, bool arrows) {
     const nlohmann::json* list = read.array(path);
@@ -75,7 +54,7 @@ void readProbe(TuningReader& read, const std::string& path, ProbeTuning& out) {
 }  // namespace
 
 TuningResult<PoolTuning> parsePoolTuning(const std::string& jsonText, const std::string& fileName) {
-    return parseWith<PoolTuning>(jsonText, fileName, [](TuningReader& read, PoolTuning& t) {
+    return parseTuning<PoolTuning>(jsonText, fileName, [](TuningReader& read, PoolTuning& t) {
         readPoolList(read, "campaign.arrows", t.campaign.arrows, true);
         readPoolList(read, "campaign.enemies", t.campaign.enemies, false);
         readPoolList(read, "infinity.arrows", t.infinity.arrows, true);
@@ -84,7 +63,7 @@ TuningResult<PoolTuning> parsePoolTuning(const std::string& jsonText, const std:
 }
 
 TuningResult<EffectTuning> parseEffectTuning(const std::string& jsonText, const std::string& fileName) {
-    return parseWith<EffectTuning>(jsonText, fileName, [](TuningReader& read, EffectTuning& t) {
+    return parseTuning<EffectTuning>(jsonText, fileName, [](TuningReader& read, EffectTuning& t) {
         t.percenDamage = read.number("fire.percenDamage", 0.0f, 1000.0f);
         t.timeFireBurnSet = read.number("fire.timeFireBurnSet", 0.0f, 600.0f);
         t.distancePerTimeBurnSet = read.number("fire.distancePerTimeBurnSet", 0.01f, 600.0f);
@@ -102,7 +81,7 @@ TuningResult<EffectTuning> parseEffectTuning(const std::string& jsonText, const 
 }
 
 TuningResult<ProjectileTuning> parseProjectileTuning(const std::string& jsonText, const std::string& fileName) {
-    return parseWith<ProjectileTuning>(jsonText, fileName, [](TuningReader& read, ProjectileTuning& t) {
+    return parseTuning<ProjectileTuning>(jsonText, fileName, [](TuningReader& read, ProjectileTuning& t) {
         readProbe(read, "playerArrow", t.playerArrow);
         readProbe(read, "enemyArrow", t.enemyArrow);
         readProbe(read, "axe", t.axe);
@@ -115,7 +94,7 @@ TuningResult<ProjectileTuning> parseProjectileTuning(const std::string& jsonText
 }
 
 TuningResult<FeedbackTuning> parseFeedbackTuning(const std::string& jsonText, const std::string& fileName) {
-    return parseWith<FeedbackTuning>(jsonText, fileName, [](TuningReader& read, FeedbackTuning& t) {
+    return parseTuning<FeedbackTuning>(jsonText, fileName, [](TuningReader& read, FeedbackTuning& t) {
         t.worldUnitsPerPoint = read.number("popup.worldUnitsPerPoint", 0.0001f, 10.0f);
         t.blockText = read.text("popup.blockText");
         if (read.ok() && t.blockText.empty()) read.fail("popup.blockText", "must not be empty");
@@ -143,16 +122,7 @@ TuningResult<FeedbackTuning> parseFeedbackTuning(const std::string& jsonText, co
 TuningResult<CombatTuning> loadCombatTuning(const std::string& folder) {
     TuningResult<CombatTuning> result;
     auto readText = [&](const std::string& name, std::string& text) {
-        const std::string path = folder + "/" + name;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            result.error = path + ": cannot be opened";
-            return false;
-        }
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
-        return true;
+        return readTuningFile(folder + "/" + name, text, result.error);
     };
     CombatTuning tuning;
     std::string text;

@@ -3,6 +3,8 @@
 // status-effect damages and durations, projectile probes, pop-ups, the coin and the cameras.
 // Templates copy these into their components; a bad file gives a message naming file and field.
 
+#include "combat/tuning_result.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,12 +89,6 @@ struct CombatTuning {
     EffectTuning effects;
     ProjectileTuning projectiles;
     FeedbackTuning feedback;
-};
-
-template <class T>
-struct TuningResult {
-    std::optional<T> value;
-    std::string error;  // "<file>: <field>: <problem>" when value is empty
 };
 
 // Parsers take the JSON text and the file name used in messages.

@@ -1,5 +1,6 @@
 #include "combat/tuning_reader.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace combat {
@@ -95,6 +96,18 @@ const TuningReader::Json* TuningReader::array(std::string_view path) {
         return nullptr;
     }
     return value;
+}
+
+bool readTuningFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be opened";
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
 }
 
 }  // namespace combat

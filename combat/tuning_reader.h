@@ -2,6 +2,8 @@
 // Reads the combat tuning files field by field and keeps the first problem as
 // "<file>: <field>: <problem>", so a bad file is reported clearly instead of crashing.
 
+#include "combat/tuning_result.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -46,5 +48,29 @@ private:
     std::string prefix_;
     std::string error_;
 };
+
+// Parses one tuning file's text and fills a T through `fill(reader, value)`; the value is
+// handed out only when every field read was good.
+template <class T, class Fill>
+TuningResult<T> parseTuning(const std::string& jsonText, const std::string& fileName, Fill fill) {
+    TuningResult<T> result;
+    const nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        result.error = fileName + ": not a JSON object";
+        return result;
+    }
+    TuningReader read(fileName, root);
+    T value;
+    fill(read, value);
+    if (!read.ok()) {
+        result.error = read.error();
+        return result;
+    }
+    result.value = std::move(value);
+    return result;
+}
+
+// Reads a whole tuning file; false with "<path>: cannot be opened" when it cannot be.
+bool readTuningFile(const std::string& path, std::string& text, std::string& error);
 
 }  // namespace combat

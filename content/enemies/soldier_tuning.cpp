@@ -2,9 +2,6 @@
 
 #include "combat/tuning_reader.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace content {
 namespace {
 
@@ -13,48 +10,17 @@ using combat::TuningResult;
 
 constexpr float kFar = 100.0f;
 
-template <class T, class Fill>
-TuningResult<T> parseWith(const std::string& jsonText, const std::string& fileName, Fill fill) {
-    TuningResult<T> result;
-    const nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        result.error = fileName + ": not a JSON object";
-        return result;
-    }
-    TuningReader read(fileName, root);
-    T value;
-    fill(read, value);
-    if (!read.ok()) {
-        result.error = read.error();
-        return result;
-    }
-    result.value = std::move(value);
-    return result;
-}
-
 PointTuning point(TuningReader& read, const std::string& path) {
     return {read.number(path + ".x", -kFar, kFar), read.number(path + ".y", -kFar, kFar)};
 }
 
 int layer(TuningReader& read, const std::string& name) { return read.integer("layers." + name, 0, 31); }
 
-bool readFile(const std::string& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be opened";
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
 }  // namespace
 
 TuningResult<SoldierKindTuning> parseSoldierKind(const std::string& jsonText, const std::string& fileName,
                                                  SoldierKind kind) {
-    return parseWith<SoldierKindTuning>(jsonText, fileName, [kind](TuningReader& read, SoldierKindTuning& t) {
+    return combat::parseTuning<SoldierKindTuning>(jsonText, fileName, [kind](TuningReader& read, SoldierKindTuning& t) {
         t.figure = read.text("figure");
         if (read.ok() && t.figure.empty()) read.fail("figure", "must name a figure file");
         t.scale = read.number("scale", 0.1f, 10.0f);
@@ -93,7 +59,7 @@ TuningResult<SoldierKindTuning> parseSoldierKind(const std::string& jsonText, co
 }
 
 TuningResult<BattlefieldTuning> parseBattlefield(const std::string& jsonText, const std::string& fileName) {
-    return parseWith<BattlefieldTuning>(jsonText, fileName, [](TuningReader& read, BattlefieldTuning& t) {
+    return combat::parseTuning<BattlefieldTuning>(jsonText, fileName, [](TuningReader& read, BattlefieldTuning& t) {
         t.enemyHead = layer(read, "enemyHead");
         t.enemyBody = layer(read, "enemyBody");
         t.enemyLegs = layer(read, "enemyLegs");
@@ -123,7 +89,7 @@ TuningResult<SoldierTuning> loadSoldierTuning(const std::string& folder, const s
     SoldierTuning tuning;
     std::string text;
     const std::string battlefield = folder + "/battlefield.json";
-    if (!readFile(battlefield, text, result.error)) return result;
+    if (!combat::readTuningFile(battlefield, text, result.error)) return result;
     auto field = parseBattlefield(text, battlefield);
     if (!field.value) return {std::nullopt, field.error};
     tuning.field = *field.value;
@@ -141,7 +107,7 @@ TuningResult<SoldierTuning> loadSoldierTuning(const std::string& folder, const s
                               {"crossbow.json", SoldierKind::Crossbow, &tuning.crossbow}};
     for (const KindFile& k : kinds) {
         const std::string path = folder + "/" + k.name;
-        if (!readFile(path, text, result.error)) return result;
+        if (!combat::readTuningFile(path, text, result.error)) return result;
         auto parsed = parseSoldierKind(text, path, k.kind);
         if (!parsed.value) return {std::nullopt, parsed.error};
         *k.into = *parsed.value;
