@@ -35,6 +35,20 @@ function(bowfall_library name)
   endif()
 endfunction()
 
+# The precompiled header shared by every test program, made once on first use. Its
+# compile options and definitions must match the test programs' own for the reuse to hold.
+function(bowfall_test_pch)
+  if(TARGET bowfall_test_pch)
+    return()
+  endif()
+  set(stub ${PROJECT_BINARY_DIR}/bowfall_test_pch.cpp)
+  file(WRITE ${stub} "// Compiled only to build the shared test precompiled header.\n")
+  add_library(bowfall_test_pch OBJECT ${stub})
+  target_link_libraries(bowfall_test_pch PRIVATE bowfall_options GTest::gtest GTest::gmock)
+  target_compile_definitions(bowfall_test_pch PRIVATE BOWFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_precompile_headers(bowfall_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory> <functional>)
+endfunction()
+
 # bowfall_tests(NAME DIR <folder> [DEPS targets...])
 # One GoogleTest executable from every .cpp in <folder>, each test registered in CTest.
 function(bowfall_tests name)
@@ -46,8 +60,10 @@ function(bowfall_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE bowfall_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE BOWFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  # GoogleTest's headers dominate the parse time of every test file.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory> <functional>)
+  # GoogleTest's headers dominate the parse time of every test file: every test program
+  # reuses the one precompiled header built for bowfall_test_pch.
+  bowfall_test_pch()
+  target_precompile_headers(${name} REUSE_FROM bowfall_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
