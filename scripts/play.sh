@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game (Release) and starts it. With a display it opens the window on
-# the title screen; without one level 1 plays itself headless and screenshots are
-# written into screenshots/ (printing their paths). Extra arguments go to the game, e.g.
+# the title screen; without one level 1 plays itself headless to its end, prints its
+# result line and writes screenshots into screenshots/ (printing their paths), the last
+# one of the win panel. Extra arguments go to the game, e.g.
 #   ./scripts/play.sh --scene gallery
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
 
-echo "No display found: playing level 1 headless by itself and saving screenshots instead."
+echo "No display found: playing level 1 headless by itself to its end and saving screenshots instead."
 mkdir -p screenshots
 export SDL_AUDIODRIVER=dummy
 rm -rf build/play/data
@@ -24,5 +25,6 @@ rm -rf build/play/data
   --screenshot screenshots/level1-start.png --at 1 \
   --screenshot screenshots/level1-wave1.png --at 5 \
   --screenshot screenshots/level1-wave2.png --at 12 \
+  --screenshot-at-end screenshots/level1-end.png \
   "$@"
 echo "Screenshots are in $(pwd)/screenshots/"

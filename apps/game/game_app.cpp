@@ -4,12 +4,15 @@
 #include "apps/game/run_schedule.h"
 #include "content/app/app_managers.h"
 #include "content/scenes/quit_request.h"
+#include "content/scenes/result_shown.h"
+#include "content/startup/shipped_data_check.h"
 #include "platform/ads/ad_service_system.h"
 #include "platform/ads/simulated_ad_overlay.h"
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/ads/simulated_ad_settings_loader.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/render/render_system.h"
 #include "platform/sdl/audio/sdl_mixer_audio_device.h"
@@ -60,6 +63,29 @@ bool offscreenDriverRequested() {
     return driver && std::string(driver) == "offscreen";
 }
 
+// Every shipped file is read once before anything is built, so a bad one stops the game here
+// with its name, not later in the scene that needs it.
+bool shippedDataIsGood(const std::filesystem::path& assetsFolder) {
+    const content::ShippedDataCheck check = content::checkShippedData(assetsFolder);
+    if (check.ok()) return true;
+    std::fprintf(stderr, "bowfall: the game's data did not load:\n");
+    for (const std::string& line : check.errors) std::fprintf(stderr, "%s\n", line.c_str());
+    return false;
+}
+
+// The console shows the debug lines only when asked to; the level is put back when the run ends.
+class ConsoleLogLevel {
+public:
+    explicit ConsoleLogLevel(bool verbose)
+        : previous_(platform::Log::setConsoleLevel(verbose ? platform::LogLevel::Info : platform::LogLevel::Warning)) {}
+    ~ConsoleLogLevel() { platform::Log::setConsoleLevel(previous_); }
+    ConsoleLogLevel(const ConsoleLogLevel&) = delete;
+    ConsoleLogLevel& operator=(const ConsoleLogLevel&) = delete;
+
+private:
+    platform::LogLevel previous_;
+};
+
 // Publishes a service for as long as it lives.
 template <class T>
 class Published {
@@ -76,6 +102,7 @@ private:
 }  // namespace
 
 int runGame(const GameOptions& options) {
+    const ConsoleLogLevel logLevel(options.verbose);
     content::SceneDirectory directory;
     registerScenes(directory);
     if (options.listScenes) {
@@ -94,10 +121,17 @@ int runGame(const GameOptions& options) {
     const bool headless = options.headless || offscreenDriverRequested();
     // Runs that count frames or take pictures step a fixed frame time, so the
     // same command line gives the same result with or without a window.
-    const bool fixedFrames = headless || !options.screenshots.empty() || options.frames || options.seconds;
+    const bool fixedFrames =
+        headless || !options.screenshots.empty() || options.endScreenshot || options.frames || options.seconds;
 
     platform::AssetFolder assets{shippedAssetFolder().value_or(platform::assetRoot())};
     Published<platform::AssetFolder> publishedAssets(assets);
+    if (!shippedDataIsGood(assets.root)) return 1;
+    // A scene family's argument names something in the data (figures:NAME).
+    if (const std::string problem = directory.argumentProblem(sceneName); !problem.empty()) {
+        std::fprintf(stderr, "bowfall: --scene %s: %s\n", sceneName.c_str(), problem.c_str());
+        return 2;
+    }
 
     // The advertising service outlives the engine that pumps it.
     auto adSettings = platform::loadSimulatedAdSettings(platform::assetPath("ads/simulation.json"));
@@ -152,9 +186,11 @@ int runGame(const GameOptions& options) {
         return 1;
     }
 
-    // A self-playing run ends itself once it is over.
+    // A self-playing run ends itself once it is over, and says when its result is on the screen.
     content::QuitRequest quit;
     Published<content::QuitRequest> publishedQuit(quit);
+    content::ResultShown resultShown;
+    Published<content::ResultShown> publishedResult(resultShown);
 
     content::SceneLaunch launch;
     launch.name = sceneName;
@@ -165,12 +201,25 @@ int runGame(const GameOptions& options) {
     const RunSchedule schedule(options, kFixedFrameSeconds, headless);
     int status = 0;
     std::size_t taken = 0;
+    bool endShotTaken = false;
     long frame = 0;
     platform::sdl::PixelBuffer pixels;
+    const auto writeShot = [&](const std::filesystem::path& file, double seconds) {
+        if (host->capture(pixels) && platform::sdl::writePng(pixels, file)) {
+            std::printf("screenshot: %s (%.2f s)\n", file.string().c_str(), seconds);
+        } else {
+            std::fprintf(stderr, "bowfall: screenshot %s was not written\n", file.string().c_str());
+            status = 1;
+        }
+    };
     while (!host->quitRequested()) {
         host->pumpEvents();
+        // The end's picture: the frame after a self-played level has shown its result, or the
+        // last frame of a run with a set end.
+        const bool lastFrame = schedule.frameLimit() && frame + 1 >= *schedule.frameLimit();
+        const bool endShotDue = options.endScreenshot && !endShotTaken && (resultShown.marked() || lastFrame);
         // Headless, only the frames that become screenshots need pixels.
-        const bool paint = !headless || !schedule.dueAfter(frame + 1).empty();
+        const bool paint = !headless || !schedule.dueAfter(frame + 1).empty() || endShotDue;
         if (!host->runFrame(paint)) {
             host->idle();
             continue;
@@ -179,12 +228,11 @@ int runGame(const GameOptions& options) {
         audio->update(engine.time().unscaledDeltaTime);
         for (const ScreenshotRequest& shot : schedule.dueAfter(frame)) {
             ++taken;
-            if (host->capture(pixels) && platform::sdl::writePng(pixels, shot.file)) {
-                std::printf("screenshot: %s (%.2f s)\n", shot.file.string().c_str(), shot.atSeconds);
-            } else {
-                std::fprintf(stderr, "bowfall: screenshot %s was not written\n", shot.file.string().c_str());
-                status = 1;
-            }
+            writeShot(shot.file, shot.atSeconds);
+        }
+        if (endShotDue) {
+            endShotTaken = true;
+            writeShot(*options.endScreenshot, static_cast<double>(frame) * kFixedFrameSeconds);
         }
         host->present();
         host->pace();
@@ -197,6 +245,16 @@ int runGame(const GameOptions& options) {
     if (taken < options.screenshots.size()) {
         std::fprintf(stderr, "bowfall: %zu screenshot(s) fell after the end of the run (frame %ld)\n",
                      options.screenshots.size() - taken, frame);
+        status = 1;
+    }
+    if (quit.expected() && !quit.requested()) {
+        std::fprintf(stderr, "bowfall: the self-played run stopped before it was over (frame %ld), without a result\n",
+                     frame);
+        status = 1;
+    }
+    if (options.endScreenshot && !endShotTaken) {
+        std::fprintf(stderr, "bowfall: screenshot %s was not written: the run showed no result and had no set end\n",
+                     options.endScreenshot->string().c_str());
         status = 1;
     }
     std::fflush(stdout);

@@ -22,6 +22,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
            height >= 64 && width <= 8192 && height <= 8192;
 }
 
+std::string wholeSeconds(double seconds) { return std::to_string(static_cast<long>(seconds)); }
+
 }  // namespace
 
 const char* gameUsage() {
@@ -32,11 +34,15 @@ const char* gameUsage() {
            "  --scene NAME          scene to start in (--list-scenes shows them)\n"
            "  --screenshot FILE --at SECONDS\n"
            "                        write a PNG at that much game time (repeatable)\n"
+           "  --screenshot-at-end FILE\n"
+           "                        write a PNG of the end: a self-played level's result panel,\n"
+           "                        otherwise the last frame of a run with a set end\n"
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --autoplay            let the scene play by itself\n"
            "  --size WxH            window or offscreen size in pixels (default 1280x720)\n"
-           "  --list-scenes         print the scene names and exit\n";
+           "  --list-scenes         print the scene names and exit\n"
+           "  --verbose             print the debug log lines too, not only warnings and errors\n";
 }
 
 bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error) {
@@ -59,6 +65,8 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
             out.autoplay = true;
         } else if (a == "--list-scenes") {
             out.listScenes = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--data-dir") {
@@ -78,6 +86,10 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
             out.seed = seed;
         } else if (a == "--scene") {
             if (!value(i, a, v)) return false;
+            if (v.empty()) {
+                error = "--scene needs a scene name (--list-scenes shows them)";
+                return false;
+            }
             out.scene = v;
         } else if (a == "--screenshot") {
             if (awaitingAt) {
@@ -91,6 +103,17 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
             }
             out.screenshots.push_back({std::filesystem::path(v), 0.0});
             awaitingAt = true;
+        } else if (a == "--screenshot-at-end") {
+            if (!value(i, a, v)) return false;
+            if (v.empty()) {
+                error = "--screenshot-at-end needs a file name";
+                return false;
+            }
+            if (out.endScreenshot) {
+                error = "--screenshot-at-end is given twice";
+                return false;
+            }
+            out.endScreenshot = std::filesystem::path(v);
         } else if (a == "--at") {
             if (!awaitingAt) {
                 error = "--at must follow --screenshot FILE";
@@ -98,8 +121,8 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
             }
             if (!value(i, a, v)) return false;
             double at = 0.0;
-            if (!parseNumber(v, at) || !std::isfinite(at) || at < 0.0) {
-                error = "--at needs seconds of 0 or more, not \"" + v + "\"";
+            if (!parseNumber(v, at) || !std::isfinite(at) || at < 0.0 || at > kMaxRunSeconds) {
+                error = "--at needs seconds of 0 or more and at most " + wholeSeconds(kMaxRunSeconds) + ", not \"" + v + "\"";
                 return false;
             }
             out.screenshots.back().atSeconds = at;
@@ -115,8 +138,8 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
         } else if (a == "--seconds") {
             if (!value(i, a, v)) return false;
             double seconds = 0.0;
-            if (!parseNumber(v, seconds) || !std::isfinite(seconds) || seconds <= 0.0) {
-                error = "--seconds needs a number above 0, not \"" + v + "\"";
+            if (!parseNumber(v, seconds) || !std::isfinite(seconds) || seconds <= 0.0 || seconds > kMaxRunSeconds) {
+                error = "--seconds needs a number above 0 and at most " + wholeSeconds(kMaxRunSeconds) + ", not \"" + v + "\"";
                 return false;
             }
             out.seconds = seconds;

@@ -9,6 +9,9 @@
 
 namespace game {
 
+// The longest run a command line can ask for (--seconds, --at): a day of game time.
+inline constexpr double kMaxRunSeconds = 24.0 * 60.0 * 60.0;
+
 struct ScreenshotRequest {
     std::filesystem::path file;
     double atSeconds = 0.0;  // of fixed-step game time since the scene started
@@ -20,12 +23,16 @@ struct GameOptions {
     std::optional<std::uint64_t> seed;
     std::string scene;  // empty: the default scene
     std::vector<ScreenshotRequest> screenshots;
+    // The run's last picture: a self-played level's result panel once it has settled,
+    // otherwise the last frame of a run with a set end.
+    std::optional<std::filesystem::path> endScreenshot;
     std::optional<int> frames;
     std::optional<double> seconds;
     bool autoplay = false;
     int width = 1280;  // window or offscreen surface, in pixels
     int height = 720;
     bool listScenes = false;
+    bool verbose = false;  // the debug log lines on standard error too
     bool help = false;
 };
 

@@ -13,7 +13,8 @@ RunSchedule::RunSchedule(const GameOptions& options, double frameSeconds, bool h
         limit_ = frameFor(*options.seconds);
     } else if (headless) {
         long last = frameFor(options.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds);
-        if (!shots_.empty()) {
+        // A self-playing run goes on past its screenshots to its end.
+        if (!shots_.empty() && !options.autoplay) {
             last = 1;
             for (const ScreenshotRequest& s : shots_) last = std::max(last, frameFor(s.atSeconds));
         }

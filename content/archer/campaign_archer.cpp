@@ -98,9 +98,13 @@ Template archerHitParticleTemplate(const CampaignArcherTuning& tuning) {
     };
 }
 
+std::shared_ptr<const SkeletonData> campaignArcherFigure(Engine& engine, const CampaignArcherTuning& tuning) {
+    return figures(engine).figure(tuning.figureName);
+}
+
 PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTuning& tuning, Vec3 feet) {
     PlacedCampaignArcher placed;
-    auto figureData = figures(engine).figure(tuning.figureName);
+    auto figureData = campaignArcherFigure(engine, tuning);
     if (!figureData) {
         placed.error = "the campaign archer's figure \"" + tuning.figureName + "\" did not load";
         Log::error(placed.error);

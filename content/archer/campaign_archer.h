@@ -10,9 +10,11 @@
 #include "campaign/cplayer_stat.h"
 #include "campaign/hunt_space.h"
 #include "content/archer/campaign_archer_tuning.h"
+#include "platform/anim/skeleton_data.h"
 #include "platform/core/engine.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace content {
@@ -42,6 +44,10 @@ struct PlacedCampaignArcher {
 PlacedCampaignArcher placeCampaignArcher(platform::Engine& engine, const CampaignArcherTuning& tuning, platform::Vec3 feet);
 // The same with the shipped tuning file; a bad file places nothing and says why in `error`.
 PlacedCampaignArcher placeCampaignArcher(platform::Engine& engine, platform::Vec3 feet);
+
+// His figure from the engine's figure library; null (and logged) when its file is missing or bad.
+std::shared_ptr<const platform::SkeletonData> campaignArcherFigure(platform::Engine& engine,
+                                                                   const CampaignArcherTuning& tuning);
 
 // The aim dot: a small disc tagged "Point" drawn over the battle.
 platform::Template aimDotTemplate(const CampaignArcherTuning& tuning);

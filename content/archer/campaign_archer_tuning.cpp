@@ -161,7 +161,7 @@ CampaignArcherTuningResult loadCampaignArcherTuning(const std::filesystem::path&
 }
 
 CampaignArcherTuningResult loadCampaignArcherTuning() {
-    return loadCampaignArcherTuning(platform::assetPath("archer/campaign_archer.json"));
+    return loadCampaignArcherTuning(platform::assetPath(kCampaignArcherTuningFile));
 }
 
 }  // namespace content

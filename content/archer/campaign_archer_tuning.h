@@ -70,6 +70,9 @@ struct CampaignArcherTuning {
     CampaignArrowTuning arrow;
 };
 
+// The shipped tuning file, relative to the assets folder.
+inline constexpr const char* kCampaignArcherTuningFile = "archer/campaign_archer.json";
+
 struct CampaignArcherTuningResult {
     std::optional<CampaignArcherTuning> value;
     std::string error;  // "<file>: <field>: <problem>" when value is empty

@@ -8,8 +8,10 @@
 #include "combat/enemy_controller.h"
 #include "combat/enemy_stat.h"
 #include "content/scenes/quit_request.h"
+#include "content/scenes/result_shown.h"
 #include "platform/ads/simulated_ad_overlay.h"
 #include "platform/core/camera.h"
+#include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -46,10 +48,15 @@ bool shown(const platform::GameObject* o) { return o && o->activeInHierarchy() &
 }  // namespace
 
 LevelAutoplayer::LevelAutoplayer(platform::Engine& engine, AutoplaySettings settings)
-    : engine_(engine), settings_(settings), random_(settings.seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull) {}
+    : engine_(engine),
+      settings_(settings),
+      random_(settings.seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull),
+      startedAt_(engine.time().time) {}
 
 LevelAutoplayer& LevelAutoplayer::start(platform::Engine& engine, const AutoplaySettings& settings) {
     if (LevelAutoplayer* running = engine.findSystem<LevelAutoplayer>()) return *running;
+    // The run is over when the player says so; stopping earlier is a failure.
+    QuitRequest::expectAsk();
     return engine.addSystem<LevelAutoplayer>(engine, settings);
 }
 
@@ -62,7 +69,16 @@ void LevelAutoplayer::lateFrame() {
         case Phase::WaitingForLevel: {
             const campaign::CampaignManager* level = campaign::CampaignManager::Instance();
             if (!level || !campaign::CPlayerController::Instance()) {
-                pressPlayOnTheMenu();
+                // A scene other than the menu without a level in it is a level that could not
+                // be built (its error screen).
+                const int active = engine_.scenes().activeBuildIndex();
+                if (active >= 0 && active != kMenuScene) {
+                    giveUp("the level did not start");
+                } else if (engine_.time().time - startedAt_ > settings_.giveUpSeconds) {
+                    giveUp("no level started");
+                } else {
+                    pressPlayOnTheMenu();
+                }
                 return;
             }
             levelStart_ = engine_.time().time;
@@ -241,7 +257,7 @@ void LevelAutoplayer::play() {
     campaign::CampaignManager* level = campaign::CampaignManager::Instance();
     campaign::CPlayerController* archer = campaign::CPlayerController::Instance();
     if (!level || !archer) {
-        giveUp();
+        giveUp("the level or its archer is gone");
         return;
     }
     countHeadShots();
@@ -251,7 +267,7 @@ void LevelAutoplayer::play() {
     }
     const double now = engine_.time().time;
     if (now - levelStart_ > settings_.giveUpSeconds) {
-        giveUp();
+        giveUp("the level is not over after " + std::to_string(static_cast<int>(settings_.giveUpSeconds)) + " s");
         return;
     }
     const bool standing = !archer->IsMoving && !archer->IsDie;
@@ -330,6 +346,7 @@ void LevelAutoplayer::finishLevel(bool won) {
     }
     panelSince_ = -1.0;
     pressedAt_ = -1.0;
+    resultTold_ = false;
     phase_ = Phase::LeavingPanel;
 }
 
@@ -354,6 +371,13 @@ void LevelAutoplayer::leavePanel() {
     if (!shown(panel)) return;
     if (panelSince_ < 0.0) panelSince_ = now;
     if (now - panelSince_ < settings_.panelSettleSeconds || !retapDue) return;
+    // The settled panel is the picture of the result; the press waits a frame so that the
+    // next frame still shows it untouched.
+    if (!resultTold_) {
+        resultTold_ = true;
+        ResultShown::tell();
+        return;
+    }
     platform::Transform* home = panel->transform().find("Card/Home");
     auto* button = home ? home->gameObject().getComponent<platform::ui::Button>() : nullptr;
     if (button && shown(&button->gameObject()) && button->isInteractable()) tap(*button);
@@ -366,11 +390,13 @@ void LevelAutoplayer::waitForMenu() {
     QuitRequest::ask(result_.finished ? 0 : 1);
 }
 
-void LevelAutoplayer::giveUp() {
+void LevelAutoplayer::giveUp(const std::string& reason) {
     releaseTouch();
-    result_.finished = false;
-    result_.seconds = engine_.time().time - levelStart_;
-    if (settings_.printResult) {
+    platform::Log::error("autoplay: " + reason);
+    // A level under way ends with its unfinished result line; before one there is none.
+    if (phase_ == Phase::Playing && settings_.printResult) {
+        result_.finished = false;
+        result_.seconds = engine_.time().time - levelStart_;
         std::printf("%s\n", result_.line().c_str());
         std::fflush(stdout);
     }

@@ -4,9 +4,11 @@
 // panels - and, while the archer stands at a stop point, drags from beside him towards the
 // nearest soldier (mostly at the head, with a small seeded slip of the hand), releases, rests,
 // and shoots again. When the level ends it prints one result line, closes an advertisement
-// that covers the screen, presses the result panel's home button and, once the menu scene has
-// loaded, asks the app to quit. Started on the title screen, it first presses its play button.
-// It lives as an engine system, so it outlasts the scene loads.
+// that covers the screen, tells the app once the result panel has settled, presses the
+// panel's home button and, once the menu scene has loaded, asks the app to quit (status 0).
+// Started on the title screen, it first presses its play button. A level that does not start
+// or does not end ends the run with status 1. It lives as an engine system, so it outlasts
+// the scene loads.
 
 #include "content/autoplay/autoplay_result.h"
 #include "content/autoplay/launch_solver.h"
@@ -43,7 +45,7 @@ struct AutoplaySettings {
     float restMax = 0.85f;
     float healBelow = 0.35f;          // share of full health at which the healer button is pressed
     float panelSettleSeconds = 0.8f;  // real seconds a panel is looked at before a press on it
-    double giveUpSeconds = 600.0;     // game time after which the run stops unfinished
+    double giveUpSeconds = 600.0;     // game time after which a level not started or not over stops the run
     bool printResult = true;          // the result line on standard output
 };
 
@@ -71,7 +73,8 @@ private:
     void finishLevel(bool won);
     void leavePanel();
     void waitForMenu();
-    void giveUp();
+    // Ends the run as a failure, logging why.
+    void giveUp(const std::string& reason);
 
     // What the player sees.
     combat::EnemyController* nearestSoldier() const;
@@ -92,6 +95,7 @@ private:
     platform::Random random_;
     Phase phase_ = Phase::WaitingForLevel;
     AutoplayResult result_;
+    double startedAt_ = 0.0;
     double levelStart_ = 0.0;
     int levelScene_ = -1;
 
@@ -117,6 +121,7 @@ private:
     std::vector<Watched> watched_;
 
     double panelSince_ = -1.0;
+    bool resultTold_ = false;
     double pressedAt_ = -1.0;
     bool releasePending_ = false;
     platform::Vec2 tapAt_;

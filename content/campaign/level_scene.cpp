@@ -205,6 +205,12 @@ bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile) {
         buildLevelErrorScene(engine, error);
         return false;
     }
+    // The archer's figure is looked up before anything is built: without it there is no
+    // archer to place.
+    if (!campaignArcherFigure(engine, data->archer)) {
+        buildLevelErrorScene(engine, "the campaign archer's figure \"" + data->archer.figureName + "\" did not load");
+        return false;
+    }
     const LevelLayout& layout = data->layout;
     PhysicsWorld& physics = PhysicsWorld::of(engine);
 
@@ -228,6 +234,9 @@ bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile) {
     addSceneCurrency(engine);
 
     PlacedCampaignArcher archer = placeCampaignArcher(engine, data->archer, {layout.archerX, layout.groundTop, 0.0f});
+    // Not reached while the figure library keeps what it loaded (checked above); placing
+    // logged why.
+    if (!archer) return false;
     // The camera rides along with the archer, looking ahead of him.
     cameraObject.transform().setParent(&archer.archer->transform());
     cameraObject.transform().setLocalPosition({layout.cameraAheadX, layout.cameraY - layout.groundTop, -10.0f});

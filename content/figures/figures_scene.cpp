@@ -139,7 +139,40 @@ void placeGrid(Engine& engine, const std::vector<Exhibit>& exhibits) {
     camera.setBackgroundColor(Color::hex(0xdfe6ea));
 }
 
+// NAME[:ANIMATION|poses[:SKIN]], split at the colons.
+std::vector<std::string> argumentFields(std::string_view argument) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t colon = argument.find(':', from);
+        fields.emplace_back(argument.substr(from, colon == std::string_view::npos ? colon : colon - from));
+        if (colon == std::string_view::npos) break;
+        from = colon + 1;
+    }
+    return fields;
+}
+
 }  // namespace
+
+std::string figureGalleryArgumentProblem(std::string_view argument) {
+    const std::vector<std::string> fields = argumentFields(argument);
+    if (fields.size() > 3) return "give figures:NAME, figures:NAME:ANIMATION or figures:NAME:ANIMATION:SKIN";
+    FigureLibrary library(assetPath("figures"));
+    const std::vector<std::string> names = library.figureNames();
+    const std::string& name = fields[0];
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        std::string known;
+        for (const std::string& n : names) known += " " + n;
+        return "no figure \"" + name + "\"; the figures are:" + known;
+    }
+    const auto data = library.figure(name);
+    if (!data) return "the figure \"" + name + "\" did not load";
+    if (fields.size() > 1 && !fields[1].empty() && fields[1] != "poses" && !data->findAnimation(fields[1])) {
+        return name + " has no animation \"" + fields[1] + "\"";
+    }
+    if (fields.size() > 2 && !data->findSkin(fields[2])) return name + " has no skin \"" + fields[2] + "\"";
+    return {};
+}
 
 void buildFigureGallery(Engine& engine, std::string_view argument) {
     FigureLibrary& library = figureLibrary(engine);
@@ -149,15 +182,7 @@ void buildFigureGallery(Engine& engine, std::string_view argument) {
             if (auto data = library.figure(name)) exhibits.push_back({data, animationNames(*data), skinNames(*data)});
         }
     } else {
-        // NAME[:ANIMATION|poses[:SKIN]]
-        std::vector<std::string> fields;
-        std::size_t from = 0;
-        for (;;) {
-            const std::size_t colon = argument.find(':', from);
-            fields.emplace_back(argument.substr(from, colon == std::string_view::npos ? colon : colon - from));
-            if (colon == std::string_view::npos) break;
-            from = colon + 1;
-        }
+        const std::vector<std::string> fields = argumentFields(argument);
         const std::string& name = fields[0];
         auto data = library.figure(name);
         if (!data) {
@@ -189,7 +214,8 @@ void registerFigureScenes(SceneDirectory& directory) {
     directory.add("figures", "Every figure cycling through its animations and skins, with labels",
                   [](Engine& engine, const SceneLaunch&) { buildFigureGallery(engine, {}); });
     directory.add("figures:*", "One figure in every skin: figures:NAME or figures:NAME:ANIMATION",
-                  [](Engine& engine, const SceneLaunch& launch) { buildFigureGallery(engine, launch.argument); });
+                  [](Engine& engine, const SceneLaunch& launch) { buildFigureGallery(engine, launch.argument); },
+                  figureGalleryArgumentProblem);
 }
 
 }  // namespace content

@@ -15,6 +15,8 @@
 namespace content {
 
 void buildFigureGallery(platform::Engine& engine, std::string_view argument);
+// Why "figures:ARGUMENT" names no figure, animation or skin there is; empty when all are there.
+std::string figureGalleryArgumentProblem(std::string_view argument);
 void registerFigureScenes(SceneDirectory& directory);
 
 }  // namespace content

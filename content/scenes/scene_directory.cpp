@@ -12,7 +12,7 @@ constexpr std::string_view kFamilySuffix = ":*";
 bool isFamily(std::string_view name) { return name.size() > kFamilySuffix.size() && name.ends_with(kFamilySuffix); }
 }  // namespace
 
-bool SceneDirectory::add(std::string name, std::string description, SceneStarter starter) {
+bool SceneDirectory::add(std::string name, std::string description, SceneStarter starter, ArgumentCheck checkArgument) {
     if (name.empty() || !starter) {
         platform::Log::error("A scene needs a name and a starter");
         return false;
@@ -22,7 +22,7 @@ bool SceneDirectory::add(std::string name, std::string description, SceneStarter
         platform::Log::error("Scene \"" + name + "\" is registered twice");
         return false;
     }
-    entries_.push_back({std::move(name), std::move(description), std::move(starter)});
+    entries_.push_back({std::move(name), std::move(description), std::move(starter), std::move(checkArgument)});
     return true;
 }
 
@@ -36,6 +36,12 @@ const SceneDirectory::Entry* SceneDirectory::find(std::string_view name) const {
         if (name.size() > prefix.size() && name.starts_with(prefix)) return &e;
     }
     return nullptr;
+}
+
+std::string SceneDirectory::argumentProblem(std::string_view name) const {
+    const Entry* entry = find(name);
+    if (!entry || !isFamily(entry->name) || !entry->checkArgument) return {};
+    return entry->checkArgument(name.substr(entry->name.size() - 1));
 }
 
 bool SceneDirectory::start(platform::Engine& engine, SceneLaunch launch) const {

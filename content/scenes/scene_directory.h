@@ -26,6 +26,8 @@ struct SceneLaunch {
 // Builds the scene's objects into the engine (or registers the engine's scenes
 // and loads one). It runs inside a construction scope, before the first frame.
 using SceneStarter = std::function<void(platform::Engine&, const SceneLaunch&)>;
+// Why a family's argument names nothing the scene can show; empty when it is good.
+using ArgumentCheck = std::function<std::string(std::string_view argument)>;
 
 class SceneDirectory {
 public:
@@ -33,14 +35,18 @@ public:
         std::string name;
         std::string description;
         SceneStarter starter;
+        ArgumentCheck checkArgument;  // families only; none: every argument is taken
     };
 
     // False (and a logged error) when the name is empty or taken.
-    bool add(std::string name, std::string description, SceneStarter starter);
+    bool add(std::string name, std::string description, SceneStarter starter, ArgumentCheck checkArgument = {});
 
     // The entry for a name: an exact match first, then a "family:*" entry.
     const Entry* find(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }
+    // Why the named scene's argument cannot be shown (its family's check); empty when it can,
+    // or when the name has no argument to check.
+    std::string argumentProblem(std::string_view name) const;
     const std::vector<Entry>& entries() const { return entries_; }
 
     // Runs the starter of the named scene; false for an unknown name.

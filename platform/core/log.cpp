@@ -17,9 +17,16 @@ void Log::write(LogLevel level, std::string_view message) {
     auto& sink = AppRegistry::get().logSink;
     if (sink) {
         sink(level, message);
-    } else {
+    } else if (level >= AppRegistry::get().consoleLogLevel) {
         writeToStderr(level, message);
     }
+}
+
+LogLevel Log::setConsoleLevel(LogLevel level) {
+    LogLevel& current = AppRegistry::get().consoleLogLevel;
+    const LogLevel previous = current;
+    current = level;
+    return previous;
 }
 
 Log::Sink Log::setSink(Sink sink) {

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's debug log: one line per message, to standard error by default.
-// Tests install a capture to read what was logged.
+// The engine's debug log: one line per message, to standard error by default, where only
+// warnings and errors show unless the console level is lowered (the game's --verbose).
+// Tests install a capture to read what was logged; a capture sees every level.
 
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 
 namespace platform {
 
+// Info is the level of the debug lines ("File not exists!").
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
@@ -22,6 +24,10 @@ public:
 
     // Replaces the current sink; returns the previous one so it can be put back.
     static Sink setSink(Sink sink);
+
+    // The lowest level standard error shows while no sink is set (Warning unless changed);
+    // returns the previous one so it can be put back.
+    static LogLevel setConsoleLevel(LogLevel level);
 };
 
 // Collects every line logged while it lives; restores the previous sink afterwards.

@@ -19,6 +19,7 @@ void AppRegistry::reset() {
     instances_.clear();
     services_.clear();
     logSink = nullptr;
+    consoleLogLevel = LogLevel::Warning;
 }
 
 }  // namespace platform

@@ -54,6 +54,7 @@ public:
     void reset();
 
     Log::Sink logSink;
+    LogLevel consoleLogLevel = LogLevel::Warning;
 
 private:
     struct Entry {

@@ -211,6 +211,23 @@ TEST_F(LevelSceneTest, ABadLayoutShowsItsErrorInsteadOfAHalfBuiltLevel) {
               "level_01.json: waves[0]: has 1 spawn points, the wave sends 2 enemies");
 }
 
+TEST_F(LevelSceneTest, ABrokenArcherFigureShowsItsErrorInsteadOfALevelWithoutHim) {
+    const auto assets = temp_.path() / "assets";
+    std::filesystem::copy(assetRoot(), assets, std::filesystem::copy_options::recursive);
+    const std::string figure = readText(assets / "figures/archer.json");
+    std::ofstream(assets / "figures/archer.json", std::ios::trunc) << figure.substr(0, figure.size() / 2);
+    AssetFolder folder{assets};
+    AppRegistry::get().setService<AssetFolder>(&folder);
+    EXPECT_FALSE(build(assets / content::kLevel1LayoutFile));
+    frames(1);
+    AppRegistry::get().clearService<AssetFolder>(&folder);
+    EXPECT_EQ(campaign::CampaignManager::Instance(), nullptr);
+    EXPECT_EQ(engine_->findObjectOfType<combat::ObjectPooler>(), nullptr);
+    const GameObject* reason = engine_->find("Reason");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->getComponent<ui::Label>()->text(), "the campaign archer's figure \"archer\" did not load");
+}
+
 }  // namespace
 
 namespace {

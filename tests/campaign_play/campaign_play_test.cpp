@@ -8,8 +8,11 @@
 #include "campaign/campaign_ui_controller.h"
 #include "combat/archer.h"
 #include "combat/scene_instance.h"
+#include "content/scenes/result_shown.h"
 #include "persistence/save_system.h"
 #include "shell/game_manager.h"
+
+#include <fstream>
 
 namespace campaign_play {
 namespace {
@@ -119,6 +122,59 @@ TEST_F(PlayedLevel, AnAdvertisementOverTheWinPanelIsClosedBeforeTheHomeButton) {
     const auto levels = persistence::SaveSystem::LoadCampaignReward();
     ASSERT_TRUE(levels && !levels->Levels.empty());
     EXPECT_TRUE(levels->Levels[0].WasGetReward);
+}
+
+// The app takes the run's last picture from the frame after the player tells it the result
+// is on the screen: the win panel, the advertisement over it closed, the home button not yet
+// pressed.
+TEST_F(PlayedLevel, TheSettledWinPanelIsToldBeforeItsHomeButtonIsPressed) {
+    content::ResultShown shown;
+    AppRegistry::get().setService<content::ResultShown>(&shown);
+    const auto winPanelAlone = [&] {
+        const auto* controls = campaign::CampaignUIController::Instance();
+        const auto* ad = engine_->findObjectOfType<SimulatedAdOverlay>();
+        return controls && controls->WinGameUI && controls->WinGameUI->activeInHierarchy() && !(ad && ad->fullScreenVisible()) &&
+               engine_->scenes().activeBuildIndex() == content::kLevel1SceneIndex && !engine_->find("LoadingUI");
+    };
+    bool allowed = false;
+    long toldAt = -1;
+    bool aloneWhenTold = false;
+    bool aloneInThePicture = false;
+    play(1, [&] {
+        if (auto* game = shell::GameManager::Instance(); game && !allowed && campaign::CampaignManager::Instance()) {
+            game->IsAdsLoaded = true;  // an interstitial comes up over the panel first
+            allowed = true;
+        }
+        if (shown.marked() && toldAt < 0) {
+            toldAt = frames_;
+            aloneWhenTold = winPanelAlone();
+        } else if (toldAt >= 0 && frames_ == toldAt + 1) {
+            aloneInThePicture = winPanelAlone();
+        }
+    });
+    ASSERT_GE(toldAt, 0) << "the result was told";
+    EXPECT_TRUE(aloneWhenTold);
+    EXPECT_TRUE(aloneInThePicture);
+    EXPECT_EQ(quit_.status(), 0);
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex) << "and then it went home";
+}
+
+// A level whose data cannot be read shows its error screen; the player does not wait there
+// for a level that never comes, it ends the run as a failure.
+TEST_F(PlayedLevel, ALevelThatCannotStartEndsTheRunAsAFailure) {
+    const auto assets = temp_.path() / "assets";
+    std::filesystem::copy(assetRoot(), assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "campaign/hud.json", std::ios::trunc) << "{\"margin\": \"wide\"}";
+    AssetFolder folder{assets};
+    AppRegistry::get().setService<AssetFolder>(&folder);
+    content::LevelAutoplayer& player = play(1);
+    EXPECT_TRUE(quit_.expected()) << "the player promised to end the run";
+    ASSERT_TRUE(quit_.requested());
+    EXPECT_EQ(quit_.status(), 1);
+    EXPECT_LT(frames_, 10) << "at once";
+    EXPECT_TRUE(player.done());
+    EXPECT_FALSE(player.result().finished);
+    EXPECT_NE(engine_->find("Reason"), nullptr) << "the level's error screen";
 }
 
 TEST_F(PlayedLevel, StartedOnTheTitleItGoesInByThePlayButtonWinsAndComesBack) {

@@ -14,7 +14,8 @@ TEST(GameOptions, ParsesEveryOption) {
     std::string error;
     ASSERT_TRUE(parseGameOptions({"--headless", "--data-dir", "/tmp/saves", "--seed", "18446744073709551615", "--scene",
                                   "campaign:3", "--screenshot", "a.png", "--at", "1.5", "--screenshot", "b.png", "--at",
-                                  "0", "--seconds", "2.5", "--autoplay", "--size", "800x600"},
+                                  "0", "--seconds", "2.5", "--autoplay", "--size", "800x600", "--screenshot-at-end", "end.png",
+                                  "--verbose"},
                                  o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -29,6 +30,11 @@ TEST(GameOptions, ParsesEveryOption) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.endScreenshot, std::filesystem::path("end.png"));
+    EXPECT_TRUE(o.verbose);
+    GameOptions quiet;
+    ASSERT_TRUE(parseGameOptions({}, quiet, error));
+    EXPECT_FALSE(quiet.verbose) << "the debug lines only on request";
 }
 
 TEST(GameOptions, RejectsBadCommandLinesWithAReason) {
@@ -53,6 +59,14 @@ TEST(GameOptions, RejectsBadCommandLinesWithAReason) {
         {{"--size", "100"}, "WIDTHxHEIGHT"},
         {{"--size", "10x10"}, "WIDTHxHEIGHT"},
         {{"--data-dir", ""}, "folder"},
+        // Past a day the frame count would no longer fit.
+        {{"--seconds", "1e18"}, "at most 86400"},
+        {{"--seconds", "86400.5"}, "at most 86400"},
+        {{"--screenshot", "a.png", "--at", "1e18"}, "at most 86400"},
+        {{"--scene", ""}, "needs a scene name"},
+        {{"--screenshot-at-end", ""}, "needs a file name"},
+        {{"--screenshot-at-end"}, "needs a value"},
+        {{"--screenshot-at-end", "a.png", "--screenshot-at-end", "b.png"}, "given twice"},
     };
     for (const Case& c : cases) {
         GameOptions o;
@@ -73,6 +87,9 @@ TEST(RunSchedule, CountsFramesOfTheFixedFrameTime) {
         {"frames", {"--frames", "7"}, true, 7},
         {"seconds", {"--seconds", "1.5"}, true, 90},
         {"headless stops after its last screenshot", {"--screenshot", "a.png", "--at", "2", "--screenshot", "b.png", "--at", "0.5"}, true, 120},
+        {"a self-playing run goes on past its screenshots to its end", {"--autoplay", "--screenshot", "a.png", "--at", "2"}, true,
+         60L * 900},
+        {"a day of game time still counts", {"--seconds", "86400"}, true, 60L * 86400},
         {"headless with nothing else runs the default time", {}, true, 300},
         {"a window runs until closed", {}, false, std::nullopt},
         {"a window with a frame count stops", {"--frames", "3"}, false, 3},

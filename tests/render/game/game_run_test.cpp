@@ -1,9 +1,13 @@
 #include "apps/game/game_app.h"
 #include "apps/game/registered_scenes.h"
+#include "platform/core/registry.h"
+#include "platform/storage/asset_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -43,6 +47,95 @@ TEST(GameRun, FailuresHaveTheirOwnExitStatus) {
                                     (dir / "late.png").string(), "--at", "5", "--size", "160x90"})),
               1);
     EXPECT_FALSE(std::filesystem::exists(dir / "late.png"));
+}
+
+TEST(GameRun, ASceneArgumentThatNamesNothingIsABadCommandLine) {
+    const auto dir = scratch("arguments");
+    struct Case {
+        const char* scene;
+        int status;
+    };
+    const Case cases[] = {
+        {"figures:nobody", 2},
+        {"figures:archer:Flying", 2},
+        {"figures:archer:Idle:plaid", 2},
+        {"figures:archer:Idle:default:more", 2},
+        {"figures:archer:Idle:default", 0},
+        {"figures:archer:poses", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(game::runGame(parsed({"--headless", "--data-dir", dir.string(), "--scene", c.scene, "--frames", "2",
+                                        "--size", "160x90"})),
+                  c.status)
+            << c.scene;
+    }
+}
+
+// A broken shipped file stops the game before its first scene, whichever scene was asked for.
+TEST(GameRun, ABrokenShippedFileStopsTheStart) {
+    const auto dir = scratch("broken-assets");
+    const auto assets = dir / "assets";
+    std::filesystem::copy(platform::assetRoot(), assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "figures/archer.json", std::ios::trunc) << "{\"name\": \"archer\", \"bones\": [";
+    platform::AssetFolder folder{assets};
+    for (const char* scene : {"campaign:1", "title", "figures"}) {
+        // The run publishes the folder it found in its place, and takes it away when it ends.
+        platform::AppRegistry::get().setService<platform::AssetFolder>(&folder);
+        EXPECT_EQ(game::runGame(parsed({"--headless", "--data-dir", (dir / "data").string(), "--scene", scene, "--autoplay",
+                                        "--size", "160x90"})),
+                  1)
+            << scene;
+    }
+    platform::AppRegistry::get().clearService<platform::AssetFolder>(&folder);
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "quests.vesk")) << "no manager was made";
+}
+
+// The self-played level runs past its screenshots to its end and pictures the win panel; a
+// run cut short before the end has failed.
+TEST(GameRun, ASelfPlayedLevelEndsOnItsResultPanel) {
+    const auto dir = scratch("autoplay");
+    testing::internal::CaptureStdout();
+    const int status = game::runGame(parsed({"--headless", "--data-dir", (dir / "data").string(), "--seed", "1", "--scene",
+                                             "campaign:1", "--autoplay", "--size", "320x180", "--screenshot",
+                                             (dir / "early.png").string(), "--at", "1", "--screenshot-at-end",
+                                             (dir / "end.png").string()}));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    const auto result = out.find("result: won level 1 ");
+    const auto endShot = out.find("screenshot: " + (dir / "end.png").string());
+    EXPECT_NE(result, std::string::npos) << out;
+    EXPECT_NE(endShot, std::string::npos) << out;
+    EXPECT_LT(result, endShot) << "the last picture follows the result";
+    EXPECT_GT(std::filesystem::file_size(dir / "early.png"), 1000u);
+    EXPECT_GT(std::filesystem::file_size(dir / "end.png"), 1000u);
+
+    std::filesystem::remove_all(dir / "data");
+    EXPECT_EQ(game::runGame(parsed({"--headless", "--data-dir", (dir / "data").string(), "--scene", "campaign:1",
+                                    "--autoplay", "--seconds", "3"})),
+              1)
+        << "stopped before the level was over";
+}
+
+TEST(GameRun, TheEndPictureOfARunWithoutAResultIsItsLastFrame) {
+    const auto dir = scratch("end-frame");
+    EXPECT_EQ(game::runGame(parsed({"--headless", "--data-dir", dir.string(), "--scene", "figures", "--frames", "3", "--size",
+                                    "160x90", "--screenshot-at-end", (dir / "end.png").string()})),
+              0);
+    EXPECT_GT(std::filesystem::file_size(dir / "end.png"), 100u);
+}
+
+// A first start logs every save file it does not find; those are debug lines.
+TEST(GameRun, TheDebugLinesShowOnlyWithVerbose) {
+    for (const bool verbose : {false, true}) {
+        const auto dir = scratch(verbose ? "verbose" : "quiet");
+        std::vector<std::string> args = {"--headless", "--data-dir", dir.string(), "--scene", "title", "--frames", "2",
+                                         "--size", "160x90"};
+        if (verbose) args.push_back("--verbose");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(game::runGame(parsed(args)), 0);
+        const std::string text = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(text.find("File not exists!") != std::string::npos, verbose) << text;
+    }
 }
 
 TEST(GameRun, TheDefaultSceneIsRegistered) {

@@ -67,3 +67,20 @@ TEST(SceneDirectory, BuildsTheWholeSceneBeforeAnythingWakes) {
     EXPECT_FALSE(awokenDuringBuild) << "components wake once the scene is complete";
     EXPECT_TRUE(awoken);
 }
+
+TEST(SceneDirectory, AFamilysCheckJudgesTheArgumentAlone) {
+    SceneDirectory directory;
+    std::string checked;
+    ASSERT_TRUE(directory.add(
+        "campaign:*", "any level", [](Engine&, const SceneLaunch&) {},
+        [&](std::string_view argument) {
+            checked = std::string(argument);
+            return argument == "99" ? std::string("there is no level 99") : std::string();
+        }));
+    ASSERT_TRUE(directory.add("gallery", "", [](Engine&, const SceneLaunch&) {}));
+    EXPECT_EQ(directory.argumentProblem("campaign:99"), "there is no level 99");
+    EXPECT_EQ(checked, "99");
+    EXPECT_EQ(directory.argumentProblem("campaign:3"), "");
+    EXPECT_EQ(directory.argumentProblem("gallery"), "") << "a plain scene has no argument";
+    EXPECT_EQ(directory.argumentProblem("nowhere"), "") << "an unknown name is the caller's to refuse";
+}

@@ -1,0 +1,129 @@
+#include "content/startup/shipped_data_check.h"
+
+#include "ads/ad_settings_loader.h"
+#include "campaign/enemy_level_1.h"
+#include "combat/combat_tuning.h"
+#include "content/archer/campaign_archer_tuning.h"
+#include "content/campaign/hud_layout.h"
+#include "content/campaign/level_layout.h"
+#include "content/campaign/level_scene.h"
+#include "content/enemies/soldier_tuning.h"
+#include "platform/ads/simulated_ad_settings_loader.h"
+#include "platform/anim/skeleton_json_reader.h"
+#include "platform/audio/sound_bank_loader.h"
+#include "shell/game_data.h"
+
+#include <algorithm>
+#include <set>
+
+namespace content {
+
+namespace {
+
+constexpr const char* kSoundBankFile = "audio/soundbank.json";
+constexpr const char* kAdSettingsFile = "ads/ads.json";
+constexpr const char* kSimulatedAdsFile = "ads/simulation.json";
+constexpr const char* kFigureFolder = "figures";
+// What loadCombatTuning and loadSoldierTuning read from their folders.
+constexpr const char* kCombatFiles[] = {"combat/pools.json", "combat/effects.json", "combat/projectiles.json",
+                                        "combat/feedback.json"};
+constexpr const char* kSoldierFiles[] = {"enemies/battlefield.json", "enemies/sword.json", "enemies/spear.json",
+                                         "enemies/axe.json",         "enemies/javelin.json", "enemies/archer.json",
+                                         "enemies/crossbow.json"};
+
+class Check {
+public:
+    explicit Check(const std::filesystem::path& folder) : folder_(folder) {}
+
+    // The file's full path, counted as read.
+    std::filesystem::path file(const std::string& relative) {
+        out_.files.push_back(relative);
+        return folder_ / relative;
+    }
+    std::filesystem::path folder(const std::string& relative) const { return folder_ / relative; }
+
+    // Two loaders that read the same file report its fault once.
+    void note(const std::string& error) {
+        if (error.empty() || std::find(out_.errors.begin(), out_.errors.end(), error) != out_.errors.end()) return;
+        out_.errors.push_back(error);
+    }
+
+    ShippedDataCheck take() { return std::move(out_); }
+
+private:
+    std::filesystem::path folder_;
+    ShippedDataCheck out_;
+};
+
+// The figure files there are, by name (good or bad: a bad one is reported by itself).
+std::set<std::string> checkFigures(Check& check) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(check.folder(kFigureFolder), error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    if (error) check.note(check.folder(kFigureFolder).string() + ": cannot be read");
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const platform::SkeletonLoadResult figure =
+            platform::loadSkeletonFile(check.file(std::string(kFigureFolder) + "/" + name + ".json").string());
+        check.note(figure.error);
+    }
+    return {names.begin(), names.end()};
+}
+
+void checkFigureName(Check& check, const std::set<std::string>& figures, const std::string& relative,
+                     const std::string& field, const std::string& name) {
+    if (figures.contains(name)) return;
+    check.note(check.folder(relative).string() + ": " + field + ": there is no figure file " + kFigureFolder + "/" + name +
+               ".json");
+}
+
+}  // namespace
+
+ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
+    Check check(assetsFolder);
+
+    // What the app-wide managers are made from.
+    const shell::GameDataLoad game = shell::loadGameData(assetsFolder);
+    for (const char* relative : {shell::kCatalogueFile, shell::kPurseFile, shell::kQuestsFile, shell::kAchievementsFile,
+                                 shell::kLevelRewardsFile, shell::kCountdownsFile}) {
+        check.file(relative);
+    }
+    for (const std::string& error : game.errors) check.note(error);
+    const platform::RecipeLoadResult sounds = platform::loadSoundBankRecipe(check.file(kSoundBankFile));
+    check.note(sounds.error);
+    check.note(ads::loadAdSettings(check.file(kAdSettingsFile)).error);
+    check.note(platform::loadSimulatedAdSettings(check.file(kSimulatedAdsFile)).error);
+    for (const char* relative : kCombatFiles) check.file(relative);
+    check.note(combat::loadCombatTuning(check.folder("combat").string()).error);
+
+    // What the campaign's scenes are built from.
+    const CampaignArcherTuningResult archer = loadCampaignArcherTuning(check.file(kCampaignArcherTuningFile));
+    check.note(archer.error);
+    check.note(loadHudLayout(check.file(kHudLayoutFile)).error);
+    std::vector<std::string> music;
+    if (sounds.recipe) {
+        for (const platform::MusicRecipe& piece : sounds.recipe->music) music.push_back(piece.name);
+    }
+    check.note(loadLevelLayout(check.file(kLevel1LayoutFile), campaign::EnemyLevel_1::script(), music).error);
+    for (const char* relative : kSoldierFiles) check.file(relative);
+    const auto soldiers = loadSoldierTuning(check.folder("enemies").string(), check.folder("combat").string());
+    check.note(soldiers.error);
+
+    // The figures, and the ones the tuning files name.
+    const std::set<std::string> figures = checkFigures(check);
+    if (archer.value) {
+        checkFigureName(check, figures, kCampaignArcherTuningFile, "figure.name", archer.value->figureName);
+    }
+    if (soldiers.value) {
+        const SoldierTuning& s = *soldiers.value;
+        const std::pair<const char*, const SoldierKindTuning*> kinds[] = {
+            {"enemies/sword.json", &s.sword},     {"enemies/spear.json", &s.spear},   {"enemies/axe.json", &s.axe},
+            {"enemies/javelin.json", &s.javelin}, {"enemies/archer.json", &s.archer}, {"enemies/crossbow.json", &s.crossbow}};
+        for (const auto& [relative, kind] : kinds) checkFigureName(check, figures, relative, "figure", kind->figure);
+    }
+    return check.take();
+}
+
+}  // namespace content

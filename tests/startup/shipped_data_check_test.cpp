@@ -1,0 +1,174 @@
+// Every file under assets/ goes through the start-up check, and each one, broken in a few
+// ways in a copy of the folder, is refused with a message that names it.
+
+#include "content/startup/shipped_data_check.h"
+#include "storage/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+
+std::filesystem::path shippedAssets() { return std::filesystem::path(BOWFALL_SOURCE_DIR) / "assets"; }
+
+// Every shipped file, relative to the folder ("figures/archer.json").
+std::vector<std::string> shippedFiles() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shippedAssets())) {
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(shippedAssets()).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// How each file is broken besides being cut short: a field given a value of the wrong type,
+// and a field the game cannot do without, taken out. "folder/*" stands for the files of a
+// folder that have no row of their own.
+struct Breakage {
+    const char* file;
+    const char* wrongType;  // JSON pointer
+    const char* required;   // JSON pointer; null where every field has a default
+};
+
+const Breakage kBreakages[] = {
+    {"ads/ads.json", "/timeCheckLoadAdsSet", "/bannerUnitId"},
+    {"ads/simulation.json", "/loadDelaySeconds", nullptr},
+    {"archer/campaign_archer.json", "/controller/attackPower", "/figure/name"},
+    {"audio/soundbank.json", "/sampleRate", "/instruments/harp/layers"},
+    {"campaign/hud.json", "/margin", "/healthBar"},
+    {"campaign/level_01.json", "/timeWaitCreateEnemy", "/musicName"},
+    {"campaign/level_rewards.json", "/levels/0/goldReward", "/levels/0/arrowIdReward"},
+    {"combat/effects.json", "/fire/percenDamage", "/fire/timeFireBurnSet"},
+    {"combat/feedback.json", "/popup/blockText", "/coin/goldPerCoin"},
+    {"combat/pools.json", "/campaign/arrows/0/Size", "/campaign/arrows/0/tag"},
+    {"combat/projectiles.json", "/playerArrow/vision", "/timeDestroyArrowSet"},
+    {"economy/catalogue.json", "/arrWeapons/0/baseDamage", "/arrWeapons/0/typeWeapon"},
+    {"economy/purse.json", "/gold", nullptr},
+    {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
+    {"enemies/*", "/stats/healthLevel0", "/figure"},
+    {"figures/*", "/bones/1/parent", "/bones"},
+    {"progress/achievements.json", "/achievements/0/requiedAmount", "/achievements/0/goalType"},
+    {"progress/quests.json", "/quests/0/requiedAmount", "/quests/0/goalType"},
+    {"shell/countdowns.json", "/timeResetDaily", "/timeLoadInterstitialAdsSet"},
+};
+
+const Breakage* breakageOf(const std::string& file) {
+    for (const Breakage& b : kBreakages) {
+        if (file == b.file) return &b;
+    }
+    const std::string folder = file.substr(0, file.find('/') + 1) + "*";
+    for (const Breakage& b : kBreakages) {
+        if (folder == b.file) return &b;
+    }
+    return nullptr;
+}
+
+// A value of another type than the one there.
+json wrongTypeFor(const json& value) {
+    if (value.is_string()) return 12;
+    if (value.is_number()) return "twelve";
+    if (value.is_boolean()) return "yes";
+    return 7;
+}
+
+// The loaders name a file by its path; the level's own files by their bare name.
+bool namesFile(const std::string& error, const std::string& file) {
+    const std::string bare = std::filesystem::path(file).filename().string() + ":";
+    return error.find("/" + file + ":") != std::string::npos || error.rfind(bare, 0) == 0;
+}
+
+TEST(ShippedDataCheck, TheShippedFilesPass) {
+    const content::ShippedDataCheck check = content::checkShippedData(shippedAssets());
+    EXPECT_TRUE(check.ok());
+    for (const std::string& error : check.errors) ADD_FAILURE() << error;
+}
+
+TEST(ShippedDataCheck, EveryShippedFileIsRead) {
+    const content::ShippedDataCheck check = content::checkShippedData(shippedAssets());
+    for (const std::string& file : shippedFiles()) {
+        EXPECT_NE(std::find(check.files.begin(), check.files.end(), file), check.files.end())
+            << file << " is shipped but no loader checks it at start-up";
+    }
+    for (const std::string& file : check.files) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(shippedAssets() / file)) << file << " is read but not shipped";
+    }
+}
+
+// A figure the tuning names must be there: a missing one would leave the archer or a soldier
+// without a body when the level is built.
+TEST(ShippedDataCheck, AFigureNamedByTheTuningMustExist) {
+    storage_test::TempFolder temp;
+    const auto assets = temp.path() / "assets";
+    std::filesystem::copy(shippedAssets(), assets, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets / "figures/archer.json");
+    std::filesystem::remove(assets / "figures/sword_soldier.json");
+    const content::ShippedDataCheck check = content::checkShippedData(assets);
+    ASSERT_EQ(check.errors.size(), 2u);
+    EXPECT_EQ(check.errors[0],
+              (assets / "archer/campaign_archer.json").string() + ": figure.name: there is no figure file figures/archer.json");
+    EXPECT_EQ(check.errors[1], (assets / "enemies/sword.json").string() + ": figure: there is no figure file figures/sword_soldier.json");
+}
+
+class BrokenShippedFile : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BrokenShippedFile, IsRefusedNamingTheFile) {
+    const std::string& file = GetParam();
+    const Breakage* breakage = breakageOf(file);
+    ASSERT_NE(breakage, nullptr) << file << " needs a row in the table of breakages";
+    storage_test::TempFolder temp;
+    const auto assets = temp.path() / "assets";
+    std::filesystem::copy(shippedAssets(), assets, std::filesystem::copy_options::recursive);
+    const std::string original = readText(shippedAssets() / file);
+    json parsed = json::parse(original);
+
+    json wrongType = parsed;
+    const json::json_pointer typed(breakage->wrongType);
+    ASSERT_TRUE(wrongType.contains(typed)) << file << " has no " << breakage->wrongType;
+    wrongType[typed] = wrongTypeFor(wrongType[typed]);
+
+    struct Way {
+        const char* what;
+        std::string text;
+    };
+    std::vector<Way> ways = {{"cut short", original.substr(0, original.size() / 2)}, {"a wrong type", wrongType.dump(2)}};
+    if (breakage->required) {
+        json missing = parsed;
+        const json::json_pointer required(breakage->required);
+        ASSERT_TRUE(missing.contains(required)) << file << " has no " << breakage->required;
+        missing[required.parent_pointer()].erase(required.back());
+        ways.push_back({"a field missing", missing.dump(2)});
+    }
+    for (const Way& way : ways) {
+        std::ofstream(assets / file, std::ios::binary | std::ios::trunc) << way.text;
+        const content::ShippedDataCheck check = content::checkShippedData(assets);
+        ASSERT_FALSE(check.ok()) << file << " " << way.what << " was taken";
+        EXPECT_TRUE(namesFile(check.errors.front(), file))
+            << file << " " << way.what << ": \"" << check.errors.front() << "\" should name the file";
+        EXPECT_EQ(check.errors.size(), 1u) << file << " " << way.what << ": one bad file, one line";
+    }
+}
+
+std::string testName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedFile, BrokenShippedFile, ::testing::ValuesIn(shippedFiles()), testName);
+
+}  // namespace
