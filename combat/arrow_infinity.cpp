@@ -27,6 +27,7 @@ void ArrowInfinity::setBoxColliderEnabled(bool enabled) {
 void ArrowInfinity::armFlight() {
     rb = gameObject().getComponent<platform::Rigidbody2D>();
     hasHit = false;
+    lookWhereStuck_ = false;
     IsDealDamageEnemy = false;
     IsHitEnemy = false;
     timeDestroyArrow = timeDestroyArrowSet;
@@ -72,7 +73,17 @@ void ArrowInfinity::DestroyArrow() {
 }
 
 void ArrowInfinity::fixedUpdate() {
-    if (!hasHit) IsTouchEnemy();
+    if (!hasHit) {
+        IsTouchEnemy();
+        return;
+    }
+    // The step that stopped it in something may have carried its tip into a target after the
+    // last look (a fast bolt crosses the margin of a zone beyond the body in less than a step):
+    // it looks once more where it stuck.
+    if (lookWhereStuck_) {
+        lookWhereStuck_ = false;
+        IsTouchEnemy();
+    }
 }
 
 void ArrowInfinity::IsTouchEnemy() {
@@ -103,6 +114,7 @@ void ArrowInfinity::DealDamage(platform::Collider2D& attackPointCollider, const 
 
 void ArrowInfinity::stick(const platform::Collision2D& collision) {
     if (collision.collider) transform().setParent(&collision.collider->gameObject().transform(), true);
+    if (!hasHit) lookWhereStuck_ = true;
     hasHit = true;
     if (rb) {
         // A kinematic body keeps turning by its angular velocity: a stuck arrow must stand still.

@@ -2,7 +2,8 @@
 // Everything that flies in a battle: it falls under gravity with its nose along its velocity,
 // finds hits with a small probe circle at its tip (head before body before legs), sticks in
 // what it strikes and is put back under the arrow pool after a while or after its flight limit.
-// Damage follows the zone the probe found; the physical contact only makes it stick.
+// Damage follows the zone the probe found; the physical contact only makes it stick, after
+// which the probe looks once more, where it stuck.
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -67,6 +68,9 @@ protected:
     void setBoxColliderEnabled(bool enabled);
     // The part of arming every projectile shares, except taking the pool node.
     void armFlight();
+
+private:
+    bool lookWhereStuck_ = false;  // stuck since the last probe: one more look at the tip
 };
 
 }  // namespace combat
