@@ -6,6 +6,7 @@
 #include "combat/camera_drop.h"
 #include "combat/pool_tags.h"
 #include "combat/pop_up_damage.h"
+#include "combat/scene_instance.h"
 #include "economy/currency.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_world.h"
@@ -39,6 +40,10 @@ constexpr int kLightArrow = 4;
 
 }  // namespace
 
+void CPlayerCombat::awake() { combat::claimSceneInstance<combat::CampaignArcher>(*this); }
+
+void CPlayerCombat::onDestroy() { combat::releaseSceneInstance<combat::CampaignArcher>(*this); }
+
 void CPlayerCombat::start() {
     playerController = gameObject().getComponent<CPlayerController>();
     playerStat = gameObject().getComponent<CPlayerStat>();
@@ -48,11 +53,14 @@ void CPlayerCombat::start() {
     cameraDrop = combat::CameraDrop::Instance();
 }
 
-CPlayerController* CPlayerCombat::controller() {
+// Before the scene has started (a hit may come first) the parts are looked up on the spot.
+CPlayerController* CPlayerCombat::controller() const {
     return playerController ? playerController.get() : gameObject().getComponent<CPlayerController>();
 }
 
-CPlayerStat* CPlayerCombat::stat() { return playerStat ? playerStat.get() : gameObject().getComponent<CPlayerStat>(); }
+CPlayerStat* CPlayerCombat::stat() const {
+    return playerStat ? playerStat.get() : gameObject().getComponent<CPlayerStat>();
+}
 
 Vec3 CPlayerCombat::aimDirection() const {
     if (!startPoint || !endPoint) return {1.0f, 0.0f, 0.0f};
@@ -204,6 +212,30 @@ void CPlayerCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) 
     if (s->health <= 0.0f) {
         if (CPlayerController* player = controller()) player->IsDie = true;
     }
+}
+
+// --- as the battle sees him ---------------------------------------------------
+
+Vec3 CPlayerCombat::archerPosition() const { return transform().position(); }
+
+bool CPlayerCombat::IsDie() const {
+    const CPlayerController* player = controller();
+    return player && player->IsDie;
+}
+
+void CPlayerCombat::setAttackPoint(std::string_view zone) {
+    if (CPlayerController* player = controller()) player->attackPoint = zone;
+}
+
+combat::ArrowSkills CPlayerCombat::arrowSkills() const {
+    const CPlayerController* player = controller();
+    if (!player) return {};
+    return {player->IsGotFireSkill, player->IsGotPoisonSkill, player->IsGotIceSkill, player->IsGotPiercingArrow};
+}
+
+float CPlayerCombat::attackDamage() const {
+    const CPlayerStat* s = stat();
+    return s ? s->attackDamage : 0.0f;
 }
 
 void CPlayerCombat::CreateParticleHealth() {

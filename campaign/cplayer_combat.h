@@ -3,13 +3,17 @@
 // along the flight the shot would take, launching arrows from the arrow pool (three with the
 // triple shot), taking one special arrow from the stock per shot, and taking hits (helmet
 // blocks, health, pop-ups, the hit particle, the camera shake and a red flash).
+// It is the archer as the battle sees him (combat::CampaignArcher): enemies find it as the
+// scene's campaign archer, and a soldier's blow finds it on the collider it strikes or above.
 
+#include "combat/archer.h"
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -31,7 +35,7 @@ namespace campaign {
 class CPlayerController;
 class CPlayerStat;
 
-class CPlayerCombat : public platform::Component {
+class CPlayerCombat : public platform::Component, public combat::CampaignArcher {
 public:
     CPlayerCombat() : platform::Component(platform::Tick::Update) {}
 
@@ -70,12 +74,21 @@ public:
     void SetPositionPoint(float t);
     void DeletePoints();
     void Rotate(platform::Vec3 mousePosDown);
-    void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit);
+    void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) override;
     void CreateParticleHealth();
+
+    // What enemies and their missiles see of him.
+    platform::Vec3 archerPosition() const override;
+    bool IsDie() const override;
+    void setAttackPoint(std::string_view zone) override;
+    combat::ArrowSkills arrowSkills() const override;
+    float attackDamage() const override;
 
     // Where dot i of a row spread by t lies; the dot's own placement as SetPositionPoint does it.
     platform::Vec3 dotPosition(int i, float t) const;
 
+    void awake() override;
+    void onDestroy() override;
     void start() override;
     void update() override;
 
@@ -84,8 +97,8 @@ private:
     void launchArrow(platform::Vec3 direction, float force);
     void applyDamage(int damage);
     void flashHurt();
-    CPlayerController* controller();
-    CPlayerStat* stat();
+    CPlayerController* controller() const;
+    CPlayerStat* stat() const;
 
     platform::Color flashRestoreColor_;
     bool flashing_ = false;
