@@ -18,6 +18,7 @@
 #include "content/campaign/level_scene.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/fake_clock.h"
@@ -148,6 +149,18 @@ TEST_F(LevelSceneTest, TheShippedLevelIsPlayedThroughItsTwoWavesToTheWinPanel) {
     EXPECT_TRUE(level->IsWinGame);
     EXPECT_TRUE(archer->WinGame);
     EXPECT_TRUE(controls->WinGameUI->activeSelf());
+}
+
+// Its pool holds every kind its script sends, so starting it reports nothing amiss.
+TEST_F(LevelSceneTest, TheShippedLevelStartsWithoutAnError) {
+    platform::LogCapture log;
+    ASSERT_TRUE(build(assetPath(content::kLevel1LayoutFile)));
+    frames(10);
+    ASSERT_TRUE(engine_->findObjectOfType<combat::ObjectPooler>()->ringsBuilt());
+    for (const platform::LogCapture::Line& line : log.lines()) {
+        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+    }
+    EXPECT_EQ(log.count("the enemy pool has no"), 0u);
 }
 
 TEST_F(LevelSceneTest, ABadLayoutShowsItsErrorInsteadOfAHalfBuiltLevel) {
