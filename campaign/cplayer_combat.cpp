@@ -4,6 +4,7 @@
 #include "campaign/cplayer_stat.h"
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
+#include "combat/if_player_arrow.h"
 #include "combat/pool_tags.h"
 #include "combat/pop_up_damage.h"
 #include "combat/scene_instance.h"
@@ -161,25 +162,29 @@ void CPlayerCombat::CheckArrowUse() {
     }
 }
 
-void CPlayerCombat::launchArrow(Vec3 direction, float force) {
+void CPlayerCombat::launchArrow(Vec3 direction, float force, const combat::ArrowSkills& kind) {
     combat::ArrowPooler* pool = arrowPooler ? arrowPooler.get() : combat::ArrowPooler::Instance();
     if (!pool || !startPoint) return;
     // The rotation is only a start: the arrow turns its nose along its velocity in flight.
     platform::GameObject* arrow = pool->SpawnFromPool(combat::arrow_tags::ArrowCampaign, startPoint->transform().position(),
                                                       {direction.x, direction.y, direction.z});
     if (!arrow) return;
+    if (auto* flight = arrow->getComponent<combat::IfPlayerArrow>()) flight->fireAs(kind);
     if (auto* body = arrow->getComponent<platform::Rigidbody2D>()) body->setVelocity(direction.xy() * force);
 }
 
 void CPlayerCombat::Attack(float force, bool IsMultipleArrow) {
+    // The shot flies as the kind in force when it is loosed, also the one that takes the last
+    // arrow of its kind: the stock step then clears the kind for the shots after it only.
+    const combat::ArrowSkills kind = arrowSkills();
     CheckArrowUse();
     const Vec3 dir = aimDirection();
-    launchArrow(dir, force);
+    launchArrow(dir, force, kind);
     if (!IsMultipleArrow || !startPoint || !endPoint) return;
     const Vec3 from = startPoint->transform().position();
     const Vec3 end = endPoint->transform().position();
-    launchArrow(unit(Vec3(end.x, end.y + offsetY, end.z) - from), force);
-    launchArrow(unit(Vec3(end.x, end.y - offsetY, end.z) - from), force);
+    launchArrow(unit(Vec3(end.x, end.y + offsetY, end.z) - from), force, kind);
+    launchArrow(unit(Vec3(end.x, end.y - offsetY, end.z) - from), force, kind);
 }
 
 // --- taking hits -------------------------------------------------------------

@@ -94,7 +94,7 @@ public:
 
 private:
     platform::Vec3 aimDirection() const;
-    void launchArrow(platform::Vec3 direction, float force);
+    void launchArrow(platform::Vec3 direction, float force, const combat::ArrowSkills& kind);
     void applyDamage(int damage);
     void flashHurt();
     CPlayerController* controller() const;

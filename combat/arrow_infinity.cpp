@@ -24,7 +24,12 @@ void ArrowInfinity::setBoxColliderEnabled(bool enabled) {
     if (auto* box = gameObject().getComponent<platform::BoxCollider2D>()) box->setEnabled(enabled);
 }
 
+void ArrowInfinity::start() {
+    if (!armed_) Setup();
+}
+
 void ArrowInfinity::armFlight() {
+    armed_ = true;
     rb = gameObject().getComponent<platform::Rigidbody2D>();
     hasHit = false;
     lookWhereStuck_ = false;

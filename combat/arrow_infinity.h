@@ -41,7 +41,9 @@ public:
     // The flight limit every launch gets.
     static constexpr float kFlightLimit = 7.0f;
 
-    void start() override { Setup(); }
+    // Arms a projectile that nothing has armed yet. One the pool handed out is armed already,
+    // and its scene start (a frame later, on its first flight) leaves what its launcher set.
+    void start() override;
     // Arms the projectile for a new flight (the arrow pool calls it at every launch).
     virtual void Setup();
     void update() override;
@@ -70,6 +72,7 @@ protected:
     void armFlight();
 
 private:
+    bool armed_ = false;
     bool lookWhereStuck_ = false;  // stuck since the last probe: one more look at the tip
 };
 
