@@ -1,8 +1,9 @@
 #pragma once
 // The campaign archer's bow and hide: turning the upper body to the drag, the row of aim dots
-// along the flight the shot would take, launching arrows from the arrow pool (three with the
-// triple shot), taking one special arrow from the stock per shot, and taking hits (helmet
-// blocks, health, pop-ups, the hit particle, the camera shake and a red flash).
+// along the aim (or, switched on, along the flight the shot would take), launching arrows
+// from the arrow pool (three with the triple shot), taking one special arrow from the stock
+// per shot, and taking hits (helmet blocks, health, pop-ups, the hit particle, the camera
+// shake and a red flash).
 // It is the archer as the battle sees him (combat::CampaignArcher): enemies find it as the
 // scene's campaign archer, and a soldier's blow finds it on the collider it strikes or above.
 
@@ -57,9 +58,10 @@ public:
     platform::Ref<shell::GameManager> gameManager;
     platform::Ref<combat::CameraDrop> cameraDrop;
 
-    // How the dots look: they bend with the arrow's fall, and shrink and fade along the row
-    // (shares of the first dot's size and opacity lost by the last one).
-    bool dotsShowFall = true;
+    // How the dots look: a straight row along the aim unless switched to bend with the
+    // arrow's fall; they shrink and fade along the row (shares of the first dot's size and
+    // opacity lost by the last one).
+    bool dotsShowFall = false;
     float dotShrink = 0.0f;
     float dotFade = 0.0f;
     // The figure flashes this colour for a moment when hit.
