@@ -4,8 +4,10 @@
 #include "campaign/cplayer_stat.h"
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
+#include "combat/if_player_arrow.h"
 #include "combat/pool_tags.h"
 #include "combat/pop_up_damage.h"
+#include "combat/scene_instance.h"
 #include "economy/currency.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_world.h"
@@ -39,6 +41,10 @@ constexpr int kLightArrow = 4;
 
 }  // namespace
 
+void CPlayerCombat::awake() { combat::claimSceneInstance<combat::CampaignArcher>(*this); }
+
+void CPlayerCombat::onDestroy() { combat::releaseSceneInstance<combat::CampaignArcher>(*this); }
+
 void CPlayerCombat::start() {
     playerController = gameObject().getComponent<CPlayerController>();
     playerStat = gameObject().getComponent<CPlayerStat>();
@@ -48,11 +54,14 @@ void CPlayerCombat::start() {
     cameraDrop = combat::CameraDrop::Instance();
 }
 
-CPlayerController* CPlayerCombat::controller() {
+// Before the scene has started (a hit may come first) the parts are looked up on the spot.
+CPlayerController* CPlayerCombat::controller() const {
     return playerController ? playerController.get() : gameObject().getComponent<CPlayerController>();
 }
 
-CPlayerStat* CPlayerCombat::stat() { return playerStat ? playerStat.get() : gameObject().getComponent<CPlayerStat>(); }
+CPlayerStat* CPlayerCombat::stat() const {
+    return playerStat ? playerStat.get() : gameObject().getComponent<CPlayerStat>();
+}
 
 Vec3 CPlayerCombat::aimDirection() const {
     if (!startPoint || !endPoint) return {1.0f, 0.0f, 0.0f};
@@ -153,25 +162,29 @@ void CPlayerCombat::CheckArrowUse() {
     }
 }
 
-void CPlayerCombat::launchArrow(Vec3 direction, float force) {
+void CPlayerCombat::launchArrow(Vec3 direction, float force, const combat::ArrowSkills& kind) {
     combat::ArrowPooler* pool = arrowPooler ? arrowPooler.get() : combat::ArrowPooler::Instance();
     if (!pool || !startPoint) return;
     // The rotation is only a start: the arrow turns its nose along its velocity in flight.
     platform::GameObject* arrow = pool->SpawnFromPool(combat::arrow_tags::ArrowCampaign, startPoint->transform().position(),
                                                       {direction.x, direction.y, direction.z});
     if (!arrow) return;
+    if (auto* flight = arrow->getComponent<combat::IfPlayerArrow>()) flight->fireAs(kind);
     if (auto* body = arrow->getComponent<platform::Rigidbody2D>()) body->setVelocity(direction.xy() * force);
 }
 
 void CPlayerCombat::Attack(float force, bool IsMultipleArrow) {
+    // The shot flies as the kind in force when it is loosed, also the one that takes the last
+    // arrow of its kind: the stock step then clears the kind for the shots after it only.
+    const combat::ArrowSkills kind = arrowSkills();
     CheckArrowUse();
     const Vec3 dir = aimDirection();
-    launchArrow(dir, force);
+    launchArrow(dir, force, kind);
     if (!IsMultipleArrow || !startPoint || !endPoint) return;
     const Vec3 from = startPoint->transform().position();
     const Vec3 end = endPoint->transform().position();
-    launchArrow(unit(Vec3(end.x, end.y + offsetY, end.z) - from), force);
-    launchArrow(unit(Vec3(end.x, end.y - offsetY, end.z) - from), force);
+    launchArrow(unit(Vec3(end.x, end.y + offsetY, end.z) - from), force, kind);
+    launchArrow(unit(Vec3(end.x, end.y - offsetY, end.z) - from), force, kind);
 }
 
 // --- taking hits -------------------------------------------------------------
@@ -204,6 +217,30 @@ void CPlayerCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) 
     if (s->health <= 0.0f) {
         if (CPlayerController* player = controller()) player->IsDie = true;
     }
+}
+
+// --- as the battle sees him ---------------------------------------------------
+
+Vec3 CPlayerCombat::archerPosition() const { return transform().position(); }
+
+bool CPlayerCombat::IsDie() const {
+    const CPlayerController* player = controller();
+    return player && player->IsDie;
+}
+
+void CPlayerCombat::setAttackPoint(std::string_view zone) {
+    if (CPlayerController* player = controller()) player->attackPoint = zone;
+}
+
+combat::ArrowSkills CPlayerCombat::arrowSkills() const {
+    const CPlayerController* player = controller();
+    if (!player) return {};
+    return {player->IsGotFireSkill, player->IsGotPoisonSkill, player->IsGotIceSkill, player->IsGotPiercingArrow};
+}
+
+float CPlayerCombat::attackDamage() const {
+    const CPlayerStat* s = stat();
+    return s ? s->attackDamage : 0.0f;
 }
 
 void CPlayerCombat::CreateParticleHealth() {

@@ -1,15 +1,20 @@
 #pragma once
 // The campaign archer's bow and hide: turning the upper body to the drag, the row of aim dots
-// along the flight the shot would take, launching arrows from the arrow pool (three with the
-// triple shot), taking one special arrow from the stock per shot, and taking hits (helmet
-// blocks, health, pop-ups, the hit particle, the camera shake and a red flash).
+// along the aim (or, switched on, along the flight the shot would take), launching arrows
+// from the arrow pool (three with the triple shot), taking one special arrow from the stock
+// per shot, and taking hits (helmet blocks, health, pop-ups, the hit particle, the camera
+// shake and a red flash).
+// It is the archer as the battle sees him (combat::CampaignArcher): enemies find it as the
+// scene's campaign archer, and a soldier's blow finds it on the collider it strikes or above.
 
+#include "combat/archer.h"
 #include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -31,7 +36,7 @@ namespace campaign {
 class CPlayerController;
 class CPlayerStat;
 
-class CPlayerCombat : public platform::Component {
+class CPlayerCombat : public platform::Component, public combat::CampaignArcher {
 public:
     CPlayerCombat() : platform::Component(platform::Tick::Update) {}
 
@@ -53,9 +58,10 @@ public:
     platform::Ref<shell::GameManager> gameManager;
     platform::Ref<combat::CameraDrop> cameraDrop;
 
-    // How the dots look: they bend with the arrow's fall, and shrink and fade along the row
-    // (shares of the first dot's size and opacity lost by the last one).
-    bool dotsShowFall = true;
+    // How the dots look: a straight row along the aim unless switched to bend with the
+    // arrow's fall; they shrink and fade along the row (shares of the first dot's size and
+    // opacity lost by the last one).
+    bool dotsShowFall = false;
     float dotShrink = 0.0f;
     float dotFade = 0.0f;
     // The figure flashes this colour for a moment when hit.
@@ -70,22 +76,31 @@ public:
     void SetPositionPoint(float t);
     void DeletePoints();
     void Rotate(platform::Vec3 mousePosDown);
-    void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit);
+    void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) override;
     void CreateParticleHealth();
+
+    // What enemies and their missiles see of him.
+    platform::Vec3 archerPosition() const override;
+    bool IsDie() const override;
+    void setAttackPoint(std::string_view zone) override;
+    combat::ArrowSkills arrowSkills() const override;
+    float attackDamage() const override;
 
     // Where dot i of a row spread by t lies; the dot's own placement as SetPositionPoint does it.
     platform::Vec3 dotPosition(int i, float t) const;
 
+    void awake() override;
+    void onDestroy() override;
     void start() override;
     void update() override;
 
 private:
     platform::Vec3 aimDirection() const;
-    void launchArrow(platform::Vec3 direction, float force);
+    void launchArrow(platform::Vec3 direction, float force, const combat::ArrowSkills& kind);
     void applyDamage(int damage);
     void flashHurt();
-    CPlayerController* controller();
-    CPlayerStat* stat();
+    CPlayerController* controller() const;
+    CPlayerStat* stat() const;
 
     platform::Color flashRestoreColor_;
     bool flashing_ = false;

@@ -28,12 +28,10 @@ CPlayerController* CPlayerController::Instance() { return platform::AppRegistry:
 
 void CPlayerController::awake() {
     platform::AppRegistry::get().claim(*this, platform::InstanceScope::Scene);
-    combat::claimSceneInstance<combat::CampaignArcher>(battleView_);
     combat::claimSceneInstance<LevelArcher>(levelView_);
 }
 
 void CPlayerController::onDestroy() {
-    combat::releaseSceneInstance<combat::CampaignArcher>(battleView_);
     combat::releaseSceneInstance<LevelArcher>(levelView_);
     if (Instance() == this) platform::AppRegistry::get().release(this);
 }
@@ -199,26 +197,6 @@ void CPlayerController::onTriggerEnter(platform::Collider2D& other) {
         campaignManager->IsFighting = true;
         campaignManager->UpdateStopPoint();
     }
-}
-
-Vec3 CPlayerController::BattleView::archerPosition() const { return owner_.transform().position(); }
-
-void CPlayerController::BattleView::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
-    if (CPlayerCombat* combatPart = owner_.playerCombat.get()) {
-        combatPart->TakeDamage(damage, IsHeadShot, IsCriticalHit);
-    } else if (auto* found = owner_.gameObject().getComponent<CPlayerCombat>()) {
-        // A hit before the scene has started still lands.
-        found->TakeDamage(damage, IsHeadShot, IsCriticalHit);
-    }
-}
-
-combat::ArrowSkills CPlayerController::BattleView::arrowSkills() const {
-    return {owner_.IsGotFireSkill, owner_.IsGotPoisonSkill, owner_.IsGotIceSkill, owner_.IsGotPiercingArrow};
-}
-
-float CPlayerController::BattleView::attackDamage() const {
-    const CPlayerStat* stat = owner_.cPlayerStat ? owner_.cPlayerStat.get() : owner_.gameObject().getComponent<CPlayerStat>();
-    return stat ? stat->attackDamage : 0.0f;
 }
 
 void CPlayerController::LevelView::setArrowSkills(const combat::ArrowSkills& skills) {

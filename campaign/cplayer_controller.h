@@ -2,7 +2,8 @@
 // The campaign archer: his state (walking, aiming, dead, won), the input flags the touch area
 // sets, the animation state every body part plays, the special-arrow kind in force and the
 // triple-shot booster. Each frame it turns a held press into aiming and a release into a shot.
-// Enemies and the level see him through the battle and level interfaces he claims on waking.
+// The level sees him through the level interface he claims on waking; enemies see him through
+// his combat part (CPlayerCombat).
 
 #include "campaign/level_archer.h"
 #include "combat/archer.h"
@@ -96,20 +97,6 @@ public:
     void onTriggerEnter(platform::Collider2D& other) override;
 
 private:
-    // What enemies and their missiles see of him.
-    class BattleView final : public combat::CampaignArcher {
-    public:
-        explicit BattleView(CPlayerController& owner) : owner_(owner) {}
-        platform::Vec3 archerPosition() const override;
-        bool IsDie() const override { return owner_.IsDie; }
-        void setAttackPoint(std::string_view zone) override { owner_.attackPoint = zone; }
-        void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) override;
-        combat::ArrowSkills arrowSkills() const override;
-        float attackDamage() const override;
-
-    private:
-        CPlayerController& owner_;
-    };
     // What the level controller and its buttons set on him.
     class LevelView final : public LevelArcher {
     public:
@@ -135,7 +122,6 @@ private:
     void followUpperBodyWithBone();
     void rememberPointer();
 
-    BattleView battleView_{*this};
     LevelView levelView_{*this};
     platform::Vec2 lastPointerScreen_;
     bool aimByHand_ = false;  // the aiming bone follows the upper body since the last levelling

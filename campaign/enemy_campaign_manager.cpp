@@ -18,6 +18,21 @@ EnemyCampaignManager::~EnemyCampaignManager() = default;
 
 void EnemyCampaignManager::start() {
     takeScene();
+    if (enemyPooler && !enemyPooler->ringsBuilt()) {
+        startSequence(reportOnceThePoolIsFilled());
+        return;
+    }
+    reportTagsMissingFromThePool();
+}
+
+Sequence EnemyCampaignManager::reportOnceThePoolIsFilled() {
+    // The pool fills its rings at its own scene start, which may come after this one.
+    for (;;) {
+        enemyPooler = combat::ObjectPooler::Instance();
+        if (!enemyPooler) co_return;
+        if (enemyPooler->ringsBuilt()) break;
+        co_await platform::NextFrame{};
+    }
     reportTagsMissingFromThePool();
 }
 

@@ -83,8 +83,10 @@ private:
     // Removed with its scene; the two references are plain pointers, dropped if either goes.
     void takeScene();
     // A tag the enemy pool does not know would leave its wave uncleared for ever: each is
-    // reported once, when the scene starts, rather than at every spawn.
+    // reported once, when the scene has started and the pool is filled, rather than at every
+    // spawn.
     void reportTagsMissingFromThePool() const;
+    platform::Sequence reportOnceThePoolIsFilled();
 };
 
 }  // namespace campaign

@@ -1,9 +1,12 @@
 #pragma once
 // The archer as the battle sees him: where he stands, whether he still lives, the special
-// arrow in force, and the one damage entry enemy missiles and blows use. The campaign archer
-// (CPlayerController with its combat and stat parts) implements CampaignArcher and the infinity
-// archer InfinityArcher. Each claims itself as the scene's instance of its interface when it
-// wakes and gives it back when removed:
+// arrow in force, and the one damage entry enemy missiles and blows use. The archer's combat
+// component implements it: CPlayerCombat the CampaignArcher, the infinity archer's combat
+// component InfinityArcher. It must be that component itself, on the archer's object (or on
+// an object above his colliders), not an object it holds: a soldier's blow finds the archer
+// it strikes by looking for the interface on the struck collider's object and its parents.
+// Each claims itself as the scene's instance of its interface when it wakes and gives it back
+// when removed:
 //     void awake() override { combat::claimSceneInstance<combat::CampaignArcher>(*this); }
 //     void onDestroy() override { combat::releaseSceneInstance<combat::CampaignArcher>(*this); }
 // so enemies, missiles and coins of either mode find the archer they are about.

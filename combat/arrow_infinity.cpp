@@ -24,9 +24,15 @@ void ArrowInfinity::setBoxColliderEnabled(bool enabled) {
     if (auto* box = gameObject().getComponent<platform::BoxCollider2D>()) box->setEnabled(enabled);
 }
 
+void ArrowInfinity::start() {
+    if (!armed_) Setup();
+}
+
 void ArrowInfinity::armFlight() {
+    armed_ = true;
     rb = gameObject().getComponent<platform::Rigidbody2D>();
     hasHit = false;
+    lookWhereStuck_ = false;
     IsDealDamageEnemy = false;
     IsHitEnemy = false;
     timeDestroyArrow = timeDestroyArrowSet;
@@ -72,7 +78,17 @@ void ArrowInfinity::DestroyArrow() {
 }
 
 void ArrowInfinity::fixedUpdate() {
-    if (!hasHit) IsTouchEnemy();
+    if (!hasHit) {
+        IsTouchEnemy();
+        return;
+    }
+    // The step that stopped it in something may have carried its tip into a target after the
+    // last look (a fast bolt crosses the margin of a zone beyond the body in less than a step):
+    // it looks once more where it stuck.
+    if (lookWhereStuck_) {
+        lookWhereStuck_ = false;
+        IsTouchEnemy();
+    }
 }
 
 void ArrowInfinity::IsTouchEnemy() {
@@ -103,6 +119,7 @@ void ArrowInfinity::DealDamage(platform::Collider2D& attackPointCollider, const 
 
 void ArrowInfinity::stick(const platform::Collision2D& collision) {
     if (collision.collider) transform().setParent(&collision.collider->gameObject().transform(), true);
+    if (!hasHit) lookWhereStuck_ = true;
     hasHit = true;
     if (rb) {
         // A kinematic body keeps turning by its angular velocity: a stuck arrow must stand still.

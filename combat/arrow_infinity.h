@@ -2,7 +2,8 @@
 // Everything that flies in a battle: it falls under gravity with its nose along its velocity,
 // finds hits with a small probe circle at its tip (head before body before legs), sticks in
 // what it strikes and is put back under the arrow pool after a while or after its flight limit.
-// Damage follows the zone the probe found; the physical contact only makes it stick.
+// Damage follows the zone the probe found; the physical contact only makes it stick, after
+// which the probe looks once more, where it stuck.
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -40,7 +41,9 @@ public:
     // The flight limit every launch gets.
     static constexpr float kFlightLimit = 7.0f;
 
-    void start() override { Setup(); }
+    // Arms a projectile that nothing has armed yet. One the pool handed out is armed already,
+    // and its scene start (a frame later, on its first flight) leaves what its launcher set.
+    void start() override;
     // Arms the projectile for a new flight (the arrow pool calls it at every launch).
     virtual void Setup();
     void update() override;
@@ -67,6 +70,10 @@ protected:
     void setBoxColliderEnabled(bool enabled);
     // The part of arming every projectile shares, except taking the pool node.
     void armFlight();
+
+private:
+    bool armed_ = false;
+    bool lookWhereStuck_ = false;  // stuck since the last probe: one more look at the tip
 };
 
 }  // namespace combat

@@ -16,32 +16,43 @@ Archer* IfPlayerArrow::player() const { return sceneInstance<InfinityArcher>(); 
 
 void IfPlayerArrow::armArrow(bool campaign) {
     ArrowInfinity::Setup();
-    // Trails of an earlier flight of this pooled arrow go before the new ones are attached.
+    const Archer* archer = player();
+    firedAs_ = archer ? archer->arrowSkills() : ArrowSkills{};
+    trailAtOwnPosition_ = campaign;
+    attachTrails();
+    IsDealDamage = false;
+}
+
+void IfPlayerArrow::fireAs(const ArrowSkills& kind) {
+    const bool sameTrails = kind.IsGotFireSkill == firedAs_.IsGotFireSkill &&
+                            kind.IsGotPoisonSkill == firedAs_.IsGotPoisonSkill &&
+                            kind.IsGotIceSkill == firedAs_.IsGotIceSkill;
+    firedAs_ = kind;
+    if (!sameTrails) attachTrails();
+}
+
+void IfPlayerArrow::attachTrails() {
+    // Trails of an earlier flight (or kind) of this pooled arrow go before the new ones come.
     for (auto& trail : trails_) {
         if (trail && !trail->isBeingDestroyed()) engine().destroy(*trail);
     }
     trails_.clear();
-    const Archer* archer = player();
-    if (archer) {
-        const ArrowSkills skills = archer->arrowSkills();
-        const platform::Vec3 at = campaign ? transform().position() : platform::Vec3(eyePosition(), transform().position().z);
-        auto attach = [&](const platform::Template& trail) {
-            if (!trail) return;
-            platform::GameObject& made = engine().instantiate(trail, at, transform().eulerAngles(), &transform());
-            trails_.emplace_back(&made);
-        };
-        if (skills.IsGotFireSkill) attach(particleFire);
-        if (skills.IsGotPoisonSkill) attach(particlePoison);
-        if (skills.IsGotIceSkill) attach(particleIce);
-    }
-    IsDealDamage = false;
+    const platform::Vec3 at =
+        trailAtOwnPosition_ ? transform().position() : platform::Vec3(eyePosition(), transform().position().z);
+    auto attach = [&](const platform::Template& trail) {
+        if (!trail) return;
+        platform::GameObject& made = engine().instantiate(trail, at, transform().eulerAngles(), &transform());
+        trails_.emplace_back(&made);
+    };
+    if (firedAs_.IsGotFireSkill) attach(particleFire);
+    if (firedAs_.IsGotPoisonSkill) attach(particlePoison);
+    if (firedAs_.IsGotIceSkill) attach(particleIce);
 }
 
 void IfPlayerArrow::Setup() { armArrow(false); }
 
 void IfPlayerArrow::pierce() {
-    const Archer* archer = player();
-    if (!IsHitEnemy || !archer || !archer->arrowSkills().IsGotPiercingArrow) return;
+    if (!IsHitEnemy || !firedAs_.IsGotPiercingArrow) return;
     setBoxColliderEnabled(false);
     timeDisableCollider -= engine().time().deltaTime;
     if (timeDisableCollider < 0.0f) {
@@ -143,10 +154,9 @@ void IfPlayerArrow::SetTakeDamage(EnemyCombat& EC) {
 }
 
 void IfPlayerArrow::applyEffects(EnemyCombat& EC) const {
-    const Archer* archer = player();
     auto* effects = EC.gameObject().getComponent<EffectDamage>();
-    if (!archer || !effects) return;
-    const ArrowSkills skills = archer->arrowSkills();
+    if (!effects) return;
+    const ArrowSkills& skills = firedAs_;
     if (skills.IsGotFireSkill) {
         effects->IsGotArrowFire = true;
         effects->damageGet = static_cast<int>(attackDamage);

@@ -3,7 +3,11 @@
 // shields and helmets: a shield takes a blow, a helmet stops the arrow's damage for the rest
 // of its flight, a horse takes the archer's plain damage. Its hits roll the archer's damage
 // and start the special arrow's effect; a light arrow pierces and can strike again.
+// An arrow keeps the special-arrow kind it was fired with, from launch to its last hit: its
+// trail, the effect it starts and piercing follow that kind, whatever the archer selects
+// while it flies.
 
+#include "combat/archer.h"
 #include "combat/arrow_infinity.h"
 #include "platform/core/engine.h"
 
@@ -11,7 +15,6 @@
 
 namespace combat {
 
-class Archer;
 class EnemyCombat;
 
 class IfPlayerArrow : public ArrowInfinity {
@@ -29,7 +32,11 @@ public:
     // The archer who shot it, or null when the scene has none.
     virtual Archer* player() const;
 
-    void start() override { Setup(); }
+    // The kind it flies as: armed with the kind in force on the archer at launch, or the kind
+    // its bow says it was fired with (which replaces the trail when it differs).
+    const ArrowSkills& firedAs() const { return firedAs_; }
+    void fireAs(const ArrowSkills& kind);
+
     void Setup() override;
     void update() override;
     void IsTouchEnemy() override;
@@ -50,7 +57,12 @@ protected:
     void applyEffects(EnemyCombat& EC) const;
 
 private:
+    // The trails of its kind, in place of those of an earlier kind or flight.
+    void attachTrails();
+
     std::vector<platform::Ref<platform::GameObject>> trails_;
+    ArrowSkills firedAs_;
+    bool trailAtOwnPosition_ = false;  // the campaign arrow's trails start at its position, not its tip
 };
 
 }  // namespace combat

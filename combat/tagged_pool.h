@@ -38,6 +38,8 @@ public:
 
     // Builds the rings (also done when the scene starts; a second call does nothing).
     void buildRings();
+    // The rings are built: from now on hasTag tells what the pool can hand out.
+    bool ringsBuilt() const { return built_; }
     bool hasTag(std::string_view tag) const;
 
     void start() override { buildRings(); }

@@ -31,7 +31,7 @@ struct CampaignArcherTuning {
     platform::Color dotOutline = platform::Color::black();
     float dotShrink = 0.5f;
     float dotFade = 0.7f;
-    bool dotsShowFall = true;
+    bool dotsShowFall = false;  // straight along the aim; on, they bend with the arrow's fall
 
     float baseHealth = 100.0f;
 

@@ -17,6 +17,7 @@ bool strikeArcher(combat::EnemyCombat& soldier, const StrikeReach& reach, Foe fo
     platform::Collider2D* touched = platform::PhysicsWorld::of(soldier.engine())
                                         .overlapCircle(centre.xy(), reach.radius, platform::QueryFilter::layers(reach.layers));
     if (!touched || controller->IsDealDamage) return false;
+    // The archer's combat component, on the struck zone's object or above it.
     combat::Archer* archer = nullptr;
     if (foe == Foe::Campaign) {
         archer = touched->gameObject().getComponentInParent<combat::CampaignArcher>();

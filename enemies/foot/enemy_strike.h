@@ -1,6 +1,8 @@
 #pragma once
 // The melee blow of the sword and spear soldiers: the first archer collider inside the strike
-// circle takes the attack damage, at most once per attack cycle.
+// circle takes the attack damage, at most once per attack cycle. The blow lands on the archer's
+// combat component (CPlayerCombat in campaign, the infinity archer's in infinity) found on the
+// struck collider's object or its parents.
 
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"

@@ -93,7 +93,36 @@ TEST_F(AimTest, DotsAppearRightOfThePressAndSpreadBeyondTheirLength) {
     EXPECT_FALSE(player().WasCreatePoint);
 }
 
-TEST_F(AimTest, DotsFollowTheArrowsFlight) {
+TEST_F(AimTest, ByDefaultTheDotsLieOnAStraightLineAlongTheAim) {
+    ASSERT_FALSE(tuning_.dotsShowFall) << "the shipped tuning";
+    press(kPress);
+    moveTo(kPress + Vec2{6.0f, 3.0f});
+    moveTo(kPress + Vec2{12.0f, 6.0f});
+    frame();
+    const auto dots = dotPositions();
+    ASSERT_EQ(static_cast<int>(dots.size()), tuning_.dotCount);
+    // From the bow's aim point along the bow, spaced by the drag: distancePoints x t apart.
+    const Vec3 start = placed_.combat->startPoint->transform().position();
+    const Vec3 end = placed_.combat->endPoint->transform().position();
+    const Vec2 dir = (end - start).xy().normalized();
+    EXPECT_NEAR(degreesOf(dir), degreesOf({12.0f, 6.0f}), 0.5f);
+    const float drag = Vec2::distance(player().pointerWorld().xy(), player().mousePosDown.xy());
+    const float t = drag / tuning_.drag.dotsDragScale;
+    const float spacing = tuning_.distancePoints * t * platform::clamp01(tuning_.speedLerp);
+    for (int i = 0; i < tuning_.dotCount; ++i) {
+        const Vec2 expected = end.xy() + dir * (spacing * static_cast<float>(i));
+        EXPECT_LT(Vec2::distance(dots[static_cast<std::size_t>(i)].xy(), expected), 1e-3f) << "dot " << i;
+    }
+}
+
+// Switched on in the tuning, the dots show where the arrow of this drag will fly.
+TEST_F(AimTest, SwitchedOnTheDotsFollowTheArrowsFlight) {
+    TearDown();
+    ArcherWorld::SetUp();
+    tuning_.dotsShowFall = true;
+    field();
+    archer();
+    ASSERT_TRUE(placed_.combat->dotsShowFall);
     press(kPress);
     moveTo(kPress + Vec2{6.0f, 3.0f});
     moveTo(kPress + Vec2{12.0f, 6.0f});

@@ -2,6 +2,7 @@
 // "Currency.vesk" at once; the kind's flag goes when its last arrow is used.
 
 #include "archer/archer_world.h"
+#include "combat/if_player_arrow.h"
 #include "persistence/save_system.h"
 #include "platform/render/particle_emitter.h"
 
@@ -86,10 +87,10 @@ TEST_F(ArrowStockTest, ADragThatShootsNothingTakesNothing) {
     EXPECT_EQ(currency_->fireArrow, 2);
 }
 
-// The kind is read when the arrow leaves the bow, after the stock step: the shot that uses
-// the last arrow of a kind flies plain.
-TEST_F(ArrowStockTest, TheTrailShowsTheKindLeftInForce) {
-    currency_->fireArrow = 2;
+// A shot flies as the kind it was loosed as: the one that takes the last arrow of a kind
+// carries its trail although the stock step has cleared the kind; the shot after it is plain.
+TEST_F(ArrowStockTest, TheLastArrowOfAKindFliesWithItsTrailAndTheNextShotIsPlain) {
+    currency_->fireArrow = 1;
     player().IsGotFireSkill = true;
     auto trails = [&] {
         int n = 0;
@@ -100,12 +101,24 @@ TEST_F(ArrowStockTest, TheTrailShowsTheKindLeftInForce) {
         }
         return n;
     };
+    auto flightOf = [&]() -> const combat::IfPlayerArrow* {
+        auto arrows = flyingArrows();
+        return arrows.size() == 1 ? arrows[0]->gameObject().getComponent<combat::IfPlayerArrow>() : nullptr;
+    };
     drag({-2.0f, 0.0f}, {9.0f, 2.0f});
+    EXPECT_EQ(currency_->fireArrow, 0);
+    EXPECT_FALSE(player().IsGotFireSkill) << "the last arrow clears the kind";
+    ASSERT_NE(flightOf(), nullptr);
+    EXPECT_TRUE(flightOf()->firedAs().IsGotFireSkill);
+    EXPECT_EQ(trails(), 1);
+    frame(5);  // its first flight's scene start does not take the kind away
+    EXPECT_TRUE(flightOf()->firedAs().IsGotFireSkill);
     EXPECT_EQ(trails(), 1);
     for (int i = 0; i < 370; ++i) frame();  // past the flight limit
     ASSERT_TRUE(flyingArrows().empty());
     drag({-2.0f, 0.0f}, {9.0f, 2.0f});
-    EXPECT_EQ(flyingArrows().size(), 1u);
+    ASSERT_NE(flightOf(), nullptr);
+    EXPECT_FALSE(flightOf()->firedAs().IsGotFireSkill);
     EXPECT_EQ(trails(), 0);
 }
 

@@ -15,14 +15,15 @@ protected:
         field();
         archer();
     }
-    // An enemy arrow flying left at height y (above his feet), from a few units away.
-    combat::CampaignEnemyArrow& missileAt(float y) {
+    // An enemy arrow flying left at height y (above his feet), from `away` units off.
+    combat::CampaignEnemyArrow& missileAt(float y, float speed = 15.0f, float away = 3.0f) {
         GameObject& o = engine().createObject("EnemyArrowCampaign");
-        o.transform().setPosition({kFeet.x + 3.0f, kFeet.y + y, 0.0f});
+        o.transform().setPosition({kFeet.x + away, kFeet.y + y, 0.0f});
         o.transform().setEulerAngles({0.0f, 0.0f, 180.0f});
         auto& body = o.addComponent<Rigidbody2D>();
         body.setGravityScale(0.0f);
         body.setFixedRotation(true);
+        body.setContinuous(true);
         o.addComponent<BoxCollider2D>(Vec2{0.7f, 0.05f});
         GameObject& eye = engine().createObject("eye", &o.transform());
         eye.transform().setLocalPosition({0.4f, 0.0f, 0.0f});
@@ -33,7 +34,7 @@ protected:
         missile.BodyEnemy = placed_.bodyLayers;
         missile.LegsEnemy = placed_.legsLayers;
         missile.attackDamage = 8.0f;
-        body.setVelocity({-15.0f, 0.0f});
+        body.setVelocity({-speed, 0.0f});
         return missile;
     }
 };
@@ -59,6 +60,29 @@ TEST_F(MissileTest, TheZoneHitDecidesTheDamage) {
         const float lost = stat().maxHealth - stat().health;
         EXPECT_GE(lost, c.least);
         EXPECT_LE(lost, c.most);
+        for (int i = 0; i < 20; ++i) frame();
+        EXPECT_FLOAT_EQ(stat().maxHealth - stat().health, lost) << "one blow per missile";
+    }
+}
+
+// A fast bolt crosses the margin of his zones beyond his body in less than a step and is
+// stopped by the body in the same step: it still hurts him, where it stuck, once.
+TEST_F(MissileTest, AMissileFastEnoughToStickBeforeItsTipWasSeenInAZoneStillHurts) {
+    struct Case {
+        float speed;  // units per second; a step is 0.02 s
+        float away;   // where it starts, so the last look before the body falls at every phase
+    } cases[] = {{15.0f, 3.0f}, {25.0f, 3.1f}, {25.0f, 3.3f}, {40.0f, 3.0f}, {40.0f, 3.2f}, {40.0f, 3.4f}, {40.0f, 3.6f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speed << " u/s from " << c.away);
+        TearDown();
+        SetUp();
+        combat::CampaignEnemyArrow& missile = missileAt(tuning_.body.y, c.speed, c.away);
+        for (int i = 0; i < 30 && !missile.hasHit; ++i) frame();
+        ASSERT_TRUE(missile.hasHit) << "it sticks in him";
+        frame(3);
+        EXPECT_EQ(player().attackPoint, "Body");
+        const float lost = stat().maxHealth - stat().health;
+        EXPECT_GE(lost, 8.0f);
         for (int i = 0; i < 20; ++i) frame();
         EXPECT_FLOAT_EQ(stat().maxHealth - stat().health, lost) << "one blow per missile";
     }

@@ -18,6 +18,7 @@
 #include "content/campaign/level_scene.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/fake_clock.h"
@@ -26,7 +27,7 @@
 #include "platform/ui/label.h"
 #include "shell/audio_manager.h"
 #include "shell/stat.h"
-#include "storage/temp_folder.h"
+#include "shipped_level.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -113,52 +114,7 @@ TEST(LevelLayoutTest, ABadLayoutIsRefusedNamingTheFieldAndTheProblem) {
     EXPECT_EQ(garbage.error, "level_01.json: not a JSON object");
 }
 
-// The shipped level in a headless engine with the app's own managers.
-class LevelSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AppRegistry::get().reset();
-        storage_ = std::make_unique<Storage>(temp_.path() / "files");
-        storage_->setDurable(false);
-        AppRegistry::get().setService<Storage>(storage_.get());
-        AppRegistry::get().setService<Clock>(&clock_);
-        AppRegistry::get().setService<AudioDevice>(&device_);
-        EngineSettings settings;
-        settings.seed = 5;
-        engine_ = std::make_unique<Engine>(settings);
-        Engine::ConstructionScope scope(*engine_);
-        const auto managers = content::createAppManagers(*engine_);
-        ASSERT_TRUE(managers.ok) << managers.error;
-    }
-    void TearDown() override {
-        engine_.reset();
-        AppRegistry::get().reset();
-    }
-    bool build(const std::filesystem::path& layout) {
-        Engine::ConstructionScope scope(*engine_);
-        return content::buildLevel1Scene(*engine_, layout);
-    }
-    void frames(int n) { engine_->runFrames(n, 1.0 / 50.0); }
-    std::vector<combat::EnemyCombat*> liveEnemies() const {
-        std::vector<combat::EnemyCombat*> out;
-        for (const auto& object : engine_->objects()) {
-            if (object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
-            auto* e = object->getComponent<combat::EnemyCombat>();
-            if (e && e->enemyController && !e->enemyController->IsEnemyDead) out.push_back(e);
-        }
-        return out;
-    }
-    // Frames until the level controller has reached `stops` stop points (or gives up).
-    void walkTo(int stops) {
-        for (int i = 0; i < 2000 && campaign::CampaignManager::Instance()->stopPointstt < stops; ++i) frames(1);
-    }
-
-    storage_test::TempFolder temp_;
-    std::unique_ptr<Storage> storage_;
-    FakeClock clock_;
-    SilentAudioDevice device_;
-    std::unique_ptr<Engine> engine_;
-};
+class LevelSceneTest : public campaigntest::ShippedLevel {};
 
 TEST_F(LevelSceneTest, TheShippedLevelIsPlayedThroughItsTwoWavesToTheWinPanel) {
     ASSERT_TRUE(build(assetPath(content::kLevel1LayoutFile)));
@@ -193,6 +149,18 @@ TEST_F(LevelSceneTest, TheShippedLevelIsPlayedThroughItsTwoWavesToTheWinPanel) {
     EXPECT_TRUE(level->IsWinGame);
     EXPECT_TRUE(archer->WinGame);
     EXPECT_TRUE(controls->WinGameUI->activeSelf());
+}
+
+// Its pool holds every kind its script sends, so starting it reports nothing amiss.
+TEST_F(LevelSceneTest, TheShippedLevelStartsWithoutAnError) {
+    platform::LogCapture log;
+    ASSERT_TRUE(build(assetPath(content::kLevel1LayoutFile)));
+    frames(10);
+    ASSERT_TRUE(engine_->findObjectOfType<combat::ObjectPooler>()->ringsBuilt());
+    for (const platform::LogCapture::Line& line : log.lines()) {
+        EXPECT_NE(line.level, platform::LogLevel::Error) << line.text;
+    }
+    EXPECT_EQ(log.count("the enemy pool has no"), 0u);
 }
 
 TEST_F(LevelSceneTest, ABadLayoutShowsItsErrorInsteadOfAHalfBuiltLevel) {

@@ -185,6 +185,29 @@ TEST_F(LevelFlowTest, AnEnemyThatCannotBeSpawnedDoesNotHoldTheArcherForever) {
     EXPECT_TRUE(archer_->moving);
 }
 
+// As in the shipped levels, the pool is made after the level controller and fills its rings
+// at its own scene start, after the script's: only the tag it really lacks is reported.
+TEST_F(LevelFlowTest, ATagThePoolLacksIsReportedOnceWhenThePoolMadeAfterTheScriptIsFilled) {
+    managers();
+    level();
+    auto& pooler = engine().createObject("ObjectPooler").addComponent<combat::ObjectPooler>();
+    pooler.pools = {{"ArcheryCampaignOnGround", bowmanTemplate(), 2}};  // no "ArcheryCampaignOnSky"
+    controls();
+    platform::LogCapture log;
+    frame(5);
+    ASSERT_TRUE(pooler.ringsBuilt());
+    const auto reported = [&](const char* tag) {
+        return std::count_if(log.lines().begin(), log.lines().end(), [tag](const platform::LogCapture::Line& l) {
+            return l.level == platform::LogLevel::Error && l.text.find("the enemy pool has no") != std::string::npos &&
+                   l.text.find(tag) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(reported("\"ArcheryCampaignOnSky\""), 1);
+    EXPECT_EQ(reported("\"ArcheryCampaignOnGround\""), 0) << "the pool has it";
+    frame(60);
+    EXPECT_EQ(reported("\"ArcheryCampaignOnSky\""), 1) << "once";
+}
+
 TEST_F(LevelFlowTest, TheInterstitialIsAskedForOnce0_7SecondsOfGameTimeAfterTheEndAndPausingHoldsIt) {
     wholeLevel();
     gm_->IsAdsLoaded = true;

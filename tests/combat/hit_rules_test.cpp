@@ -86,6 +86,7 @@ TEST_F(CampaignArrowDamage, TheSpecialArrowInForceStartsItsEffectWithTheHitsDama
         Enemy e = enemy({0, 0}, false, 1, 1.0e9f);
         e.effects->IsBoss = c.boss;
         archer->s.skills = c.skills;
+        arrow->Setup();  // fired with the kind in force
         arrow->SetDealDamage(*e.head, "Head");
         EXPECT_EQ(e.effects->IsGotArrowFire, c.fire);
         EXPECT_EQ(e.effects->IsGotArrowPoison, c.poison);
@@ -93,6 +94,36 @@ TEST_F(CampaignArrowDamage, TheSpecialArrowInForceStartsItsEffectWithTheHitsDama
         if (c.fire || c.poison) {
             EXPECT_EQ(e.effects->damageGet, 30);
         }
+    }
+}
+
+// The archer's selection may change while the arrow flies; the arrow keeps its own kind.
+TEST_F(CampaignArrowDamage, TheEffectIsTheKindTheArrowWasFiredWithNotTheOneSelectedSince) {
+    const ArrowSkills fire{true, false, false, false};
+    const ArrowSkills ice{false, false, true, false};
+    struct Case {
+        const char* what;
+        ArrowSkills inForce;   // when the pool arms it
+        bool bowSaysFire;      // its bow tells it it was loosed as fire
+        ArrowSkills selectedSince;
+        bool burns, freezes;
+    };
+    const Case cases[] = {
+        {"fire, then ice selected", fire, false, ice, true, false},
+        {"plain, then fire selected", {}, false, fire, false, false},
+        {"ice, then nothing selected", ice, false, {}, false, true},
+        {"the last fire arrow: the kind cleared before launch", {}, true, {}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enemy e = enemy({0, 0}, false, 1, 1.0e9f);
+        archer->s.skills = c.inForce;
+        arrow->Setup();
+        if (c.bowSaysFire) arrow->fireAs(fire);
+        archer->s.skills = c.selectedSince;
+        arrow->SetDealDamage(*e.body, "Body");
+        EXPECT_EQ(e.effects->IsGotArrowFire, c.burns);
+        EXPECT_EQ(e.effects->IsGotArrowIce, c.freezes);
     }
 }
 
@@ -151,6 +182,7 @@ TEST_F(InfinityArrowDamage, EachZoneRollsFromTheArchersStats) {
 
 TEST_F(InfinityArrowDamage, ItsEffectsFollowTheInfinityArchersSkills) {
     archer->s.skills.IsGotPoisonSkill = true;
+    arrow->Setup();  // fired with the kind in force
     arrow->SetDealDamage(*target.body, "Body");
     EXPECT_TRUE(target.effects->IsGotArrowPoison);
     EXPECT_EQ(target.effects->damageGet, static_cast<int>(arrow->attackDamage));

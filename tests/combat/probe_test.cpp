@@ -197,6 +197,29 @@ TEST_F(Probes, APlainArrowSticksInTheFirstEnemyALightArrowPiercesBoth) {
     }
 }
 
+// Selecting or dropping the light arrow while an arrow flies does not change that arrow.
+TEST_F(Probes, WhetherAnArrowPiercesIsTheKindItWasFiredWith) {
+    for (bool light : {false, true}) {
+        archer->s.skills.IsGotPiercingArrow = light;
+        Enemy first = enemy({0, 0}, false, 1, 1.0e9f);
+        Enemy second = enemy({4, 0}, false, 1, 1.0e9f);
+        solidBody(first);
+        solidBody(second);
+        frame();
+        CampaignplayerArrow& arrow = arrowAt({-3, 0.3f}, {10, 0}, 0.15f);
+        frame();  // armed and away
+        archer->s.skills.IsGotPiercingArrow = !light;
+        frame(60);
+        EXPECT_EQ(first.combat->hits.size(), 1u) << "fired light " << light;
+        EXPECT_EQ(second.combat->hits.size(), light ? 1u : 0u) << "fired light " << light;
+        EXPECT_EQ(arrow.hasHit, !light);
+        engine().destroy(*first.object);
+        engine().destroy(*second.object);
+        engine().destroy(arrow.gameObject());
+        frame();
+    }
+}
+
 TEST_F(Probes, ContactsDecideOnlyWhetherTheArrowSticks) {
     struct Case {
         const char* tag;
