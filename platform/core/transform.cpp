@@ -1,5 +1,6 @@
 #include "platform/core/transform.h"
 
+#include "platform/core/check.h"
 #include "platform/core/game_object.h"
 
 #include <algorithm>
@@ -31,8 +32,9 @@ Vec3 eulerOf(const Mat3& r) {
 }  // namespace
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
-    if (parent == parent_ || parent == this) return;
-    if (parent && parent->isChildOf(*this)) return;  // would make a cycle
+    if (parent == parent_) return;
+    if (!expect(parent != this && !(parent && parent->isChildOf(*this)), "a transform parented under itself"))
+        return;  // would make a cycle
     const Vec3 worldPos = position();
     const Vec3 worldEuler = eulerAngles();
     const Vec3 worldScale = lossyScale();
