@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,9 @@ namespace platform {
 
 namespace {
 
+// Written, renamed and removed again by probe().
+constexpr std::string_view kProbeFileName = ".bowfall-probe";
+
 const char* stageName(WriteStage stage) {
     switch (stage) {
     case WriteStage::CreateTemp: return "create temporary file";
@@ -21,13 +23,17 @@ const char* stageName(WriteStage stage) {
     case WriteStage::SyncTemp: return "flush temporary file";
     case WriteStage::Rename: return "replace file";
     case WriteStage::SyncFolder: return "flush folder";
+    case WriteStage::Remove: return "remove file";
+    case WriteStage::Move: return "move file";
     }
     return "write";
 }
 
-void logFailure(const std::filesystem::path& path, WriteStage stage, int error) {
-    Log::error("storage: cannot " + std::string(stageName(stage)) + " for " + path.string() + ": " +
-               std::strerror(error));
+// Logs the failure and returns its text (without the "storage: " of the log line).
+std::string logFailure(const std::filesystem::path& path, WriteStage stage, int error) {
+    std::string text = "cannot " + std::string(stageName(stage)) + " for " + path.string() + ": " + std::strerror(error);
+    Log::error("storage: " + text);
+    return text;
 }
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -43,6 +49,21 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Reads up to `size` bytes; the count read, or -1 with errno set.
+ssize_t readAll(int fd, std::uint8_t* out, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::read(fd, out + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
 int syncRetrying(int fd) {
     int rc;
     do {
@@ -51,96 +72,220 @@ int syncRetrying(int fd) {
     return rc;
 }
 
+EntryKind kindAt(const std::filesystem::path& full) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(full, ec);
+    if (ec || !std::filesystem::exists(status)) return EntryKind::Missing;
+    if (std::filesystem::is_regular_file(status)) return EntryKind::File;
+    if (std::filesystem::is_directory(status)) return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+std::filesystem::path parentOf(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
 }  // namespace
 
 Storage::Storage(std::filesystem::path folder) : folder_(std::move(folder)) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (ec) Log::error("storage: cannot create data folder " + folder_.string() + ": " + ec.message());
+    if (ec) {
+        createError_ = ec.message();
+        Log::error("storage: cannot create data folder " + folder_.string() + ": " + createError_);
+    }
+}
+
+void Storage::setFailureHook(StageFailureHook hook) {
+    if (!hook) {
+        failureHook_ = nullptr;
+        return;
+    }
+    failureHook_ = [hook = std::move(hook)](WriteStage stage, const std::filesystem::path&) { return hook(stage); };
 }
 
 std::filesystem::path Storage::resolve(const std::filesystem::path& path) const {
     return path.is_absolute() ? path : folder_ / path;
 }
 
-bool Storage::exists(const std::filesystem::path& path) const {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(resolve(path), ec);
+std::filesystem::path Storage::tempPathFor(const std::filesystem::path& target) {
+    auto temp = target;
+    temp += std::string(kTempSuffix);
+    return temp;
 }
 
-std::optional<std::vector<std::uint8_t>> Storage::read(const std::filesystem::path& path,
-                                                       std::size_t limit) const {
+bool Storage::exists(const std::filesystem::path& path) const { return kindOf(path) == EntryKind::File; }
+
+EntryKind Storage::kindOf(const std::filesystem::path& path) const { return kindAt(resolve(path)); }
+
+std::optional<std::vector<std::uint8_t>> Storage::read(const std::filesystem::path& path, std::size_t limit) const {
     const auto full = resolve(path);
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(full, ec);
-    if (ec) {
-        Log::error("storage: cannot size " + full.string() + ": " + ec.message());
+    auto cannot = [&full](const std::string& why) -> std::optional<std::vector<std::uint8_t>> {
+        Log::error("storage: cannot read " + full.string() + ": " + why);
         return std::nullopt;
+    };
+    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // A file that is not there is the normal first-run case, not a failure.
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return cannot(std::strerror(errno));
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return cannot(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return cannot("it is a folder, not a file");
+    if (!S_ISREG(info.st_mode)) return cannot("it is not a regular file");
+    if (readFailureHook_ && readFailureHook_(full)) return cannot(std::strerror(EIO));
+    const auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > limit) {
         Log::error("storage: " + full.string() + " is " + std::to_string(size) + " bytes, more than the " +
                    std::to_string(limit) + " a data file may hold");
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size || in.peek() != std::ifstream::traits_type::eof()) {
+    // One byte more than expected shows a file that grew while it was read.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
+    const ssize_t got = readAll(fd, bytes.data(), bytes.size());
+    if (got < 0) return cannot(std::strerror(errno));
+    if (static_cast<std::uintmax_t>(got) != size) {
         Log::error("storage: " + full.string() + " changed size while it was read");
         return std::nullopt;
     }
+    bytes.resize(static_cast<std::size_t>(size));
     return bytes;
 }
 
 bool Storage::writeAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::string why;
+    return writeAtomic(path, bytes, why);
+}
+
+bool Storage::writeAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& why) {
     const auto target = resolve(path);
     // Same folder as the target, so the rename never crosses a file system.
-    auto temp = target;
-    temp += ".tmp";
-    const auto parent = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const auto temp = tempPathFor(target);
 
     auto failTemp = [&](WriteStage stage, int error, int fd) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        logFailure(target, stage, error);
+        why = logFailure(target, stage, error);
         return false;
     };
 
-    if (failsAt(WriteStage::CreateTemp)) {
-        logFailure(target, WriteStage::CreateTemp, EIO);
+    if (failsAt(WriteStage::CreateTemp, target)) {
+        why = logFailure(target, WriteStage::CreateTemp, EIO);
         return false;
     }
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        logFailure(target, WriteStage::CreateTemp, errno);
+        why = logFailure(target, WriteStage::CreateTemp, errno);
         return false;
     }
     if (!writeAll(fd, bytes)) return failTemp(WriteStage::WriteTemp, errno, fd);
-    if (failsAt(WriteStage::WriteTemp)) return failTemp(WriteStage::WriteTemp, EIO, fd);
+    if (failsAt(WriteStage::WriteTemp, target)) return failTemp(WriteStage::WriteTemp, EIO, fd);
     if (durable_) {
         if (syncRetrying(fd) != 0) return failTemp(WriteStage::SyncTemp, errno, fd);
-        if (failsAt(WriteStage::SyncTemp)) return failTemp(WriteStage::SyncTemp, EIO, fd);
+        if (failsAt(WriteStage::SyncTemp, target)) return failTemp(WriteStage::SyncTemp, EIO, fd);
     }
     if (::close(fd) != 0) return failTemp(WriteStage::WriteTemp, errno, -1);
-    if (failsAt(WriteStage::Rename)) return failTemp(WriteStage::Rename, EIO, -1);
+    if (failsAt(WriteStage::Rename, target)) return failTemp(WriteStage::Rename, EIO, -1);
     if (::rename(temp.c_str(), target.c_str()) != 0) return failTemp(WriteStage::Rename, errno, -1);
-    if (durable_) {
-        // The rename only survives a power cut once the folder entry itself is on disk.
-        // The new file is already in place here, so a failure is reported but nothing is undone.
-        int dir = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0) {
-            logFailure(target, WriteStage::SyncFolder, errno);
-            return false;
-        }
-        int error = syncRetrying(dir) != 0 ? errno : failsAt(WriteStage::SyncFolder) ? EIO : 0;
-        ::close(dir);
-        if (error != 0) {
-            logFailure(target, WriteStage::SyncFolder, error);
-            return false;
-        }
+    // The new file is already in place here, so a failed flush is reported but nothing is undone.
+    return !durable_ || syncFolderOf(target, why);
+}
+
+bool Storage::syncFolderOf(const std::filesystem::path& target, std::string& why) {
+    // A rename or removal only survives a power cut once the folder entry itself is on disk.
+    const int dir = ::open(parentOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        why = logFailure(target, WriteStage::SyncFolder, errno);
+        return false;
+    }
+    const int error = syncRetrying(dir) != 0 ? errno : failsAt(WriteStage::SyncFolder, target) ? EIO : 0;
+    ::close(dir);
+    if (error != 0) {
+        why = logFailure(target, WriteStage::SyncFolder, error);
+        return false;
     }
     return true;
+}
+
+bool Storage::remove(const std::filesystem::path& path) {
+    std::string why;
+    return remove(path, why);
+}
+
+bool Storage::remove(const std::filesystem::path& path, std::string& why) {
+    const auto target = resolve(path);
+    if (failsAt(WriteStage::Remove, target)) {
+        why = logFailure(target, WriteStage::Remove, EIO);
+        return false;
+    }
+    if (::unlink(target.c_str()) != 0) {
+        if (errno == ENOENT) return true;
+        why = logFailure(target, WriteStage::Remove, errno);
+        return false;
+    }
+    return !durable_ || syncFolderOf(target, why);
+}
+
+bool Storage::move(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const auto source = resolve(from);
+    const auto target = resolve(to);
+    std::string why;
+    if (kindOf(target) != EntryKind::Missing) {
+        logFailure(source, WriteStage::Move, EEXIST);
+        return false;
+    }
+    if (failsAt(WriteStage::Move, source)) {
+        logFailure(source, WriteStage::Move, EIO);
+        return false;
+    }
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        logFailure(source, WriteStage::Move, errno);
+        return false;
+    }
+    return !durable_ || syncFolderOf(target, why);
+}
+
+std::optional<std::string> Storage::probe() {
+    const std::string unusable = "the data folder " + folder_.string() + " cannot be used: ";
+    switch (kindAt(folder_)) {
+    case EntryKind::Missing:
+        return unusable + "it cannot be created" + (createError_.empty() ? std::string() : " (" + createError_ + ")");
+    case EntryKind::File: return unusable + "it is a file, not a folder";
+    case EntryKind::Other: return unusable + "it is not a folder";
+    case EntryKind::Folder: break;
+    }
+    static constexpr std::uint8_t kProbeBytes[] = {'o', 'k'};
+    std::string why;
+    if (!writeAtomic(std::string(kProbeFileName), kProbeBytes, why)) return unusable + why;
+    if (!remove(std::string(kProbeFileName), why)) return unusable + why;
+    return std::nullopt;
+}
+
+int Storage::removeLeftoverTemps(const std::function<bool(std::string_view fileName)>& isOwnFile) {
+    std::vector<std::filesystem::path> leftovers;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= kTempSuffix.size() || !name.ends_with(kTempSuffix)) continue;
+        if (!isOwnFile(std::string_view(name).substr(0, name.size() - kTempSuffix.size()))) continue;
+        std::error_code kindError;
+        if (it->is_regular_file(kindError)) leftovers.push_back(it->path());
+    }
+    int removed = 0;
+    for (const auto& leftover : leftovers) {
+        if (::unlink(leftover.c_str()) == 0) {
+            ++removed;
+            Log::info("storage: removed " + leftover.filename().string() + ", left by an interrupted write");
+        } else {
+            Log::warning("storage: cannot remove the leftover " + leftover.string() + ": " + std::strerror(errno));
+        }
+    }
+    return removed;
 }
 
 }  // namespace platform
