@@ -5,6 +5,7 @@
 #include "campaign/campaign_ui_controller.h"
 #include "economy/currency.h"
 #include "economy/items_manager.h"
+#include "persistence/save_transaction.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -118,6 +119,9 @@ void WinCampaignLevel::GetReward() {
     shell::GameManager* gm = gameManager.get();
     const CampaignManager* level = campaignManager.get();
     if (!gm || !level || wasCollected()) return;
+    // The reward, the quests and the level's collected mark are one commit: after a crash the
+    // reward is either paid and marked, or neither, and so never paid twice.
+    persistence::SaveTransaction oneCommit;
     pay();
     gm->eachQuestGoal([](progress::QuestGoal& goal) { goal.CompleteLevels(); });
     gm->SaveQuestData();
@@ -126,6 +130,7 @@ void WinCampaignLevel::GetReward() {
 
 void WinCampaignLevel::GetX2Reward() {
     takeScene();
+    persistence::SaveTransaction oneCommit;
     pay();
 }
 

@@ -12,6 +12,7 @@
 #include "combat/particles.h"
 #include "combat/pop_up_damage.h"
 #include "combat/scene_instance.h"
+#include "persistence/save_transaction.h"
 #include "platform/physics/rigidbody2d.h"
 #include "progress/goal_lists.h"
 #include "shell/audio_manager.h"
@@ -128,18 +129,20 @@ int EnemyCombat::dropCoin() {
 void EnemyCombat::Die(const std::string& currentEffect) {
     if (IsenemyDead || !enemyController) return;
     const bool infinity = enemyController->IsInfinityGame;
-    progress::GoalLists* goals = progress::GoalLists::published();
-    if (goals) {
+    const bool headShot = enemyController->attackPoint == "Head";
+    if (progress::GoalLists* goals = progress::GoalLists::published()) {
+        // The kill and head-shot goals of one death land together.
+        persistence::SaveTransaction oneCommit;
         goals->eachAchievementGoal([](progress::AchievementGoal& goal) { goal.KillEnemys(); });
         goals->SaveAchievements();
-    }
-    if (enemyController->attackPoint == "Head") {
-        if (goals) {
+        if (headShot) {
             goals->eachQuestGoal([](progress::QuestGoal& goal) { goal.HeadShots(); });
             goals->eachAchievementGoal([](progress::AchievementGoal& goal) { goal.HeadShot(); });
             goals->SaveQuestData();
             goals->SaveAchievements();
         }
+    }
+    if (headShot) {
         const int gold = dropCoin();
         if (!infinity) {
             if (auto* level = sceneInstance<CampaignWaves>()) level->UpdateCoinHeadShot(gold);

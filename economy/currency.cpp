@@ -3,6 +3,7 @@
 #include "economy/items_manager.h"
 #include "persistence/copy_back.h"
 #include "persistence/save_system.h"
+#include "persistence/save_transaction.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "progress/goal_lists.h"
@@ -62,7 +63,10 @@ void Currency::addAndSave(std::int32_t& field, int amount) {
     save();
 }
 
+// A change that moves goals saves them and the purse in one commit.
+
 void Currency::AddGold(int amount) {
+    persistence::SaveTransaction oneCommit;
     if (amount < 0) {
         if (auto* goals = progress::GoalLists::published()) {
             goals->eachQuestGoal([&](progress::QuestGoal& g) { g.SpendGold(spent(amount)); });
@@ -75,6 +79,7 @@ void Currency::AddGold(int amount) {
 }
 
 void Currency::AddGem(int amount) {
+    persistence::SaveTransaction oneCommit;
     if (amount < 0) {
         if (auto* goals = progress::GoalLists::published()) {
             goals->eachQuestGoal([&](progress::QuestGoal& g) { g.SpendGem(spent(amount)); });
@@ -152,6 +157,7 @@ auto* Currency::weaponField(Self& self, int id) {
 }
 
 void Currency::SetCountArrow(int id, int countArrow) {
+    persistence::SaveTransaction oneCommit;
     // Goals count uses, not arrows, and they count even a use that selects no stock.
     if (countArrow < 0) {
         if (auto* goals = progress::GoalLists::published()) {
@@ -163,6 +169,7 @@ void Currency::SetCountArrow(int id, int countArrow) {
 }
 
 void Currency::SetCountBooster(int id, int countBooster) {
+    persistence::SaveTransaction oneCommit;
     if (countBooster < 0) {
         if (auto* goals = progress::GoalLists::published()) {
             goals->eachAchievementGoal([](progress::AchievementGoal& g) { g.UseBooster(); });
@@ -175,6 +182,7 @@ void Currency::SetCountBooster(int id, int countBooster) {
 }
 
 void Currency::SetCountFragByTypeAccessories(int id, int countPart) {
+    persistence::SaveTransaction oneCommit;
     if (countPart > 0) {
         if (auto* goals = progress::GoalLists::published()) {
             goals->eachAchievementGoal([](progress::AchievementGoal& g) { g.OwnWeapons(); });
@@ -185,6 +193,7 @@ void Currency::SetCountFragByTypeAccessories(int id, int countPart) {
 }
 
 void Currency::SetCountFragByTypeWeapon(int id, int countPart) {
+    persistence::SaveTransaction oneCommit;
     if (countPart > 0) {
         if (auto* goals = progress::GoalLists::published()) {
             goals->eachAchievementGoal([](progress::AchievementGoal& g) { g.OwnWeapons(); });

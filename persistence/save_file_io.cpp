@@ -1,6 +1,8 @@
 #include "persistence/save_file_io.h"
 
 #include "persistence/nrbf_writer.h"
+#include "persistence/save_commit.h"
+#include "persistence/save_transaction.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
 #include "platform/storage/storage.h"
@@ -40,6 +42,14 @@ void keepCorruptCopy(platform::Storage& storage, std::string_view fileName, std:
                " are kept already; this one is not");
 }
 
+// Bytes this game wrote itself and has not put on disk yet.
+bool parseOwn(const std::string& name, std::span<const std::uint8_t> bytes, const SaveParser& parse) {
+    std::string error;
+    if (parse(bytes, error)) return true;
+    Log::error("saves: the new " + name + " that is not on disk yet does not load: " + error);
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> legacySavePath(const platform::Storage& storage, std::string_view fileName) {
@@ -51,12 +61,12 @@ std::optional<std::string> legacySavePath(const platform::Storage& storage, std:
 bool writeSaveGraph(std::string_view fileName, const nrbf::Graph& graph) {
     auto* st = storage();
     if (st == nullptr) return false;
-    const auto bytes = nrbf::encode(graph);
-    if (!st->writeAtomic(std::string(fileName), bytes)) {
-        Log::error("saves: " + std::string(fileName) + " was not saved; the previous version is kept");
-        return false;
+    auto bytes = nrbf::encode(graph);
+    if (SaveTransaction* open = SaveTransaction::current()) {
+        open->hold(fileName, std::move(bytes));
+        return true;
     }
-    return true;
+    return commitSaveFiles(*st, {{std::string(fileName), std::move(bytes)}});
 }
 
 bool readSaveFile(std::string_view fileName, const char* missingLine, const SaveParser& parse) {
@@ -64,6 +74,12 @@ bool readSaveFile(std::string_view fileName, const char* missingLine, const Save
     if (st == nullptr) return false;
     const std::string name(fileName);
     std::string error;
+    // Bytes not yet on disk are newer than the file: those of the open transaction, then
+    // those an unfinished commit keeps in the journal.
+    if (const SaveTransaction* open = SaveTransaction::current()) {
+        if (const auto* held = open->held(name)) return parseOwn(name, *held, parse);
+    }
+    if (const auto pending = pendingSaveFile(*st, name)) return parseOwn(name, *pending, parse);
     if (st->exists(name)) {
         auto bytes = st->read(name);
         if (!bytes) {

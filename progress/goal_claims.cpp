@@ -1,5 +1,7 @@
 #include "progress/goal_claims.h"
 
+#include "persistence/save_transaction.h"
+
 #include <algorithm>
 
 namespace progress {
@@ -11,11 +13,12 @@ bool IsClaimable(const Achievement& achievement) { return achievement.goal.IsRea
 int ClaimQuest(GoalLists& lists, std::size_t index, RewardPurse& purse) {
     if (index >= lists.Quests.size() || !IsClaimable(lists.Quests[index])) return 0;
     const GoalTypeDaily type = lists.Quests[index].goal.goalType;
+    // The quests taken and the purse paid land together: a claim interrupted half-way can
+    // neither be taken twice nor lose its reward.
+    persistence::SaveTransaction oneCommit;
     int paid = 0;
     for (auto& quest : lists.Quests) {
         if (quest.goal.goalType != type || !IsClaimable(quest)) continue;
-        // The quest is marked and saved before anything is paid, so an interrupted claim
-        // can never be taken a second time.
         quest.Complete();
         lists.SaveQuestData();
         purse.AddGem(quest.gemReward);
@@ -28,6 +31,7 @@ int ClaimQuest(GoalLists& lists, std::size_t index, RewardPurse& purse) {
 int ClaimAchievement(GoalLists& lists, std::size_t index, RewardPurse& purse) {
     if (index >= lists.achievements.size() || !IsClaimable(lists.achievements[index])) return 0;
     const GoalTypeAchievement type = lists.achievements[index].goal.goalType;
+    persistence::SaveTransaction oneCommit;
     int paid = 0;
     for (auto& achievement : lists.achievements) {
         if (achievement.goal.goalType != type || !IsClaimable(achievement)) continue;

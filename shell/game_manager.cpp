@@ -5,6 +5,7 @@
 #include "economy/items_manager.h"
 #include "persistence/copy_back.h"
 #include "persistence/save_system.h"
+#include "persistence/save_transaction.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -106,6 +107,9 @@ void GameManager::restore() {
     if (stored) {
         dailyTime = *stored;
     } else if (const platform::Clock* c = clock()) {
+        // The played day and the period start land together, so a crash between them never
+        // counts the first day twice.
+        persistence::SaveTransaction oneCommit;
         UpdateDayOnlineGame();
         dailyTime = c->localNow();
         SaveSystem::SaveDailyTime(dailyTime);
@@ -162,6 +166,9 @@ void GameManager::CheckDailyTime() {
     const platform::DateTime now = c->localNow();
     // Strictly more than a period; a clock set back gives negative hours and no reset.
     if (platform::hoursBetween(dailyTime, now) > static_cast<double>(timeResetDaily)) {
+        // The reset and the new period's start are one commit: interrupted, it is either
+        // done or not, never half-done and repeated at the next start.
+        persistence::SaveTransaction oneCommit;
         WasGetDailyReward = false;
         timeGotGoldDaily = 0;
         timeGotGemDaily = 0;

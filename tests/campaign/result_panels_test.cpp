@@ -5,6 +5,8 @@
 #include "campaign/pause_campaign_ui.h"
 #include "campaign/win_campaign_level.h"
 #include "campaign_world.h"
+#include "persistence/commit_fault_runs.h"
+#include "persistence/save_commit.h"
 #include "persistence/save_system.h"
 
 namespace campaigntest {
@@ -149,6 +151,65 @@ TEST_F(ResultPanelsTest, AWatchedAdvertisementDoublesTheRewardOnce) {
     EXPECT_EQ(purse.fragmentsOfBounceBow, 2);
     EXPECT_EQ(purse.iceArrow, 6);
     EXPECT_TRUE(savedCollected(0));
+}
+
+// The fault behind a first-win reward paid twice: the purse saved, the level's mark not, and
+// the next run's win paid it again. Interrupted at any step of its saving (failing, or the
+// process dying there), the reward and its mark are both old or both new at the next start,
+// and winning the level once more leaves exactly one reward in the purse.
+TEST_F(ResultPanelsTest, AFirstWinInterruptedAtAnyStepOfItsSavingIsNeverPaidTwice) {
+    persistence_test::FaultScript script;
+    script.prepare = [&] {
+        TearDown();
+        SetUp();
+        winLevel();
+    };
+    script.act = [&] { win_->NextLevel(); };
+    script.restart = [&] {
+        TearDown();
+        SetUp();
+        persistence::recoverSaveJournal(*storage_);
+    };
+    int paidAtRestart = 0;
+    const int steps = persistence_test::runAtEveryFault(
+        [&]() -> Storage& { return *storage_; }, script, [&](const persistence_test::FaultRun& run) {
+            persistence_test::expectAllOrNothing(*storage_, run);
+            EXPECT_EQ(savedPurse().gold == 100, savedCollected(0)) << "paid exactly when marked";
+            if (savedCollected(0)) ++paidAtRestart;
+            winLevel();
+            win_->NextLevel();
+            const persistence::CurrencyData purse = savedPurse();
+            EXPECT_EQ(purse.gold, 100) << "one reward in all";
+            EXPECT_EQ(purse.fragmentsOfBounceBow, 1);
+            EXPECT_EQ(purse.iceArrow, 3);
+            EXPECT_TRUE(savedCollected(0));
+            EXPECT_EQ(completeLevelsProgress(), 1) << "the level counted once";
+        });
+    EXPECT_GT(steps, 0);
+    EXPECT_GT(paidAtRestart, 0) << "some faults come after the commit";
+}
+
+TEST_F(ResultPanelsTest, AClaimedDoublingInterruptedAtAnyStepIsPaidWholeOrNotAtAll) {
+    persistence_test::FaultScript script;
+    script.prepare = [&] {
+        TearDown();
+        SetUp();
+        winLevel();
+        earnDoubling();
+    };
+    script.act = [&] { win_->X2Reward(); };
+    script.restart = [&] {
+        TearDown();
+        SetUp();
+        persistence::recoverSaveJournal(*storage_);
+    };
+    persistence_test::runAtEveryFault([&]() -> Storage& { return *storage_; }, script,
+                                      [&](const persistence_test::FaultRun& run) {
+                                          persistence_test::expectAllOrNothing(*storage_, run);
+                                          const persistence::CurrencyData purse = savedPurse();
+                                          EXPECT_EQ(purse.gold == 100, purse.iceArrow == 3);
+                                          EXPECT_EQ(purse.gold == 100, purse.fragmentsOfBounceBow == 1);
+                                      });
 }
 
 TEST_F(ResultPanelsTest, ClosingTheAdvertisementEarlyPaysNothingExtra) {

@@ -9,13 +9,19 @@
 #include "combat/archer.h"
 #include "combat/scene_instance.h"
 #include "content/scenes/result_shown.h"
+#include "persistence/save_commit.h"
 #include "persistence/save_system.h"
 #include "shell/game_manager.h"
 
 #include <fstream>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace campaign_play {
 namespace {
+
+using Bytes = std::vector<std::uint8_t>;
 
 TEST_F(PlayedLevel, Level1IsWonForEverySeedAndItsRewardIsPaidOnceThroughTheHomeButton) {
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
@@ -56,6 +62,105 @@ TEST_F(PlayedLevel, Level1IsWonForEverySeedAndItsRewardIsPaidOnceThroughTheHomeB
         EXPECT_TRUE(levels->Levels[0].WasGetReward);
         for (std::size_t i = 1; i < levels->Levels.size(); ++i) EXPECT_FALSE(levels->Levels[i].WasGetReward) << "level " << i + 1;
     }
+}
+
+// The first-win reward on the real level: once the win panel is up, the rest of the run (the
+// home button pays the reward, marks the level and goes to the menu) is played once per storage
+// step it takes, in a child process, with that step failing once, every step failing from
+// there, or the child dying there. A new start over the folder then finds the reward paid
+// exactly when the level is marked, so a later win can never pay it again.
+TEST_F(PlayedLevel, TheFirstWinRewardIsPaidExactlyWhenTheLevelIsMarkedWhereverItsSavingStops) {
+    enum class Fault { None, FailsOnce, FailsFromThenOn, Killed };
+    // Shared with the child, which goes on with the run after the frame that forked it.
+    bool inChild = false;
+    Fault fault = Fault::None;
+    int faultStep = 0;
+    int seen = 0;
+    bool tableRun = false;
+    int marked = 0;
+    int unmarked = 0;
+
+    const auto folderFiles = [&] {
+        std::map<std::string, Bytes> files;
+        for (const auto& entry : std::filesystem::directory_iterator(storage_->folder())) {
+            if (entry.is_regular_file()) files[entry.path().filename()] = *storage_->read(entry.path());
+        }
+        return files;
+    };
+    const auto putBack = [&](const std::map<std::string, Bytes>& files) {
+        for (const auto& entry : std::filesystem::directory_iterator(storage_->folder())) std::filesystem::remove_all(entry.path());
+        for (const auto& [name, bytes] : files) ASSERT_TRUE(storage_->writeAtomic(name, bytes));
+    };
+    // Forks a child that plays the rest of the run with the fault; the child's exit status.
+    const auto playRest = [&](Fault mode, int step) {
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            inChild = true;
+            fault = mode;
+            faultStep = step;
+            storage_->setFailureHook([&](WriteStage, const std::filesystem::path&) {
+                ++seen;
+                if (fault == Fault::Killed && seen == faultStep) ::_exit(0);
+                return (fault == Fault::FailsOnce && seen == faultStep) || (fault == Fault::FailsFromThenOn && seen >= faultStep);
+            });
+            return -1;  // the child returns to the run
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+    };
+
+    play(1, [&] {
+        if (inChild) {
+            // The run is over: report the steps it took (a killed child never gets here).
+            if (quit_.requested()) ::_exit(fault == Fault::None ? std::min(seen, 200) : fault == Fault::Killed ? 1 : 0);
+            return;
+        }
+        if (tableRun || !end_.seen) return;
+        tableRun = true;
+        ASSERT_NE(campaign::CampaignManager::Instance(), nullptr);
+        const auto levelsAtWin = persistence::SaveSystem::LoadCampaignReward();
+        ASSERT_TRUE(!levelsAtWin || levelsAtWin->Levels.empty() || !levelsAtWin->Levels[0].WasGetReward)
+            << "the panel is up, the reward not yet taken";
+        const persistence::CurrencyData atWin = persistence::SaveSystem::LoadCurrency().value_or(end_.purseAtStart);
+        const auto snapshot = folderFiles();
+
+        const int steps = playRest(Fault::None, 0);
+        if (inChild) return;
+        ASSERT_GT(steps, 0);
+        ASSERT_LT(steps, 200);
+        for (int step = 1; step <= steps; ++step) {
+            for (Fault mode : {Fault::FailsOnce, Fault::FailsFromThenOn, Fault::Killed}) {
+                SCOPED_TRACE("step " + std::to_string(step) + " mode " + std::to_string(static_cast<int>(mode)));
+                putBack(snapshot);
+                const int status = playRest(mode, step);
+                if (inChild) return;
+                EXPECT_EQ(status, 0) << "the child ran to its end, or died at the step";
+                // A new start over the folder.
+                persistence::recoverSaveJournal(*storage_);
+                const auto purse = persistence::SaveSystem::LoadCurrency();
+                const auto levels = persistence::SaveSystem::LoadCampaignReward();
+                ASSERT_TRUE(purse);
+                const int paid = levels && !levels->Levels.empty() && levels->Levels[0].WasGetReward ? 1 : 0;
+                ++(paid ? marked : unmarked);
+                EXPECT_EQ(purse->fragmentsOfBasicBow, atWin.fragmentsOfBasicBow + paid) << "one bow fragment with the mark";
+                EXPECT_EQ(purse->fireArrow, atWin.fireArrow + 3 * paid) << "three fire arrows with the mark";
+                const int otherGold = purse->gold - atWin.gold - 100 * paid;
+                EXPECT_GE(otherGold, 0) << "the level's 100 gold with the mark";
+                EXPECT_LE(otherGold, end_.coinHeadshot) << "besides it only head-shot coins";
+            }
+        }
+        putBack(snapshot);
+    });
+    if (inChild) ::_exit(3);  // the run hit the frame cap
+    EXPECT_TRUE(tableRun);
+    EXPECT_GT(marked, 0);
+    EXPECT_GT(unmarked, 0);
+    EXPECT_TRUE(quit_.requested());
+    const auto levels = persistence::SaveSystem::LoadCampaignReward();
+    ASSERT_TRUE(levels && !levels->Levels.empty());
+    EXPECT_TRUE(levels->Levels[0].WasGetReward) << "the run itself goes on and takes the reward";
 }
 
 TEST_F(PlayedLevel, ALostLevelIsLeftThroughTheLosePanelsHomeButtonWithoutAReward) {

@@ -9,6 +9,8 @@
 #include "combat/enemy_move.h"
 #include "combat/enemy_move_lr.h"
 #include "combat/enemy_move_tb.h"
+#include "persistence/commit_fault_runs.h"
+#include "persistence/save_commit.h"
 #include "progress/goal_lists.h"
 
 namespace combattest {
@@ -152,6 +154,34 @@ TEST_F(Enemies, ALethalHeadHitWithFireSelectedCountsTheGoalsDropsACoinAndBurnsOu
     frame(2);
     EXPECT_FALSE(e.object->activeSelf());
     EXPECT_EQ(countMarkers("burnOut"), 1);
+}
+
+// A head-shot death moves the kill, head-shot quest and head-shot achievement goals, in two
+// files: interrupted at any step of their saving, both are old or both new at the next start.
+TEST_F(Enemies, AHeadShotDeathSavesItsGoalsAsOneCommit) {
+    Enemy e;
+    persistence_test::FaultScript script;
+    script.prepare = [&] {
+        TearDown();
+        SetUp();
+        gameManager(goals());
+        campaignArcher();
+        campaignLevel(1);
+        e = enemy({3, 0}, false, 1, 20.0f);
+        frame();
+        e.controller->attackPoint = "Head";
+    };
+    script.act = [&] { e.combat->TakeDamage(30, true, false); };
+    script.restart = [&] {
+        TearDown();
+        SetUp();
+        persistence::recoverSaveJournal(*storage_);
+    };
+    persistence_test::runAtEveryFault([&]() -> Storage& { return *storage_; }, script,
+                                      [&](const persistence_test::FaultRun& run) {
+                                          EXPECT_EQ(persistence_test::changedFiles(run.before, run.after).size(), 2u);
+                                          persistence_test::expectAllOrNothing(*storage_, run);
+                                      });
 }
 
 TEST_F(Enemies, ABodyKillCountsTheKillOnlyAndTheDeathStateFollowsTheZone) {

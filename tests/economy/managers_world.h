@@ -5,6 +5,7 @@
 
 #include "economy/catalogue.h"
 #include "persistence/save_files.h"
+#include "persistence/save_journal.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/storage/fake_clock.h"
@@ -33,8 +34,9 @@ protected:
         platform::AppRegistry::get().reset();
         storage_ = std::make_unique<platform::Storage>(temp_.path() / "files");
         storage_->setDurable(false);
-        storage_->setFailureHook([this](platform::WriteStage stage) {
-            if (stage == platform::WriteStage::CreateTemp) ++writes_;
+        // Counts the save files written; the journal that binds several of them is not one.
+        storage_->setFailureHook([this](platform::WriteStage stage, const std::filesystem::path& file) {
+            if (stage == platform::WriteStage::CreateTemp && file.filename() != persistence::kSaveJournalFileName) ++writes_;
             return false;
         });
         clock_.setZoneOffsetMinutes(60);

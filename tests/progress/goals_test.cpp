@@ -123,7 +123,7 @@ TEST_F(GoalClaims, QuestsOfTheSameTypeAreSettledTogetherButOnlyWhenClaimable) {
     EXPECT_FALSE(lists.Quests[2].isActive);
     EXPECT_TRUE(lists.Quests[1].isActive) << "another type is left alone";
     EXPECT_TRUE(lists.Quests[3].isActive) << "an unreached quest of the same type is neither paid nor closed";
-    EXPECT_EQ(writes(), 2) << "the quests are saved once per quest settled";
+    EXPECT_EQ(writes(), 1) << "the claim is one commit: the quests are written once for both quests settled";
     EXPECT_TRUE(progress::AnyQuestClaimable(lists)) << "the booster quest is still waiting";
     EXPECT_EQ(progress::ClaimQuest(lists, 1, purse), 1);
     EXPECT_FALSE(progress::AnyQuestClaimable(lists));

@@ -254,7 +254,7 @@ TEST_F(GameManagerTest, AClaimedQuestPaysIntoThePurseWithoutCountingAsSpending) 
     EXPECT_EQ(progress::ClaimQuest(gm, 0, currency), 1);
     EXPECT_EQ(currency.gold, -90);
     EXPECT_EQ(gm.Quests[0].goal.currentAmount, 100) << "a reward paid in is no spending";
-    EXPECT_EQ(writes(), 3) << "the quests, then the purse once per grant (gems, then gold)";
+    EXPECT_EQ(writes(), 2) << "the claim is one commit: the quests and the purse, each written once";
     EXPECT_EQ(changedFiles(), (std::set<std::string>{"quests.vesk", "Currency.vesk"}));
     EXPECT_EQ(progress::ClaimQuest(gm, 0, currency), 0);
     EXPECT_EQ(currency.gold, -90) << "paid once";
