@@ -13,6 +13,7 @@ namespace persistence {
 
 namespace {
 
+using platform::EntryKind;
 using platform::Log;
 
 // How many NAME.corrupt copies may pile up before new ones are no longer kept.
@@ -40,6 +41,24 @@ void keepCorruptCopy(platform::Storage& storage, std::string_view fileName, std:
     }
     Log::error("saves: " + std::to_string(kMaxCorruptCopies) + " copies of an unreadable " + std::string(fileName) +
                " are kept already; this one is not");
+}
+
+// A file that is there but cannot be read at all (no permission, an I/O error) cannot be
+// copied, so it is moved aside under the same names before any save puts a new one there.
+void moveUnreadableAside(platform::Storage& storage, const std::string& fileName) {
+    for (int n = 1; n <= kMaxCorruptCopies; ++n) {
+        std::string aside = fileName + ".corrupt";
+        if (n > 1) aside += "." + std::to_string(n);
+        if (storage.kindOf(aside) != EntryKind::Missing) continue;
+        if (storage.move(fileName, aside)) {
+            Log::warning("saves: " + fileName + " cannot be read and counts as missing; it is kept as " + aside);
+        } else {
+            Log::error("saves: " + fileName + " cannot be read and could not be moved aside; the next save replaces it");
+        }
+        return;
+    }
+    Log::error("saves: " + fileName + " cannot be read, and " + std::to_string(kMaxCorruptCopies) +
+               " copies of unreadable versions are kept already; the next save replaces it");
 }
 
 // Bytes this game wrote itself and has not put on disk yet.
@@ -83,7 +102,7 @@ bool readSaveFile(std::string_view fileName, const char* missingLine, const Save
     if (st->exists(name)) {
         auto bytes = st->read(name);
         if (!bytes) {
-            Log::error("saves: " + name + " exists but cannot be read");
+            moveUnreadableAside(*st, name);
             return false;
         }
         if (parse(*bytes, error)) return true;

@@ -190,4 +190,29 @@ TEST_F(CurrencyTest, WithoutASaveTheNewPlayersPurseStays) {
     EXPECT_FALSE(fileExists("Currency.vesk")) << "loading writes nothing";
 }
 
+// A saved purse of 615 gold that cannot be read at start-up: the new player's 500 stand in,
+// and a coin of 15 is saved as 515, but the 615 stay in the kept-aside file.
+TEST_F(CurrencyTest, AnUnreadablePurseIsKeptAsideBeforeTheNextSaveReplacesIt) {
+    currency_->AddGold(-385);  // 615 saved
+    ASSERT_EQ(persistence::SaveSystem::LoadCurrency()->gold, 615);
+    engine().destroy(currency_->gameObject());
+    frame();
+    storage_->setReadFailureHook([](const std::filesystem::path& file) { return file.filename() == "Currency.vesk"; });
+    economy::Purse purse;
+    purse.gold = 500;
+    platform::LogCapture log;
+    auto& next = engine().createObject("next scene's purse").addComponent<Currency>(purse);
+    EXPECT_EQ(next.gold, 500);
+    next.AddGold(15);
+    storage_->setReadFailureHook(nullptr);
+    EXPECT_TRUE(log.contains("Currency.vesk cannot be read and counts as missing; it is kept as Currency.vesk.corrupt"));
+    EXPECT_EQ(persistence::SaveSystem::LoadCurrency()->gold, 515);
+    // Put back by hand, the kept file holds the 615.
+    ASSERT_TRUE(storage_->remove("Currency.vesk"));
+    ASSERT_TRUE(storage_->move("Currency.vesk.corrupt", "Currency.vesk"));
+    const auto kept = persistence::SaveSystem::LoadCurrency();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->gold, 615) << "nothing of the unreadable file is lost";
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -192,6 +193,58 @@ TEST_F(SaveSystemTest, DamagedFilesCountAsMissingAndAreKeptAside) {
     SaveSystem::SaveCurrency(sampleCurrency());
     EXPECT_EQ(SaveSystem::LoadCurrency(), sampleCurrency());
     EXPECT_EQ(readBytes(dataFolder() / "Currency.vesk.corrupt"), truncated);
+}
+
+// A file that is there but cannot be read at all (no permission, an I/O error) cannot be
+// copied: it is moved aside before any save can write over it, and the log names it.
+TEST_F(SaveSystemTest, AFileThatCannotBeReadIsMovedAsideBeforeAnySaveReplacesIt) {
+    SaveSystem::SaveCurrency(sampleCurrency());
+    const Bytes original = readBytes(dataFolder() / "Currency.vesk");
+    bool unreadable = true;
+    storage_->setReadFailureHook([&](const std::filesystem::path& file) { return unreadable && file.filename() == "Currency.vesk"; });
+
+    platform::LogCapture log;
+    EXPECT_FALSE(SaveSystem::LoadCurrency());
+    EXPECT_TRUE(log.contains("Input/output error"));
+    EXPECT_TRUE(log.contains("saves: Currency.vesk cannot be read and counts as missing; it is kept as Currency.vesk.corrupt"));
+    EXPECT_FALSE(log.contains("File not Exists!")) << "it is not missing";
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "Currency.vesk"));
+
+    CurrencyData poorer = sampleCurrency();
+    poorer.gold = 15;
+    ASSERT_TRUE(SaveSystem::SaveCurrency(poorer));
+    unreadable = false;
+    EXPECT_EQ(readBytes(dataFolder() / "Currency.vesk.corrupt"), original) << "the unreadable file is kept whole";
+    EXPECT_EQ(SaveSystem::LoadCurrency(), poorer);
+
+    // Unreadable again: the kept copy stays, the new one goes beside it.
+    unreadable = true;
+    EXPECT_FALSE(SaveSystem::LoadCurrency());
+    unreadable = false;
+    EXPECT_EQ(readBytes(dataFolder() / "Currency.vesk.corrupt"), original);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() / "Currency.vesk.corrupt.2"));
+}
+
+TEST_F(SaveSystemTest, AnUnreadableFileThatCannotBeMovedAsideIsReportedSo) {
+    SaveSystem::SaveMusic(true, true);
+    storage_->setReadFailureHook([](const std::filesystem::path&) { return true; });
+    storage_->setFailureHook([](platform::WriteStage s) { return s == platform::WriteStage::Move; });
+    platform::LogCapture log;
+    EXPECT_FALSE(SaveSystem::LoadMusic());
+    EXPECT_TRUE(log.contains("music.vesk cannot be read and could not be moved aside; the next save replaces it"));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() / "music.vesk"));
+}
+
+TEST_F(SaveSystemTest, AFileWithoutReadPermissionIsMovedAside) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
+    SaveSystem::SaveMusic(true, true);
+    std::filesystem::permissions(dataFolder() / "music.vesk", std::filesystem::perms::none);
+    platform::LogCapture log;
+    EXPECT_FALSE(SaveSystem::LoadMusic());
+    EXPECT_TRUE(log.contains("Permission denied"));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder() / "music.vesk.corrupt"));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() / "music.vesk"));
+    std::filesystem::permissions(dataFolder() / "music.vesk.corrupt", std::filesystem::perms::owner_all);
 }
 
 TEST_F(SaveSystemTest, RootOfAnotherClassLoadsAsNothing) {
