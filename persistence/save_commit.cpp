@@ -26,8 +26,32 @@ std::optional<std::vector<JournalEntry>> readJournal(const platform::Storage& st
     return decodeJournal(*bytes, error);
 }
 
-std::string notSavedLine(const platform::Storage&, const JournalEntry& file) {
-    return "saves: " + file.fileName + " was not saved; the previous version is kept";
+// The log line for a file whose save failed, saying what stands in its place now.
+std::string notSavedLine(const platform::Storage& storage, const JournalEntry& file) {
+    const std::string& name = file.fileName;
+    switch (storage.kindOf(name)) {
+    case EntryKind::File:
+        // Only the flush after the rename failed: the new version is there, nothing old is kept.
+        if (storage.read(name) == file.bytes) return "saves: " + name + " is saved but may not survive a power cut";
+        return "saves: " + name + " was not saved; the previous version is kept";
+    case EntryKind::Missing: return "saves: " + name + " was not saved; there is no earlier version of it";
+    case EntryKind::Folder: return "saves: " + name + " was not saved: a folder of that name stands in its place";
+    case EntryKind::Other: return "saves: " + name + " was not saved: something that is not a file stands in its place";
+    }
+    return "saves: " + name + " was not saved";
+}
+
+// The log line for a file of a commit that could not be written while its journal is there.
+std::string heldBackLine(const platform::Storage& storage, const JournalEntry& file) {
+    const std::string& name = file.fileName;
+    switch (storage.kindOf(name)) {
+    case EntryKind::Folder:
+    case EntryKind::Other:
+        return notSavedLine(storage, file) + "; the save journal keeps its new version until it can be written";
+    case EntryKind::File:
+    case EntryKind::Missing: break;
+    }
+    return "saves: " + name + " was not saved for certain; the save journal keeps its new version and the next start writes it";
 }
 
 std::string namesOf(const std::vector<JournalEntry>& files) {
@@ -70,8 +94,7 @@ bool commitSaveFiles(platform::Storage& storage, std::vector<JournalEntry> files
     for (const JournalEntry& f : files) {
         if (storage.writeAtomic(f.fileName, f.bytes)) continue;
         all = false;
-        Log::error("saves: " + f.fileName + " was not saved for certain; the save journal keeps its new version " +
-                   "and the next start writes it");
+        Log::error(heldBackLine(storage, f));
     }
     if (!all) return false;
     if (!storage.remove(journalName())) {

@@ -99,7 +99,8 @@ bool readSaveFile(std::string_view fileName, const char* missingLine, const Save
         if (const auto* held = open->held(name)) return parseOwn(name, *held, parse);
     }
     if (const auto pending = pendingSaveFile(*st, name)) return parseOwn(name, *pending, parse);
-    if (st->exists(name)) {
+    switch (st->kindOf(name)) {
+    case EntryKind::File: {
         auto bytes = st->read(name);
         if (!bytes) {
             moveUnreadableAside(*st, name);
@@ -109,6 +110,16 @@ bool readSaveFile(std::string_view fileName, const char* missingLine, const Save
         Log::warning("saves: " + name + " is unreadable and counts as missing: " + error);
         keepCorruptCopy(*st, name, *bytes);
         return false;
+    }
+    case EntryKind::Folder:
+        Log::error("saves: " + name + " cannot be loaded: a folder of that name stands in its place (" +
+                   st->resolve(name).string() + ")");
+        return false;
+    case EntryKind::Other:
+        Log::error("saves: " + name + " cannot be loaded: something that is not a file stands in its place (" +
+                   st->resolve(name).string() + ")");
+        return false;
+    case EntryKind::Missing: break;
     }
     if (auto legacy = legacySavePath(*st, name); legacy && st->exists(*legacy)) {
         auto bytes = st->read(*legacy);

@@ -4,6 +4,7 @@
 #include "persistence/nrbf_reader.h"
 #include "persistence/nrbf_writer.h"
 #include "persistence/save_settings.h"
+#include "persistence/save_transaction.h"
 #include "platform/core/log.h"
 #include "test_support.h"
 
@@ -272,6 +273,68 @@ TEST_F(SaveSystemTest, FailedSaveKeepsThePreviousFile) {
     EXPECT_FALSE(SaveSystem::SaveCurrency(richer));
     EXPECT_TRUE(log.contains("Currency.vesk was not saved"));
     storage_->setFailureHook(nullptr);
+    EXPECT_EQ(SaveSystem::LoadCurrency(), sampleCurrency());
+}
+
+// A folder where a save file belongs is named with the cause, not taken for a missing file.
+TEST_F(SaveSystemTest, AFolderInPlaceOfASaveFileIsNamedAsSuch) {
+    std::filesystem::create_directory(dataFolder() / "Currency.vesk");
+    platform::LogCapture log;
+    EXPECT_FALSE(SaveSystem::LoadCurrency());
+    EXPECT_TRUE(log.contains("saves: Currency.vesk cannot be loaded: a folder of that name stands in its place"));
+    EXPECT_FALSE(log.contains("File not Exists!"));
+    EXPECT_TRUE(std::filesystem::is_directory(dataFolder() / "Currency.vesk")) << "left as it is";
+}
+
+// A failed save says that the previous version is kept only when there is one.
+TEST_F(SaveSystemTest, AFailedSaveSaysWhatStandsInItsPlace) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::optional<platform::WriteStage> failing;  // none: the real rename fails
+        const char* line;
+        bool durable;
+    };
+    const Case cases[] = {
+        {"an earlier version", [] { SaveSystem::SaveMusic(false, false); }, platform::WriteStage::Rename,
+         "music.vesk was not saved; the previous version is kept", false},
+        {"no earlier version", [] {}, platform::WriteStage::Rename, "music.vesk was not saved; there is no earlier version of it",
+         false},
+        {"a folder in its place", [this] { std::filesystem::create_directory(dataFolder() / "music.vesk"); },
+         std::nullopt, "music.vesk was not saved: a folder of that name stands in its place", false},
+        {"only the flush failed", [] { SaveSystem::SaveMusic(false, false); }, platform::WriteStage::SyncFolder,
+         "music.vesk is saved but may not survive a power cut", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dataFolder() / "music.vesk");
+        c.before();
+        storage_->setDurable(c.durable);
+        storage_->setFailureHook([stage = c.failing](platform::WriteStage s) { return stage == s; });
+        platform::LogCapture log;
+        EXPECT_FALSE(SaveSystem::SaveMusic(true, true));
+        storage_->setFailureHook(nullptr);
+        storage_->setDurable(false);
+        EXPECT_TRUE(log.contains(c.line));
+        EXPECT_EQ(log.count("kept"), std::string_view(c.line).find("kept") != std::string_view::npos ? 1u : 0u);
+    }
+}
+
+// One file of a commit with a folder in its place: the others are written, and the journal
+// keeps that file's new version without claiming the next start will manage it.
+TEST_F(SaveSystemTest, AFolderInPlaceOfOneFileOfACommitIsNamedAndTheRestIsWritten) {
+    std::filesystem::create_directory(dataFolder() / "CampaignReward.vesk");
+    platform::LogCapture log;
+    {
+        SaveTransaction oneCommit;
+        SaveSystem::SaveCurrency(sampleCurrency());
+        SaveSystem::SaveCampaignReward(std::vector<sLevelCampaignData>{{true}});
+        EXPECT_FALSE(oneCommit.commit());
+    }
+    EXPECT_TRUE(log.contains("Is a directory"));
+    EXPECT_TRUE(log.contains("CampaignReward.vesk was not saved: a folder of that name stands in its place; the save "
+                             "journal keeps its new version until it can be written"));
+    EXPECT_FALSE(log.contains("kept"));
     EXPECT_EQ(SaveSystem::LoadCurrency(), sampleCurrency());
 }
 
