@@ -6,6 +6,7 @@
 #include "content/scenes/quit_request.h"
 #include "content/scenes/result_shown.h"
 #include "content/startup/shipped_data_check.h"
+#include "persistence/save_folder.h"
 #include "platform/ads/ad_service_system.h"
 #include "platform/ads/simulated_ad_overlay.h"
 #include "platform/ads/simulated_ad_service.h"
@@ -142,6 +143,11 @@ int runGame(const GameOptions& options) {
     platform::SimulatedAdService adService(*adSettings.settings);
 
     platform::Storage storage(options.dataDir ? *options.dataDir : defaultDataFolder());
+    // Nothing the game does could be kept in a folder it cannot write: refuse it at once.
+    if (const auto problem = persistence::openSaveFolder(storage)) {
+        std::fprintf(stderr, "bowfall: %s\n", problem->c_str());
+        return 1;
+    }
     platform::SystemClock clock;
     Published<platform::Storage> publishedStorage(storage);
     Published<platform::Clock> publishedClock(clock);

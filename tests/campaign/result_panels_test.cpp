@@ -6,7 +6,7 @@
 #include "campaign/win_campaign_level.h"
 #include "campaign_world.h"
 #include "persistence/commit_fault_runs.h"
-#include "persistence/save_commit.h"
+#include "persistence/save_folder.h"
 #include "persistence/save_system.h"
 
 namespace campaigntest {
@@ -168,12 +168,13 @@ TEST_F(ResultPanelsTest, AFirstWinInterruptedAtAnyStepOfItsSavingIsNeverPaidTwic
     script.restart = [&] {
         TearDown();
         SetUp();
-        persistence::recoverSaveJournal(*storage_);
+        EXPECT_FALSE(persistence::openSaveFolder(*storage_));
     };
     int paidAtRestart = 0;
     const int steps = persistence_test::runAtEveryFault(
         [&]() -> Storage& { return *storage_; }, script, [&](const persistence_test::FaultRun& run) {
             persistence_test::expectAllOrNothing(*storage_, run);
+            persistence_test::expectTidyFolder(*storage_);
             EXPECT_EQ(savedPurse().gold == 100, savedCollected(0)) << "paid exactly when marked";
             if (savedCollected(0)) ++paidAtRestart;
             winLevel();
@@ -201,7 +202,7 @@ TEST_F(ResultPanelsTest, AClaimedDoublingInterruptedAtAnyStepIsPaidWholeOrNotAtA
     script.restart = [&] {
         TearDown();
         SetUp();
-        persistence::recoverSaveJournal(*storage_);
+        EXPECT_FALSE(persistence::openSaveFolder(*storage_));
     };
     persistence_test::runAtEveryFault([&]() -> Storage& { return *storage_; }, script,
                                       [&](const persistence_test::FaultRun& run) {

@@ -9,7 +9,8 @@
 #include "combat/archer.h"
 #include "combat/scene_instance.h"
 #include "content/scenes/result_shown.h"
-#include "persistence/save_commit.h"
+#include "persistence/commit_fault_runs.h"
+#include "persistence/save_folder.h"
 #include "persistence/save_system.h"
 #include "shell/game_manager.h"
 
@@ -138,7 +139,8 @@ TEST_F(PlayedLevel, TheFirstWinRewardIsPaidExactlyWhenTheLevelIsMarkedWhereverIt
                 if (inChild) return;
                 EXPECT_EQ(status, 0) << "the child ran to its end, or died at the step";
                 // A new start over the folder.
-                persistence::recoverSaveJournal(*storage_);
+                EXPECT_FALSE(persistence::openSaveFolder(*storage_));
+                persistence_test::expectTidyFolder(*storage_);
                 const auto purse = persistence::SaveSystem::LoadCurrency();
                 const auto levels = persistence::SaveSystem::LoadCampaignReward();
                 ASSERT_TRUE(purse);

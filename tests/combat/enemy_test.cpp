@@ -10,7 +10,7 @@
 #include "combat/enemy_move_lr.h"
 #include "combat/enemy_move_tb.h"
 #include "persistence/commit_fault_runs.h"
-#include "persistence/save_commit.h"
+#include "persistence/save_folder.h"
 #include "progress/goal_lists.h"
 
 namespace combattest {
@@ -175,12 +175,13 @@ TEST_F(Enemies, AHeadShotDeathSavesItsGoalsAsOneCommit) {
     script.restart = [&] {
         TearDown();
         SetUp();
-        persistence::recoverSaveJournal(*storage_);
+        EXPECT_FALSE(persistence::openSaveFolder(*storage_));
     };
     persistence_test::runAtEveryFault([&]() -> Storage& { return *storage_; }, script,
                                       [&](const persistence_test::FaultRun& run) {
                                           EXPECT_EQ(persistence_test::changedFiles(run.before, run.after).size(), 2u);
                                           persistence_test::expectAllOrNothing(*storage_, run);
+                                          persistence_test::expectTidyFolder(*storage_);
                                       });
 }
 

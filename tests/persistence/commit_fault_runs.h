@@ -8,6 +8,7 @@
 // before the action or all as after it.
 
 #include "persistence/save_files.h"
+#include "persistence/save_journal.h"
 #include "platform/storage/storage.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,15 @@ inline void expectAllOrNothing(const platform::Storage& storage, const FaultRun&
     EXPECT_TRUE(now == run.before || now == run.after)
         << "a mix: differs from the state before in " << differingFiles(now, run.before)
         << " and from the state after in " << differingFiles(now, run.after);
+}
+
+// After a new start on a sound disk: no journal and no temporary file left behind.
+inline void expectTidyFolder(const platform::Storage& storage) {
+    for (const auto& entry : std::filesystem::directory_iterator(storage.folder())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(name, persistence::kSaveJournalFileName);
+        EXPECT_FALSE(name.ends_with(platform::Storage::kTempSuffix)) << name << " is left over";
+    }
 }
 
 }  // namespace persistence_test

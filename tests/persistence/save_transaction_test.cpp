@@ -6,6 +6,7 @@
 
 #include "commit_fault_runs.h"
 #include "persistence/save_commit.h"
+#include "persistence/save_folder.h"
 #include "persistence/save_journal.h"
 #include "persistence/save_system.h"
 #include "platform/core/log.h"
@@ -102,12 +103,12 @@ TEST_F(SaveTransactionTest, ACommitInterruptedAtAnyStepIsAllOrNothingAtTheNextSt
     persistence_test::FaultScript script;
     script.prepare = [&] { saveOld(); };
     script.act = [] { payAndMark(); };
-    script.restart = [&] { recoverSaveJournal(*storage_); };
+    script.restart = [&] { EXPECT_FALSE(openSaveFolder(*storage_)); };
     int outcomesNew = 0;
     int outcomesOld = 0;
     const int steps = persistence_test::runAtEveryFault([&]() -> platform::Storage& { return *storage_; }, script, [&](const persistence_test::FaultRun& run) {
         persistence_test::expectAllOrNothing(*storage_, run);
-        EXPECT_FALSE(journalThere()) << "a new start on a sound disk leaves no journal";
+        persistence_test::expectTidyFolder(*storage_);
         const auto purse = SaveSystem::LoadCurrency();
         const auto levels = SaveSystem::LoadCampaignReward();
         ASSERT_TRUE(purse && levels);

@@ -6,8 +6,7 @@
 #include "economy/currency.h"
 #include "economy/items_manager.h"
 #include "persistence/commit_fault_runs.h"
-#include "persistence/save_commit.h"
-#include "persistence/save_journal.h"
+#include "persistence/save_folder.h"
 #include "progress/goal_claims.h"
 #include "shell_world.h"
 
@@ -88,13 +87,13 @@ TEST_F(MultiFileSavesTest, EachActionIsAllOrNothingWhereverItsSavingIsInterrupte
         script.act = [&] { c.act(); };
         script.restart = [&] {
             newRun();
-            persistence::recoverSaveJournal(*storage_);
+            EXPECT_FALSE(persistence::openSaveFolder(*storage_));
         };
         std::size_t changed = 0;
         const auto check = [&](const persistence_test::FaultRun& run) {
             changed = persistence_test::changedFiles(run.before, run.after).size();
             persistence_test::expectAllOrNothing(*storage_, run);
-            EXPECT_FALSE(storage_->exists(std::string(persistence::kSaveJournalFileName)));
+            persistence_test::expectTidyFolder(*storage_);
         };
         persistence_test::runAtEveryFault([&]() -> platform::Storage& { return *storage_; }, script, check);
         EXPECT_EQ(changed, c.files);

@@ -138,6 +138,19 @@ TEST(GameRun, TheDebugLinesShowOnlyWithVerbose) {
     }
 }
 
+// A data folder the game could keep nothing in is refused before anything is played.
+TEST(GameRun, AnUnusableDataFolderIsRefusedAtStart) {
+    const auto dir = scratch("unusable");
+    { std::ofstream(dir / "a-file") << "not a folder"; }
+    for (const auto& folder : {dir / "a-file", dir / "a-file" / "data"}) {
+        SCOPED_TRACE(folder.string());
+        EXPECT_EQ(game::runGame(parsed({"--headless", "--data-dir", folder.string(), "--frames", "2", "--screenshot",
+                                        (dir / "shot.png").string(), "--at", "0", "--size", "160x90"})),
+                  1);
+        EXPECT_FALSE(std::filesystem::exists(dir / "shot.png")) << "nothing was played";
+    }
+}
+
 TEST(GameRun, TheDefaultSceneIsRegistered) {
     content::SceneDirectory directory;
     game::registerScenes(directory);
