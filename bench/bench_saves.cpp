@@ -1,9 +1,12 @@
 // Writing and reading the largest save file (the item progress) through SaveSystem, with the
-// atomic write's flush to disk measured apart because the disk, not our code, sets its cost.
+// atomic write's flush to disk measured apart because the disk, not our code, sets its cost;
+// and a first-win reward's four files saved one by one against the same four as one commit
+// through the save journal.
 
 #include "persistence/nrbf_writer.h"
 #include "persistence/record_codec.h"
 #include "persistence/save_system.h"
+#include "persistence/save_transaction.h"
 #include "platform/core/registry.h"
 #include "platform/storage/storage.h"
 
@@ -65,10 +68,46 @@ void save_encode_items(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(persistence::nrbf::encode(persistence::toGraph(items, persistence::nrbf::kDefaultLibraryName)));
 }
 
+// The files a first win writes: the purse, the achievements, the quests and the level marks.
+void saveRewardFiles() {
+    persistence::CurrencyData purse;
+    purse.gold = 715;
+    const std::vector<persistence::AchievementData> achievements(12, {true, 40, 50});
+    const std::vector<persistence::QuestData> quests(6, {true, 3});
+    const std::vector<persistence::sLevelCampaignData> levels(25, {true});
+    SaveSystem::SaveCurrency(purse);
+    SaveSystem::SaveAchievements(achievements);
+    SaveSystem::SaveQuests(quests);
+    SaveSystem::SaveCampaignReward(levels);
+}
+
+void rewardFileByFile(benchmark::State& state, bool durable) {
+    StorageScope scope(durable);
+    for (auto _ : state) saveRewardFiles();
+}
+
+void rewardOneCommit(benchmark::State& state, bool durable) {
+    StorageScope scope(durable);
+    for (auto _ : state) {
+        persistence::SaveTransaction oneCommit;
+        saveRewardFiles();
+        benchmark::DoNotOptimize(oneCommit.commit());
+    }
+}
+
+void save_reward_file_by_file(benchmark::State& state) { rewardFileByFile(state, false); }
+void save_reward_one_commit(benchmark::State& state) { rewardOneCommit(state, false); }
+void save_reward_file_by_file_durable(benchmark::State& state) { rewardFileByFile(state, true); }
+void save_reward_one_commit_durable(benchmark::State& state) { rewardOneCommit(state, true); }
+
 BENCHMARK(save_encode_items)->Unit(benchmark::kMicrosecond);
 BENCHMARK(save_write_items)->Unit(benchmark::kMicrosecond);
 BENCHMARK(save_read_items)->Unit(benchmark::kMicrosecond);
 BENCHMARK(save_write_items_durable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_reward_file_by_file)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_reward_one_commit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_reward_file_by_file_durable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_reward_one_commit_durable)->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table and remembers each figure for the one-line summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -91,7 +130,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* name : {"save_encode_items", "save_write_items", "save_read_items", "save_write_items_durable"}) {
+    for (const char* name : {"save_encode_items", "save_write_items", "save_read_items", "save_write_items_durable",
+                             "save_reward_file_by_file", "save_reward_one_commit", "save_reward_file_by_file_durable",
+                             "save_reward_one_commit_durable"}) {
         auto it = reporter.figures.find(name);
         if (it != reporter.figures.end()) std::printf("bench: %s %.2f us\n", name, it->second);
     }
