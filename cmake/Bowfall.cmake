@@ -16,6 +16,9 @@ if(BOWFALL_SANITIZE)
   target_compile_options(bowfall_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(bowfall_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(BOWFALL_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "BOWFALL_FUZZ needs clang (libFuzzer); configure with CXX=clang++")
+endif()
 
 # bowfall_library(NAME DIR <folder> [DEPS targets...])
 # Builds every .cpp directly inside <folder> into a static library.
@@ -66,4 +69,25 @@ function(bowfall_tests name)
   target_precompile_headers(${name} REUSE_FROM bowfall_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# bowfall_fuzzer(NAME <harness.cpp> FUZZES <libraries...>)
+# A libFuzzer executable. The libraries the input reaches (list each one, dependencies
+# included) are compiled with libFuzzer's coverage and the sanitizers like the harness, so the
+# fuzzer sees their branches and not only the harness's. The frame pointers matter as well:
+# AddressSanitizer keeps the stack of every allocation, walked by frame pointer, and code built
+# without them hands it a new garbage stack each time, which it keeps for good (the run's
+# memory then grows without end). Everything that links these libraries gets the sanitizers'
+# run-time with them.
+function(bowfall_fuzzer name harness)
+  cmake_parse_arguments(ARG "" "" "FUZZES" ${ARGN})
+  set(sanitizers -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  foreach(library IN LISTS ARG_FUZZES)
+    target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link ${sanitizers})
+    target_link_options(${library} INTERFACE -fsanitize=address,undefined)
+  endforeach()
+  add_executable(${name} ${harness})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${sanitizers})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE bowfall_options ${ARG_FUZZES})
 endfunction()

@@ -41,16 +41,14 @@ platform::GameObject& keptObject(platform::Engine& engine, const char* name) {
     return object;
 }
 
-}  // namespace
-
-AppManagersResult createAppManagers(platform::Engine& engine) {
+// `bank` is null when its recipe did not load; `bankError` then says why.
+AppManagersResult makeAppManagers(platform::Engine& engine, const platform::SoundBank* bank,
+                                  const std::string& bankError) {
     AppManagersResult result;
     auto data = shell::loadGameData(platform::assetRoot());
     for (const auto& line : data.errors) appendLine(result.error, line);
 
-    std::string soundError;
-    auto bank = platform::SoundBank::loadFile(platform::assetPath("audio/soundbank.json"), &soundError);
-    if (!bank) appendLine(result.error, soundError);
+    if (!bank) appendLine(result.error, bankError);
 
     auto adSettings = ads::loadAdSettings(platform::assetPath("ads/ads.json"));
     if (!adSettings.settings) appendLine(result.error, adSettings.error);
@@ -70,6 +68,18 @@ AppManagersResult createAppManagers(platform::Engine& engine) {
     gameManager.popupBlockhit = blockPopupTemplate(combatTuning.value->feedback);
     result.ok = true;
     return result;
+}
+
+}  // namespace
+
+AppManagersResult createAppManagers(platform::Engine& engine) {
+    std::string soundError;
+    auto bank = platform::SoundBank::loadFile(platform::assetPath("audio/soundbank.json"), &soundError);
+    return makeAppManagers(engine, bank ? &*bank : nullptr, soundError);
+}
+
+AppManagersResult createAppManagers(platform::Engine& engine, const platform::SoundBank& bank) {
+    return makeAppManagers(engine, &bank, {});
 }
 
 economy::Currency& addSceneCurrency(platform::Engine& engine) {

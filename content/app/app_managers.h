@@ -11,6 +11,10 @@
 
 #include <string>
 
+namespace platform {
+class SoundBank;
+}
+
 namespace content {
 
 // The designer data that outlive the managers' construction: a new Currency starts from it.
@@ -34,6 +38,9 @@ struct AppManagersResult {
 // Loads every designer file the managers need (from the published asset folder) and makes
 // the managers. Nothing is made when any file is bad.
 AppManagersResult createAppManagers(platform::Engine& engine);
+// The same with the sound bank already synthesised (it is the slow part of the start-up and
+// is timed on its own); the other designer files are loaded here.
+AppManagersResult createAppManagers(platform::Engine& engine, const platform::SoundBank& bank);
 
 // The scene's Currency, starting from the shipped purse (the default purse when the app
 // managers were not made, as in a bare test scene).
