@@ -5,7 +5,6 @@
 #include "campaign/campaign_ui_controller.h"
 #include "campaign/cplayer_controller.h"
 #include "campaign/cplayer_stat.h"
-#include "campaign/enemy_level_1.h"
 #include "campaign/pause_campaign_ui.h"
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
@@ -57,7 +56,7 @@ std::vector<std::string> shippedMusic() {
 }
 
 content::LevelLayoutLoad parse(const json& layout) {
-    return content::parseLevelLayout(layout.dump(), "level_01.json", campaign::EnemyLevel_1::script(), shippedMusic());
+    return content::parseLevelLayout(layout.dump(), "level_01.json", shippedMusic());
 }
 
 TEST(LevelLayoutTest, TheShippedLayoutsLoadAndCoverLevel1sScript) {
@@ -65,7 +64,7 @@ TEST(LevelLayoutTest, TheShippedLayoutsLoadAndCoverLevel1sScript) {
     ASSERT_TRUE(level.layout) << level.error;
     EXPECT_EQ(level.layout->id, 0);
     EXPECT_EQ(level.layout->maxWave, 2);
-    const auto& script = campaign::EnemyLevel_1::script();
+    const auto& script = level.layout->script;
     ASSERT_EQ(level.layout->waves.size(), script.waves.size());
     for (std::size_t w = 0; w < script.waves.size(); ++w) EXPECT_GE(level.layout->waves[w].size(), script.waves[w].size());
     const auto hud = content::loadHudLayout(assetPath(content::kHudLayoutFile));
@@ -108,7 +107,7 @@ TEST(LevelLayoutTest, ABadLayoutIsRefusedNamingTheFieldAndTheProblem) {
         EXPECT_FALSE(load.layout) << c.what;
         EXPECT_EQ(load.error, c.error) << c.what;
     }
-    const auto garbage = content::parseLevelLayout("{\"id\": ", "level_01.json", campaign::EnemyLevel_1::script());
+    const auto garbage = content::parseLevelLayout("{\"id\": ", "level_01.json");
     EXPECT_FALSE(garbage.layout);
     EXPECT_EQ(garbage.error, "level_01.json: not a JSON object");
 }
@@ -136,7 +135,7 @@ protected:
     }
     bool build(const std::filesystem::path& layout) {
         Engine::ConstructionScope scope(*engine_);
-        return content::buildLevel1Scene(*engine_, layout);
+        return content::buildCampaignLevel(*engine_, layout);
     }
     void frames(int n) { engine_->runFrames(n, 1.0 / 50.0); }
     std::vector<combat::EnemyCombat*> liveEnemies() const {
@@ -223,7 +222,7 @@ protected:
         settings.printResult = false;
         content::LevelAutoplayer::start(*engine_, settings);
         Engine::ConstructionScope scope(*engine_);
-        return content::buildLevel1Scene(*engine_, assetPath(content::kLevel1LayoutFile));
+        return content::buildCampaignLevel(*engine_, assetPath(content::kLevel1LayoutFile));
     }
 };
 
