@@ -27,6 +27,8 @@
 #include "shell/stat.h"
 #include "storage/temp_folder.h"
 
+#include "level_scene_world.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -34,26 +36,9 @@
 #include <functional>
 #include <sstream>
 
+using namespace leveltest;
+
 namespace {
-
-using nlohmann::json;
-using namespace platform;
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-json shippedLevel1() { return json::parse(readText(assetPath(content::kLevel1LayoutFile))); }
-
-std::vector<std::string> shippedMusic() {
-    std::vector<std::string> names;
-    const json bank = json::parse(readText(assetPath("audio/soundbank.json")));
-    for (const auto& [name, piece] : bank["music"].items()) names.push_back(name);
-    return names;
-}
 
 content::LevelLayoutLoad parse(const json& layout) {
     return content::parseLevelLayout(layout.dump(), "level_01.json", shippedMusic());
@@ -111,53 +96,6 @@ TEST(LevelLayoutTest, ABadLayoutIsRefusedNamingTheFieldAndTheProblem) {
     EXPECT_FALSE(garbage.layout);
     EXPECT_EQ(garbage.error, "level_01.json: not a JSON object");
 }
-
-// The shipped level in a headless engine with the app's own managers.
-class LevelSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AppRegistry::get().reset();
-        storage_ = std::make_unique<Storage>(temp_.path() / "files");
-        storage_->setDurable(false);
-        AppRegistry::get().setService<Storage>(storage_.get());
-        AppRegistry::get().setService<Clock>(&clock_);
-        AppRegistry::get().setService<AudioDevice>(&device_);
-        EngineSettings settings;
-        settings.seed = 5;
-        engine_ = std::make_unique<Engine>(settings);
-        Engine::ConstructionScope scope(*engine_);
-        const auto managers = content::createAppManagers(*engine_);
-        ASSERT_TRUE(managers.ok) << managers.error;
-    }
-    void TearDown() override {
-        engine_.reset();
-        AppRegistry::get().reset();
-    }
-    bool build(const std::filesystem::path& layout) {
-        Engine::ConstructionScope scope(*engine_);
-        return content::buildCampaignLevel(*engine_, layout);
-    }
-    void frames(int n) { engine_->runFrames(n, 1.0 / 50.0); }
-    std::vector<combat::EnemyCombat*> liveEnemies() const {
-        std::vector<combat::EnemyCombat*> out;
-        for (const auto& object : engine_->objects()) {
-            if (object->isBeingDestroyed() || !object->activeInHierarchy()) continue;
-            auto* e = object->getComponent<combat::EnemyCombat>();
-            if (e && e->enemyController && !e->enemyController->IsEnemyDead) out.push_back(e);
-        }
-        return out;
-    }
-    // Frames until the level controller has reached `stops` stop points (or gives up).
-    void walkTo(int stops) {
-        for (int i = 0; i < 2000 && campaign::CampaignManager::Instance()->stopPointstt < stops; ++i) frames(1);
-    }
-
-    storage_test::TempFolder temp_;
-    std::unique_ptr<Storage> storage_;
-    FakeClock clock_;
-    SilentAudioDevice device_;
-    std::unique_ptr<Engine> engine_;
-};
 
 TEST_F(LevelSceneTest, TheShippedLevelIsPlayedThroughItsTwoWavesToTheWinPanel) {
     ASSERT_TRUE(build(assetPath(content::kLevel1LayoutFile)));
