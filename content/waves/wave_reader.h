@@ -23,6 +23,8 @@ struct TagVocabulary {
     std::string_view kind;
 };
 
+// `reader` reads the file's root and `path` is the list's whole field path ("spawns[1]").
+
 // The spawn points in `list`, reported as "<path>[k].x".
 std::vector<platform::Vec3> readSpawnPoints(combat::TuningReader& reader, const nlohmann::json& list,
                                             const std::string& path);
