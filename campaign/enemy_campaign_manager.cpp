@@ -89,16 +89,18 @@ const std::vector<platform::Vec3>& EnemyCampaignManager::spawnPoints(int wave) c
 Sequence EnemyCampaignManager::spawnWave(float time, int wave, std::span<const WaveSpawn> spawns, int enemyLevel) {
     // The scene may start the wave before this component's own scene start has run.
     if (!campaignManager || !enemyPooler) takeScene();
-    const int count = static_cast<int>(spawns.size());
+    // The wave is kept in the sequence itself: the script may change while it waits.
+    const std::vector<WaveSpawn> sent(spawns.begin(), spawns.end());
+    const int count = static_cast<int>(sent.size());
     if (campaignManager) campaignManager->enemyFighting = count;
     co_await WaitSeconds{time};
     const std::vector<platform::Vec3>& points = spawnPoints(wave);
     for (int k = 0; k < count; ++k) {
-        const WaveSpawn& spawn = spawns[static_cast<std::size_t>(k)];
+        const WaveSpawn& spawn = sent[static_cast<std::size_t>(k)];
         platform::GameObject* enemy = nullptr;
-        if (k < static_cast<int>(points.size()) && enemyPooler) {
-            enemy = enemyPooler->SpawnFromPool(spawn.tag, points[static_cast<std::size_t>(k)], {}, false, false,
-                                               enemyLevel, spawn.forceAttack);
+        if (spawn.point >= 0 && spawn.point < static_cast<int>(points.size()) && enemyPooler) {
+            enemy = enemyPooler->SpawnFromPool(spawn.tag, points[static_cast<std::size_t>(spawn.point)], {}, false,
+                                               false, enemyLevel, spawn.forceAttack);
         }
         if (!enemy) {
             // An enemy that cannot appear would never die: it must not hold the archer forever.

@@ -4,6 +4,7 @@
 // starts wave W when the archer reaches his W-th stop point. A wave the level does not script
 // only waits and spawns nothing, so the archer walks through its stop point.
 
+#include "campaign/level_script.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/sequence.h"
@@ -20,18 +21,6 @@ class ObjectPooler;
 namespace campaign {
 
 class CampaignManager;
-
-// One enemy of a wave: its pool tag and the launch speed of what it throws or shoots.
-struct WaveSpawn {
-    std::string_view tag;
-    float forceAttack = 0.0f;
-};
-
-// A level's whole script: the enemy level of all its enemies and its waves in order.
-struct LevelScript {
-    int enemyLevel = 1;
-    std::vector<std::vector<WaveSpawn>> waves;
-};
 
 inline constexpr int kMaxWaves = 5;
 
@@ -75,7 +64,8 @@ protected:
     EnemyCampaignManager() : platform::Component(platform::Tick::None) {}
 
     // The scripted wave: the level controller's counter is set to the number of spawns at
-    // once, then one enemy appears every `time` seconds, the first after `time`.
+    // once, then one enemy appears every `time` seconds, the first after `time`, each at
+    // the spawn point of the wave that it names.
     platform::Sequence spawnWave(float time, int wave, std::span<const WaveSpawn> spawns, int enemyLevel);
 
 private:

@@ -1,11 +1,17 @@
 #include "content/campaign/campaign_scenes.h"
 
+#include "campaign/enemy_level.h"
 #include "content/app/app_managers.h"
 #include "content/autoplay/level_autoplayer.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/title_scene.h"
+#include "content/scenes/quit_request.h"
 #include "platform/core/log.h"
 #include "shell/game_manager.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
 
 namespace content {
 
@@ -14,35 +20,76 @@ using platform::Engine;
 void registerCampaignBuildScenes(Engine& engine) {
     platform::SceneManager& scenes = engine.scenes();
     if (!scenes.has(kTitleSceneIndex)) scenes.registerScene(kTitleSceneIndex, "title", [](Engine& e) { buildTitleScene(e); });
-    if (!scenes.has(kLevel1SceneIndex)) {
-        scenes.registerScene(kLevel1SceneIndex, "campaign:1", [](Engine& e) { buildLevel1Scene(e); });
+    const LevelCatalogue catalogue = LevelCatalogue::shipped();
+    for (const std::string& problem : catalogue.problems()) platform::Log::error("campaign levels: " + problem);
+    for (const CampaignLevelFile& file : catalogue.files()) {
+        const int index = campaignSceneIndex(file.number);
+        if (scenes.has(index)) continue;
+        scenes.registerScene(index, "campaign:" + std::to_string(file.number),
+                             [file](Engine& e) { buildCampaignLevel(e, file); });
     }
 }
 
 namespace {
 
-void startAt(Engine& engine, const SceneLaunch& launch, int buildIndex) {
+// The app-wide managers and the scene list; false when the managers' data are bad (their
+// error screen is up instead).
+bool prepare(Engine& engine, const SceneLaunch& launch) {
     if (!shell::GameManager::Instance()) {
         const AppManagersResult managers = createAppManagers(engine);
         if (!managers.ok) {
             buildLevelErrorScene(engine, managers.error);
-            return;
+            return false;
         }
     }
     // A self-playing run is played from outside the scenes, through the touch input, to the
     // result panel and back to the menu.
     if (launch.autoplay) LevelAutoplayer::start(engine, {.seed = launch.seed});
     registerCampaignBuildScenes(engine);
-    engine.scenes().load(buildIndex);
+    return true;
+}
+
+void startTitle(Engine& engine, const SceneLaunch& launch) {
+    if (prepare(engine, launch)) engine.scenes().load(kTitleSceneIndex);
+}
+
+// The level number of "campaign:N": N alone, from 1 to the campaign's last level.
+std::optional<int> levelNumberOf(const std::string& argument) {
+    int number = 0;
+    const char* end = argument.data() + argument.size();
+    const auto [stop, error] = std::from_chars(argument.data(), end, number);
+    if (error != std::errc() || stop != end || number < 1 || number > campaign::kCampaignLevels) return std::nullopt;
+    return number;
+}
+
+// A level that cannot be started says why; a self-playing run of it ends as failed rather
+// than waiting for a level that never comes.
+void refuseLevel(Engine& engine, const SceneLaunch& launch, const std::string& reason) {
+    buildLevelErrorScene(engine, reason);
+    if (launch.autoplay) QuitRequest::ask(1);
+}
+
+void startLevel(Engine& engine, const SceneLaunch& launch) {
+    if (!prepare(engine, launch)) return;
+    const std::optional<int> number = levelNumberOf(launch.argument);
+    if (!number) {
+        refuseLevel(engine, launch,
+                    "\"" + launch.name + "\": the campaign's levels are campaign:1 to campaign:" +
+                        std::to_string(campaign::kCampaignLevels));
+        return;
+    }
+    if (!engine.scenes().load(campaignSceneIndex(*number))) {
+        refuseLevel(engine, launch, LevelCatalogue::shipped().load(*number).error);
+    }
 }
 
 }  // namespace
 
 void registerCampaignScenes(SceneDirectory& directory) {
-    directory.add("title", "The title screen: the game's name and a button into level 1",
-                  [](Engine& engine, const SceneLaunch& launch) { startAt(engine, launch, kTitleSceneIndex); });
-    directory.add("campaign:1", "Campaign level 1: two waves of bowmen on the forest road",
-                  [](Engine& engine, const SceneLaunch& launch) { startAt(engine, launch, kLevel1SceneIndex); });
+    directory.add("title", "The title screen: the game's name and a button into level 1", startTitle);
+    directory.add("campaign:*",
+                  "Campaign level N (campaign:1, campaign:2, ...): one per file assets/campaign/level_NN.json",
+                  startLevel);
 }
 
 }  // namespace content

@@ -1,6 +1,10 @@
 #include "content/campaign/level_layout.h"
 
+#include "campaign/enemy_campaign_manager.h"
+#include "campaign/enemy_level.h"
+#include "combat/pool_tags.h"
 #include "combat/tuning_reader.h"
+#include "content/waves/wave_reader.h"
 
 #include <algorithm>
 #include <fstream>
@@ -14,14 +18,9 @@ using combat::TuningReader;
 using Json = nlohmann::json;
 
 constexpr float kFar = 1000.0f;  // no level reaches further from the origin
+constexpr int kHighestEnemyLevel = 99;
 
-// A point {"x": .., "y": ..} that is one element of a list, reported as "<list>[i].x".
-platform::Vec2 elementPoint(TuningReader& parent, const Json& element, const std::string& name) {
-    TuningReader r(parent.file(), element, name);
-    const platform::Vec2 p{r.number("x", -kFar, kFar), r.number("y", -kFar, kFar)};
-    parent.adopt(r);
-    return p;
-}
+const TagVocabulary kCampaignTags{combat::kCampaignEnemyTags, "campaign enemy"};
 
 std::vector<float> positions(TuningReader& reader, std::string_view path) {
     std::vector<float> out;
@@ -37,10 +36,52 @@ std::vector<float> positions(TuningReader& reader, std::string_view path) {
     return out;
 }
 
+std::string wavePath(std::string_view list, std::size_t w) { return std::string(list) + "[" + std::to_string(w) + "]"; }
+
+// The waves' spawn points ("waves") and the enemies sent to them ("spawns"), wave by wave:
+// as many waves as maxWave, one spawn point at least for every enemy of a wave, and each
+// enemy's own point among them.
+void readWaves(TuningReader& r, LevelLayout& l) {
+    const Json* spawns = r.array("spawns");
+    if (!r.ok()) return;
+    if (l.maxWave != static_cast<int>(spawns->size())) {
+        r.fail("maxWave", "is " + std::to_string(l.maxWave) + " but the level's script has " +
+                              std::to_string(spawns->size()) + " waves");
+        return;
+    }
+    for (std::size_t w = 0; w < spawns->size(); ++w) {
+        if (!(*spawns)[w].is_array()) {
+            r.fail(wavePath("spawns", w), "must be a list of enemies");
+            return;
+        }
+    }
+    const Json* waves = r.array("waves");
+    if (!r.ok()) return;
+    if (waves->size() != static_cast<std::size_t>(l.maxWave)) {
+        r.fail("waves", "lists " + std::to_string(waves->size()) + " waves, maxWave is " + std::to_string(l.maxWave));
+        return;
+    }
+    for (std::size_t w = 0; r.ok() && w < waves->size(); ++w) {
+        const std::string name = wavePath("waves", w);
+        const Json& list = (*waves)[w];
+        const std::size_t sent = (*spawns)[w].size();
+        if (list.is_array() && list.size() < sent) {
+            r.fail(name, "has " + std::to_string(list.size()) + " spawn points, the wave sends " +
+                             std::to_string(sent) + " enemies");
+            return;
+        }
+        l.waves.push_back(readSpawnPoints(r, list, name));
+    }
+    for (std::size_t w = 0; r.ok() && w < spawns->size(); ++w) {
+        l.script.waves.push_back(readWaveSpawns(r, (*spawns)[w], wavePath("spawns", w), kCampaignTags,
+                                                l.waves[w].size(), wavePath("waves", w)));
+    }
+}
+
 }  // namespace
 
 LevelLayoutLoad parseLevelLayout(std::string_view jsonText, std::string_view fileName,
-                                 const campaign::LevelScript& script, const std::vector<std::string>& knownMusic) {
+                                 const std::vector<std::string>& knownMusic) {
     LevelLayoutLoad load;
     const std::string file(fileName);
     Json root = Json::parse(jsonText, nullptr, false);
@@ -50,7 +91,7 @@ LevelLayoutLoad parseLevelLayout(std::string_view jsonText, std::string_view fil
     }
     TuningReader r(file, root);
     LevelLayout l;
-    l.id = r.integer("id", 0, 24);
+    l.id = r.integer("id", 0, campaign::kCampaignLevels - 1);
     l.musicName = r.text("musicName");
     if (r.ok() && l.musicName.empty()) r.fail("musicName", "must name a piece of music");
     if (r.ok() && !knownMusic.empty() &&
@@ -67,37 +108,9 @@ LevelLayoutLoad parseLevelLayout(std::string_view jsonText, std::string_view fil
     l.cameraAheadX = r.number("camera.aheadX", -50.0f, 50.0f);
     l.cameraY = r.number("camera.y", -kFar, kFar);
     l.maxWave = r.integer("maxWave", 1, campaign::kMaxWaves);
+    l.script.enemyLevel = r.integer("enemyLevel", 1, kHighestEnemyLevel);
     if (r.ok() && l.stopPoint.x <= l.archerX) r.fail("stopPoint.centre.x", "must lie ahead of archerX");
-    if (r.ok() && l.maxWave != static_cast<int>(script.waves.size())) {
-        r.fail("maxWave", "is " + std::to_string(l.maxWave) + " but the level's script has " +
-                              std::to_string(script.waves.size()) + " waves");
-    }
-
-    if (const Json* waves = r.array("waves"); waves && r.ok()) {
-        if (waves->size() != static_cast<std::size_t>(l.maxWave)) {
-            r.fail("waves", "lists " + std::to_string(waves->size()) + " waves, maxWave is " + std::to_string(l.maxWave));
-        }
-        for (std::size_t w = 0; r.ok() && w < waves->size(); ++w) {
-            const std::string name = "waves[" + std::to_string(w) + "]";
-            const Json& list = (*waves)[w];
-            if (!list.is_array()) {
-                r.fail(name, "must be a list of spawn points");
-                break;
-            }
-            const std::size_t needed = w < script.waves.size() ? script.waves[w].size() : 0;
-            if (list.size() < needed) {
-                r.fail(name, "has " + std::to_string(list.size()) + " spawn points, the wave sends " +
-                                 std::to_string(needed) + " enemies");
-                break;
-            }
-            std::vector<platform::Vec3> points;
-            for (std::size_t k = 0; r.ok() && k < list.size(); ++k) {
-                const platform::Vec2 p = elementPoint(r, list[k], name + "[" + std::to_string(k) + "]");
-                points.push_back({p.x, p.y, 0.0f});
-            }
-            l.waves.push_back(std::move(points));
-        }
-    }
+    if (r.ok()) readWaves(r, l);
 
     l.scenery.trees = positions(r, "scenery.trees");
     l.scenery.rocks = positions(r, "scenery.rocks");
@@ -119,13 +132,12 @@ LevelLayoutLoad parseLevelLayout(std::string_view jsonText, std::string_view fil
     return load;
 }
 
-LevelLayoutLoad loadLevelLayout(const std::filesystem::path& file, const campaign::LevelScript& script,
-                                const std::vector<std::string>& knownMusic) {
+LevelLayoutLoad loadLevelLayout(const std::filesystem::path& file, const std::vector<std::string>& knownMusic) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return {std::nullopt, file.string() + ": cannot be read"};
     std::ostringstream text;
     text << in.rdbuf();
-    return parseLevelLayout(text.str(), file.filename().string(), script, knownMusic);
+    return parseLevelLayout(text.str(), file.filename().string(), knownMusic);
 }
 
 }  // namespace content

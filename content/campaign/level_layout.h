@@ -1,11 +1,12 @@
 #pragma once
-// A campaign level's layout as the designer sets it in assets/campaign/level_NN.json: the
+// A campaign level's file as the designer sets it in assets/campaign/level_NN.json: the
 // level number, its music, the ground, where the archer starts, the stop-point area and how
-// far it moves on, the camera, the spawn points of each wave, the wait between spawns and
-// the scenery. Loading checks every value, and against the level's wave script that each
-// wave has a spawn point for every enemy it sends.
+// far it moves on, the camera, the spawn points of each wave, the wait between spawns, the
+// scenery, and what the level sends: the enemy level and, for each wave, its enemies (pool
+// tag, launch speed, spawn point). Loading checks every value, and that the waves are as
+// many as maxWave, every enemy has its spawn point and every tag is a campaign pool tag.
 
-#include "campaign/enemy_campaign_manager.h"
+#include "campaign/level_script.h"
 #include "platform/core/math.h"
 
 #include <filesystem>
@@ -37,6 +38,7 @@ struct LevelLayout {
     int maxWave = 0;
     std::vector<std::vector<platform::Vec3>> waves;  // spawn points of wave 1, 2, ...
     SceneryLayout scenery;
+    campaign::LevelScript script;  // what the level sends, wave by wave
 };
 
 struct LevelLayoutLoad {
@@ -44,11 +46,9 @@ struct LevelLayoutLoad {
     std::string error;  // "<file>: <field>: <problem>" when the layout was refused
 };
 
-// `script` is what the level's wave script sends; `knownMusic` the music the sound bank has
-// (empty: not checked).
+// `knownMusic` is the music the sound bank has (empty: not checked).
 LevelLayoutLoad parseLevelLayout(std::string_view jsonText, std::string_view fileName,
-                                 const campaign::LevelScript& script, const std::vector<std::string>& knownMusic = {});
-LevelLayoutLoad loadLevelLayout(const std::filesystem::path& file, const campaign::LevelScript& script,
-                                const std::vector<std::string>& knownMusic = {});
+                                 const std::vector<std::string>& knownMusic = {});
+LevelLayoutLoad loadLevelLayout(const std::filesystem::path& file, const std::vector<std::string>& knownMusic = {});
 
 }  // namespace content

@@ -3,7 +3,7 @@
 #include "campaign/campaign_manager.h"
 #include "campaign/campaign_ui_controller.h"
 #include "campaign/cplayer_stat.h"
-#include "campaign/enemy_level_1.h"
+#include "campaign/enemy_level.h"
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
 #include "combat/follow_camera.h"
@@ -28,6 +28,8 @@
 #include "shell/stat.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace content {
 
@@ -54,9 +56,8 @@ std::vector<std::string> knownSounds() {
     return names;
 }
 
-std::optional<LevelData> readLevel(const std::filesystem::path& layoutFile, const campaign::LevelScript& script,
-                                   std::string& error) {
-    auto layout = loadLevelLayout(layoutFile, script, knownSounds());
+std::optional<LevelData> readLevel(const CampaignLevelFile& file, std::string& error) {
+    auto layout = loadCampaignLevel(file, knownSounds());
     if (!layout.layout) {
         error = layout.error;
         return std::nullopt;
@@ -142,6 +143,23 @@ void setCollisions(PhysicsWorld& physics, const BattlefieldTuning& field, int ar
     physics.setLayersCollide(kArrowLayer, field.enemyMissile, false);
 }
 
+template <int N>
+campaign::ScriptedCampaignLevel& addEnemyLevelOf(GameObject& object) {
+    return object.addComponent<campaign::EnemyLevel<N>>();
+}
+
+template <std::size_t... I>
+constexpr auto enemyLevelAdders(std::index_sequence<I...>) {
+    return std::array<campaign::ScriptedCampaignLevel& (*)(GameObject&), sizeof...(I)>{
+        &addEnemyLevelOf<static_cast<int>(I) + 1>...};
+}
+
+// The level's wave script under the level's own name, EnemyLevel_<number>.
+campaign::ScriptedCampaignLevel& addEnemyLevel(GameObject& object, int number) {
+    static constexpr auto kAdders = enemyLevelAdders(std::make_index_sequence<campaign::kCampaignLevels>());
+    return kAdders[static_cast<std::size_t>(number - 1)](object);
+}
+
 GameObject& addStopPoint(Engine& engine, const LevelLayout& layout) {
     GameObject& point = engine.createObject("StopPoint");
     point.setTag("StopPoint");
@@ -195,12 +213,29 @@ void buildLevelErrorScene(Engine& engine, const std::string& reason) {
     back.setUsesClickHook(false);
 }
 
-bool buildLevel1Scene(Engine& engine) { return buildLevel1Scene(engine, assetPath(kLevel1LayoutFile)); }
+bool buildCampaignLevel(Engine& engine, int number) {
+    const LevelCatalogue catalogue = LevelCatalogue::shipped();
+    const CampaignLevelFile* file = catalogue.find(number);
+    if (!file) {
+        buildLevelErrorScene(engine, catalogue.load(number).error);
+        return false;
+    }
+    return buildCampaignLevel(engine, *file);
+}
 
-bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile) {
-    const campaign::LevelScript& script = campaign::EnemyLevel_1::script();
+bool buildCampaignLevel(Engine& engine, const std::filesystem::path& levelFile) {
+    const std::string name = levelFile.filename().string();
+    const std::optional<int> number = campaignLevelOfFileName(name);
+    if (!number) {
+        buildLevelErrorScene(engine, name + ": not a level's file (level_NN.json)");
+        return false;
+    }
+    return buildCampaignLevel(engine, CampaignLevelFile{*number, levelFile});
+}
+
+bool buildCampaignLevel(Engine& engine, const CampaignLevelFile& file) {
     std::string error;
-    std::optional<LevelData> data = readLevel(layoutFile, script, error);
+    std::optional<LevelData> data = readLevel(file, error);
     if (!data) {
         buildLevelErrorScene(engine, error);
         return false;
@@ -225,11 +260,12 @@ bool buildLevel1Scene(Engine& engine, const std::filesystem::path& layoutFile) {
     level.stopPoint = &stopPoint;
     level.DistanceStopPoint = layout.DistanceStopPoint;
     level.timeWaitCreateEnemy = layout.timeWaitCreateEnemy;
-    auto& waves = levelObject.addComponent<campaign::EnemyLevel_1>();
+    campaign::ScriptedCampaignLevel& waves = addEnemyLevel(levelObject, file.number);
+    waves.script = layout.script;
     waves.maxWave = layout.maxWave;
     for (std::size_t w = 0; w < layout.waves.size(); ++w) *waves.spawnPointsOf(static_cast<int>(w) + 1) = layout.waves[w];
 
-    addEnemyPool(engine, *data, script);
+    addEnemyPool(engine, *data, layout.script);
     addArrowPool(engine, *data);
     addSceneCurrency(engine);
 

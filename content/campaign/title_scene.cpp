@@ -1,6 +1,5 @@
 #include "content/campaign/title_scene.h"
 
-#include "campaign/enemy_level_1.h"
 #include "campaign/title_screen.h"
 #include "content/campaign/level_hud.h"
 #include "content/campaign/level_layout.h"
@@ -23,7 +22,7 @@ void buildTitleScene(Engine& engine) {
     camera.setBackgroundColor(Color::hex(0x4F8FD0));
 
     // The backdrop is level 1's road, seen from where the archer sets out.
-    auto layout = loadLevelLayout(assetPath(kLevel1LayoutFile), campaign::EnemyLevel_1::script());
+    auto layout = loadLevelLayout(assetPath(kLevel1LayoutFile));
     if (layout.layout) {
         const LevelLayout& l = *layout.layout;
         cameraObject.transform().setPosition({l.archerX + l.cameraAheadX * 0.5f, l.cameraY, -10.0f});

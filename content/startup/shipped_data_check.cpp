@@ -1,10 +1,10 @@
 #include "content/startup/shipped_data_check.h"
 
 #include "ads/ad_settings_loader.h"
-#include "campaign/enemy_level_1.h"
 #include "combat/combat_tuning.h"
 #include "content/archer/campaign_archer_tuning.h"
 #include "content/campaign/hud_layout.h"
+#include "content/campaign/level_catalogue.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
 #include "content/enemies/soldier_tuning.h"
@@ -106,7 +106,11 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     if (sounds.recipe) {
         for (const platform::MusicRecipe& piece : sounds.recipe->music) music.push_back(piece.name);
     }
-    check.note(loadLevelLayout(check.file(kLevel1LayoutFile), campaign::EnemyLevel_1::script(), music).error);
+    const LevelCatalogue levels = LevelCatalogue::scan(check.folder(kCampaignLevelFolder));
+    for (const CampaignLevelFile& level : levels.files()) {
+        check.file(std::string(kCampaignLevelFolder) + "/" + level.path.filename().string());
+    }
+    for (const std::string& problem : levels.check(music)) check.note(problem);
     for (const char* relative : kSoldierFiles) check.file(relative);
     const auto soldiers = loadSoldierTuning(check.folder("enemies").string(), check.folder("combat").string());
     check.note(soldiers.error);

@@ -33,6 +33,9 @@ protected:
         level.DistanceStopPoint = 10.0f;
         level.timeWaitCreateEnemy = 0.5f;
         auto& script = object.addComponent<campaign::EnemyLevel_1>();
+        script.script = {1,
+                         {{{"ArcheryCampaignOnSky", 8.5f, 0}, {"ArcheryCampaignOnSky", 8.5f, 1}},
+                          {{"ArcheryCampaignOnGround", 8.5f, 0}, {"ArcheryCampaignOnSky", 8.5f, 1}}}};
         script.maxWave = 2;
         return level;
     }

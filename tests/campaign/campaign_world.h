@@ -23,6 +23,8 @@
 #include "shell/level_loader.h"
 #include "shell/shell_world.h"
 
+#include <type_traits>
+
 namespace campaigntest {
 
 using namespace platform;
@@ -87,6 +89,14 @@ inline economy::Catalogue levelCatalogue() {
                                               economy::TypeAccessories::Shield, economy::TypeAccessories::TripleShot};
     for (std::size_t i = 0; i < 4; ++i) c.arrBoosters[i].typeAccessories = kinds[i];
     return c;
+}
+
+// Level 1's waves, for the level built here by hand: two bowmen on ledges, then one on the
+// ground and one on a ledge, all of level 1.
+inline campaign::LevelScript level1Waves() {
+    return {1,
+            {{{"ArcheryCampaignOnSky", 8.5f, 0}, {"ArcheryCampaignOnSky", 8.5f, 1}},
+             {{"ArcheryCampaignOnGround", 8.5f, 0}, {"ArcheryCampaignOnSky", 8.5f, 1}}}};
 }
 
 // Level rewards: level 1 pays 100 gold, a fragment of bow 1 and three ice arrows.
@@ -178,6 +188,7 @@ protected:
         level_->DistanceStopPoint = distance;
         level_->timeWaitCreateEnemy = 0.5f;
         Script& script = object.addComponent<Script>();
+        if constexpr (std::is_base_of_v<campaign::ScriptedCampaignLevel, Script>) script.script = level1Waves();
         script.maxWave = maxWave;
         for (int w = 1; w <= campaign::kMaxWaves; ++w) {
             *script.spawnPointsOf(w) = {{8, 1, 0}, {9, 2, 0}, {10, 1, 0}, {11, 2, 0}};

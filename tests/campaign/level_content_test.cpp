@@ -5,7 +5,6 @@
 #include "campaign/campaign_ui_controller.h"
 #include "campaign/cplayer_controller.h"
 #include "campaign/cplayer_stat.h"
-#include "campaign/enemy_level_1.h"
 #include "campaign/pause_campaign_ui.h"
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
@@ -27,7 +26,7 @@
 #include "platform/ui/label.h"
 #include "shell/audio_manager.h"
 #include "shell/stat.h"
-#include "shipped_level.h"
+#include "level_scene_world.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -36,29 +35,12 @@
 #include <functional>
 #include <sstream>
 
+using namespace leveltest;
+
 namespace {
 
-using nlohmann::json;
-using namespace platform;
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-json shippedLevel1() { return json::parse(readText(assetPath(content::kLevel1LayoutFile))); }
-
-std::vector<std::string> shippedMusic() {
-    std::vector<std::string> names;
-    const json bank = json::parse(readText(assetPath("audio/soundbank.json")));
-    for (const auto& [name, piece] : bank["music"].items()) names.push_back(name);
-    return names;
-}
-
 content::LevelLayoutLoad parse(const json& layout) {
-    return content::parseLevelLayout(layout.dump(), "level_01.json", campaign::EnemyLevel_1::script(), shippedMusic());
+    return content::parseLevelLayout(layout.dump(), "level_01.json", shippedMusic());
 }
 
 TEST(LevelLayoutTest, TheShippedLayoutsLoadAndCoverLevel1sScript) {
@@ -66,7 +48,7 @@ TEST(LevelLayoutTest, TheShippedLayoutsLoadAndCoverLevel1sScript) {
     ASSERT_TRUE(level.layout) << level.error;
     EXPECT_EQ(level.layout->id, 0);
     EXPECT_EQ(level.layout->maxWave, 2);
-    const auto& script = campaign::EnemyLevel_1::script();
+    const auto& script = level.layout->script;
     ASSERT_EQ(level.layout->waves.size(), script.waves.size());
     for (std::size_t w = 0; w < script.waves.size(); ++w) EXPECT_GE(level.layout->waves[w].size(), script.waves[w].size());
     const auto hud = content::loadHudLayout(assetPath(content::kHudLayoutFile));
@@ -109,12 +91,10 @@ TEST(LevelLayoutTest, ABadLayoutIsRefusedNamingTheFieldAndTheProblem) {
         EXPECT_FALSE(load.layout) << c.what;
         EXPECT_EQ(load.error, c.error) << c.what;
     }
-    const auto garbage = content::parseLevelLayout("{\"id\": ", "level_01.json", campaign::EnemyLevel_1::script());
+    const auto garbage = content::parseLevelLayout("{\"id\": ", "level_01.json");
     EXPECT_FALSE(garbage.layout);
     EXPECT_EQ(garbage.error, "level_01.json: not a JSON object");
 }
-
-class LevelSceneTest : public campaigntest::ShippedLevel {};
 
 TEST_F(LevelSceneTest, TheShippedLevelIsPlayedThroughItsTwoWavesToTheWinPanel) {
     ASSERT_TRUE(build(assetPath(content::kLevel1LayoutFile)));
@@ -208,7 +188,7 @@ protected:
         settings.printResult = false;
         content::LevelAutoplayer::start(*engine_, settings);
         Engine::ConstructionScope scope(*engine_);
-        return content::buildLevel1Scene(*engine_, assetPath(content::kLevel1LayoutFile));
+        return content::buildCampaignLevel(*engine_, assetPath(content::kLevel1LayoutFile));
     }
 };
 

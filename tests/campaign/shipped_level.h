@@ -44,7 +44,7 @@ protected:
     }
     bool build(const std::filesystem::path& layout) {
         platform::Engine::ConstructionScope scope(*engine_);
-        return content::buildLevel1Scene(*engine_, layout);
+        return content::buildCampaignLevel(*engine_, layout);
     }
     void frames(int n) { engine_->runFrames(n, 1.0 / 50.0); }
     std::vector<combat::EnemyCombat*> liveEnemies() const {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,7 +15,8 @@
 namespace {
 
 std::filesystem::path scratch(const std::string& name) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "bowfall-run-test" / name;
+    // One folder per process, so two builds' test runs at once never share a data folder.
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("bowfall-run-test-" + std::to_string(::getpid())) / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -1,0 +1,55 @@
+#pragma once
+// The campaign's levels: one file per level in the asset folder's campaign/ folder, named
+// level_NN.json for level NN (level_01.json is level 1, whose id is 0), holding the level's
+// layout and its waves. The catalogue lists the files by their names; a level's file is read
+// and checked when it is loaded, its id against its name too.
+
+#include "content/campaign/level_layout.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+inline constexpr const char* kCampaignLevelFolder = "campaign";
+
+struct CampaignLevelFile {
+    int number = 0;  // 1-based: the level's id + 1
+    std::filesystem::path path;
+};
+
+// "level_07.json" for level 7.
+std::string campaignLevelFileName(int number);
+// The level a file name is of ("level_07.json": 7); nothing for any other name.
+std::optional<int> campaignLevelOfFileName(std::string_view fileName);
+
+// Reads and checks a level's file; refused also when its id is not the one its name says.
+LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic = {});
+
+class LevelCatalogue {
+public:
+    // The level files in `folder`.
+    static LevelCatalogue scan(const std::filesystem::path& folder);
+    // The level files the game ships, in the asset folder.
+    static LevelCatalogue shipped();
+
+    // In level order.
+    const std::vector<CampaignLevelFile>& files() const { return files_; }
+    const CampaignLevelFile* find(int number) const;
+    // Names that look like a level file but name no level of the campaign, and a folder that
+    // cannot be listed, as "<name>: <problem>".
+    const std::vector<std::string>& problems() const { return problems_; }
+
+    LevelLayoutLoad load(int number, const std::vector<std::string>& knownMusic = {}) const;
+    // The problems above and the first problem of every level file that is refused.
+    std::vector<std::string> check(const std::vector<std::string>& knownMusic = {}) const;
+
+private:
+    std::vector<CampaignLevelFile> files_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace content
