@@ -4,6 +4,7 @@
 #include "campaign/cplayer_stat.h"
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
+#include "combat/hit_zones.h"
 #include "combat/if_player_arrow.h"
 #include "combat/pool_tags.h"
 #include "combat/pop_up_damage.h"
@@ -247,9 +248,9 @@ void CPlayerCombat::CreateParticleHealth() {
     const CPlayerController* player = controller();
     if (!player || !particleHeal) return;
     const platform::GameObject* at = nullptr;
-    if (player->attackPoint == "Head") at = headParticle.get();
-    else if (player->attackPoint == "Body") at = bodyParticle.get();
-    else if (player->attackPoint == "Legs") at = legsParticle.get();
+    if (player->attackPoint == combat::hit_zones::Head) at = headParticle.get();
+    else if (player->attackPoint == combat::hit_zones::Body) at = bodyParticle.get();
+    else if (player->attackPoint == combat::hit_zones::Legs) at = legsParticle.get();
     if (!at) return;
     platform::GameObject& made = engine().instantiate(particleHeal, at->transform().position(), {0.0f, 90.0f, 0.0f});
     // A hit particle without a steady flow plays once, all at the moment of the blow.

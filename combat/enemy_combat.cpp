@@ -8,6 +8,7 @@
 #include "combat/enemy_controller.h"
 #include "combat/enemy_links.h"
 #include "combat/enemy_stat.h"
+#include "combat/hit_zones.h"
 #include "combat/level_links.h"
 #include "combat/particles.h"
 #include "combat/pop_up_damage.h"
@@ -57,17 +58,17 @@ void EnemyCombat::showHitParticle(const std::string& zone) {
     if (!particle) return;
     const platform::Vec3 here = transform().position();
     platform::Ref<platform::GameObject> point;
-    if (zone == "Head") {
+    if (zone == hit_zones::Head) {
         point = particle->headParticle;
-    } else if (zone == "Body") {
+    } else if (zone == hit_zones::Body) {
         point = particle->bodyParticle;
-    } else if (zone == "Legs") {
+    } else if (zone == hit_zones::Legs) {
         point = particle->legsParticle;
     } else {
         return;
     }
     if (particle->particleHealthEnemy) engine().instantiate(particle->particleHealthEnemy, positionOr(point, here), {0.0f, -90.0f, 0.0f});
-    if (zone == "Head" && cameraDrop) cameraDrop->IsTimeDrop = true;
+    if (zone == hit_zones::Head && cameraDrop) cameraDrop->IsTimeDrop = true;
 }
 
 void EnemyCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
@@ -108,11 +109,11 @@ void EnemyCombat::EnemyDie(const std::string& currentEffect) {
         enemyController->arrEnemyPart.front()->transform().setEulerAngles({own.z, own.y, 0.0f});
     }
     const std::string& zone = enemyController->attackPoint;
-    if (zone == "Legs") {
+    if (zone == hit_zones::Legs) {
         enemyController->currentState = "DieLower";
-    } else if (zone == "Head") {
+    } else if (zone == hit_zones::Head) {
         enemyController->currentState = "DieHead";
-    } else if (zone == "Body") {
+    } else if (zone == hit_zones::Body) {
         enemyController->currentState = "DieBody";
     }
     Die(currentEffect);
@@ -133,7 +134,7 @@ void EnemyCombat::Die(const std::string& currentEffect) {
         goals->eachAchievementGoal([](progress::AchievementGoal& goal) { goal.KillEnemys(); });
         goals->SaveAchievements();
     }
-    if (enemyController->attackPoint == "Head") {
+    if (enemyController->attackPoint == hit_zones::Head) {
         if (goals) {
             goals->eachQuestGoal([](progress::QuestGoal& goal) { goal.HeadShots(); });
             goals->eachAchievementGoal([](progress::AchievementGoal& goal) { goal.HeadShot(); });

@@ -1,6 +1,7 @@
 #include "combat/if_enemy_arrow.h"
 
 #include "combat/archer.h"
+#include "combat/hit_zones.h"
 #include "combat/scene_instance.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision2d.h"
@@ -13,7 +14,7 @@ void IfEnemyArrow::SetDealDamage(platform::Collider2D& /*attackPointCollider*/, 
     platform::Random& random = engine().random();
     const int A = static_cast<int>(attackDamage);
     archer->setAttackPoint(attackPoint);
-    if (attackPoint == "Head") {
+    if (attackPoint == hit_zones::Head) {
         archer->TakeDamage(random.range(0, 30) + A * 2, true, false);
         return;
     }

@@ -5,6 +5,7 @@
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_links.h"
+#include "combat/hit_zones.h"
 #include "combat/rock.h"
 #include "combat/scene_instance.h"
 #include "platform/physics/box_collider2d.h"
@@ -93,7 +94,7 @@ void IfPlayerArrow::probeTargets(bool campaign) {
     }
     platform::Collider2D* zoneCollider = head ? head : (body ? body : legs);
     if (zoneCollider) {
-        const std::string zone = head ? "Head" : (body ? "Body" : "Legs");
+        const std::string zone(head ? hit_zones::Head : (body ? hit_zones::Body : hit_zones::Legs));
         IsHitEnemy = true;
         if (IsDealDamage) return;
         timeDisableCollider = timeDisableColliderSet;
@@ -137,7 +138,7 @@ void IfPlayerArrow::SetTakeDamage(EnemyCombat& EC) {
     const auto* archer = dynamic_cast<const InfinityArcher*>(player());
     if (!archer) return;
     platform::Random& random = engine().random();
-    if (zone_ == "Head") {
+    if (zone_ == hit_zones::Head) {
         attackDamage = archer->headShotDamage() + static_cast<float>(random.range(0, 30));
         EC.TakeDamage(static_cast<int>(attackDamage), true, false);
     } else {

@@ -3,6 +3,7 @@
 #include "combat/effect_damage.h"
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
+#include "combat/hit_zones.h"
 #include "platform/core/engine.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collision2d.h"
@@ -36,7 +37,7 @@ void PoisonPointController::onCollisionEnter(const platform::Collision2D& collis
             effects->IsGotArrowPoison = true;
             effects->damageGet = damageGet;
         }
-        enemy->attackPoint = "Head";
+        enemy->attackPoint = hit_zones::Head;
         if (auto* combat = enemy->enemyCombat.get()) combat->TakeDamage(damageGet, false, false);
     }
     engine().destroy(gameObject());

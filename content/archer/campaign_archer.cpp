@@ -1,6 +1,7 @@
 #include "content/archer/campaign_archer.h"
 
 #include "combat/body_part.h"
+#include "combat/hit_zones.h"
 #include "combat/particle_controller.h"
 #include "platform/anim/figure_library.h"
 #include "platform/anim/skeleton_animation.h"
@@ -48,13 +49,13 @@ FigureLibrary& figures(Engine& engine) {
     return engine.addSystem<FigureLibrary>(assetPath("figures"));
 }
 
-GameObject& child(Engine& engine, const char* name, GameObject& parent, Vec2 local) {
-    GameObject& object = engine.createObject(name, &parent.transform());
+GameObject& child(Engine& engine, std::string_view name, GameObject& parent, Vec2 local) {
+    GameObject& object = engine.createObject(std::string(name), &parent.transform());
     object.transform().setLocalPosition({local.x, local.y, 0.0f});
     return object;
 }
 
-void addZone(Engine& engine, GameObject& archer, const char* name, const ZoneBox& box, int layer, float scale) {
+void addZone(Engine& engine, GameObject& archer, std::string_view name, const ZoneBox& box, int layer, float scale) {
     GameObject& zone = child(engine, name, archer, Vec2{box.x, box.y} * scale);
     zone.setLayer(layer);
     zone.setTag("Player");
@@ -140,9 +141,9 @@ PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTun
     GameObject& startPoint = child(engine, "startPoint", upperBody, bow.nock * scale);
     GameObject& endPoint = child(engine, "endPoint", upperBody, (bow.nock + Vec2{tuning.arrowReach, 0.0f}) * scale);
 
-    addZone(engine, archer, "Head", tuning.head, tuning.headLayer, scale);
-    addZone(engine, archer, "Body", tuning.body, tuning.bodyLayer, scale);
-    addZone(engine, archer, "Legs", tuning.legs, tuning.legsLayer, scale);
+    addZone(engine, archer, combat::hit_zones::Head, tuning.head, tuning.headLayer, scale);
+    addZone(engine, archer, combat::hit_zones::Body, tuning.body, tuning.bodyLayer, scale);
+    addZone(engine, archer, combat::hit_zones::Legs, tuning.legs, tuning.legsLayer, scale);
     GameObject& headParticle = child(engine, "headParticle", archer, Vec2{tuning.head.x, tuning.head.y} * scale);
     GameObject& bodyParticle = child(engine, "bodyParticle", archer, Vec2{tuning.body.x, tuning.body.y} * scale);
     GameObject& legsParticle = child(engine, "legsParticle", archer, Vec2{tuning.legs.x, tuning.legs.y} * scale);

@@ -2,6 +2,7 @@
 
 #include "combat/arrow_pooler.h"
 #include "combat/enemy_controller.h"
+#include "combat/hit_zones.h"
 #include "combat/object_pooler.h"
 #include "content/enemies/enemy_missiles.h"
 #include "content/enemies/soldier_templates.h"
@@ -74,15 +75,15 @@ void addDummy(Engine& engine, const BattlefieldTuning& field, Vec2 feet) {
     o.addComponent<Rigidbody2D>(BodyType::Kinematic);
     // Only the post is solid (missiles stick in it); the straw is the three zones.
     o.addComponent<BoxCollider2D>(Vec2{0.12f, 1.9f}, Vec2{0.0f, 0.95f});
-    auto zone = [&](const char* name, int layer, Vec2 centre, Vec2 size) {
-        GameObject& z = engine.createObject(name, &o.transform());
+    auto zone = [&](std::string_view name, int layer, Vec2 centre, Vec2 size) {
+        GameObject& z = engine.createObject(std::string(name), &o.transform());
         z.setLayer(layer);
         z.transform().setLocalPosition({centre.x, centre.y, 0.0f});
         z.addComponent<BoxCollider2D>(size).setTrigger(true);
     };
-    zone("Head", field.archerHead, {0.0f, 1.72f}, {0.42f, 0.42f});
-    zone("Body", field.archerBody, {0.0f, 1.16f}, {0.46f, 0.7f});
-    zone("Legs", field.archerLegs, {0.0f, 0.41f}, {0.44f, 0.82f});
+    zone(combat::hit_zones::Head, field.archerHead, {0.0f, 1.72f}, {0.42f, 0.42f});
+    zone(combat::hit_zones::Body, field.archerBody, {0.0f, 1.16f}, {0.46f, 0.7f});
+    zone(combat::hit_zones::Legs, field.archerLegs, {0.0f, 0.41f}, {0.44f, 0.82f});
 
     auto& look = o.addComponent<ShapeRenderer>();
     look.setOrderInLayer(8);
