@@ -38,7 +38,7 @@ void CPlayerController::onDestroy() {
 
 void CPlayerController::start() {
     timeUserMultiArrow = timeUserMultiArrowSet;
-    currentState = "Idle";
+    currentState = combat::archer_states::Idle;
     rb = gameObject().getComponent<platform::Rigidbody2D>();
     playerCombat = gameObject().getComponent<CPlayerCombat>();
     cPlayerStat = gameObject().getComponent<CPlayerStat>();
@@ -105,11 +105,11 @@ void CPlayerController::CheckAnimation() {
         IsMouseDown = false;
         if (WasCreatePoint && combatPart) combatPart->DeletePoints();
         WasCreatePoint = false;
-        currentState = "Run";
+        currentState = combat::archer_states::Run;
         return;
     }
     if (IsMouseDown) {
-        currentState = "ShootIdle";
+        currentState = combat::archer_states::ShootIdle;
         const Vec3 pointer = pointerWorld();
         if (pointer.x > mousePosDown.x && combatPart) {
             if (!WasCreatePoint) {
@@ -126,18 +126,18 @@ void CPlayerController::CheckAnimation() {
     if (IsMouseLeave) {
         if (combatPart) combatPart->DeletePoints();
         WasCreatePoint = false;
-        currentState = "ShootShoot";
+        currentState = combat::archer_states::ShootShoot;
         return;
     }
     if (IsDie) {
         // Dots left from a press that death broke off go with it.
         if (WasCreatePoint && combatPart) combatPart->DeletePoints();
         WasCreatePoint = false;
-        currentState = "Die";
+        currentState = combat::archer_states::Die;
         if (campaignManager) campaignManager->IsloseGame = true;
         return;
     }
-    currentState = WinGame ? "Win" : "Idle";
+    currentState = WinGame ? combat::archer_states::Win : combat::archer_states::Idle;
 }
 
 void CPlayerController::CheckMultiArrow() {
@@ -178,8 +178,10 @@ void CPlayerController::followUpperBodyWithBone() {
 
 void CPlayerController::UpdateAnimation() {
     const std::string_view state = currentState;
-    const bool levelled = state == "Die" || state == "Win" || state == "Run";
-    const bool plain = state == "ShootShoot" || state == "Idle" || state == "ShootIdle" || state == "Reborn";
+    const bool levelled = state == combat::archer_states::Die || state == combat::archer_states::Win ||
+                          state == combat::archer_states::Run;
+    const bool plain = state == combat::archer_states::ShootShoot || state == combat::archer_states::Idle ||
+                       state == combat::archer_states::ShootIdle || state == combat::archer_states::Reborn;
     if (!levelled && !plain) return;
     for (auto& part : arrBodyPart) {
         if (!part) continue;

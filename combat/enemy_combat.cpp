@@ -1,5 +1,6 @@
 #include "combat/enemy_combat.h"
 
+#include "combat/animation_states.h"
 #include "combat/archer.h"
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
@@ -110,11 +111,11 @@ void EnemyCombat::EnemyDie(const std::string& currentEffect) {
     }
     const std::string& zone = enemyController->attackPoint;
     if (zone == hit_zones::Legs) {
-        enemyController->currentState = "DieLower";
+        enemyController->currentState = enemy_states::DieLower;
     } else if (zone == hit_zones::Head) {
-        enemyController->currentState = "DieHead";
+        enemyController->currentState = enemy_states::DieHead;
     } else if (zone == hit_zones::Body) {
-        enemyController->currentState = "DieBody";
+        enemyController->currentState = enemy_states::DieBody;
     }
     Die(currentEffect);
 }

@@ -1,5 +1,6 @@
 #include "content/archer/campaign_archer.h"
 
+#include "combat/animation_states.h"
 #include "combat/body_part.h"
 #include "combat/hit_zones.h"
 #include "combat/particle_controller.h"
@@ -36,7 +37,8 @@ BowPoints measureBow(const std::shared_ptr<const SkeletonData>& data, const std:
     const int aim = skeleton.findBone(aimBone);
     const int nock = skeleton.findBone("nock");
     if (aim < 0 || nock < 0) return points;
-    if (const Animation* drawn = data->findAnimation("ShootIdle")) applyAnimation(*drawn, drawn->duration, skeleton);
+    if (const Animation* drawn = data->findAnimation(combat::archer_states::ShootIdle))
+        applyAnimation(*drawn, drawn->duration, skeleton);
     skeleton.setRotationOverride(aim, 0.0f, BoneSpace::Figure);
     skeleton.updateWorldTransforms();
     points.aimPivot = skeleton.boneWorld(aim).apply({0.0f, 0.0f});

@@ -1,12 +1,13 @@
 #include "enemies/foot/axe_thrower.h"
 
+#include "combat/animation_states.h"
 #include "combat/archer.h"
 #include "enemies/foot/attack_cycles.h"
 #include "enemies/foot/missile_launch.h"
 
 namespace enemies {
 
-void AxeEnemyController::start() { currentState = "Idle"; }
+void AxeEnemyController::start() { currentState = combat::enemy_states::Idle; }
 
 void AxeEnemyController::CheckAttack() { runThrowCycle(*this); }
 

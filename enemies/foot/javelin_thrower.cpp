@@ -1,5 +1,6 @@
 #include "enemies/foot/javelin_thrower.h"
 
+#include "combat/animation_states.h"
 #include "combat/archer.h"
 #include "enemies/foot/attack_cycles.h"
 #include "enemies/foot/missile_launch.h"
@@ -8,7 +9,7 @@ namespace enemies {
 
 void JavelinEnemyController::start() {
     EnemyController::start();
-    currentState = "Idle";
+    currentState = combat::enemy_states::Idle;
 }
 
 void JavelinEnemyController::CheckAttack() { runTiltedThrowCycle(*this); }

@@ -1,5 +1,6 @@
 #include "enemies/ranged/crossbowman.h"
 
+#include "combat/animation_states.h"
 #include "combat/archer.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_stat.h"
@@ -44,7 +45,7 @@ float angleToward(const combat::EnemyController& enemy, bool infinity) {
 
 void ScrossBowController::start() {
     EnemyController::start();
-    currentState = "Idle";
+    currentState = combat::enemy_states::Idle;
 }
 
 float ScrossBowController::GetPositionPlayer() { return angleToward(*this, true); }
@@ -62,7 +63,7 @@ void ScrossBowController::CheckAttack() {
     const float step = time.deltaTime;
     timeWaitAttack -= step;
     timeWaitInstantiateArrow -= step;
-    if (!IsEnemyDead) currentState = "Attack";
+    if (!IsEnemyDead) currentState = combat::enemy_states::Attack;
     if (timeWaitInstantiateArrow < 0.0f && !IsDealDamage) {
         const float a = GetPositionPlayer();
         if (upperBody) upperBody->transform().setEulerAngles({0.0f, 0.0f, 90.0f - a});
@@ -74,7 +75,7 @@ void ScrossBowController::CheckAttack() {
         IsDealDamage = false;
         IsAttacking = false;
         timeWaitAttack = timeWaitAttackSet;
-        currentState = "Idle";
+        currentState = combat::enemy_states::Idle;
         timeWaitInstantiateArrow = timeWaitInstantiateArrowSet;
         if (upperBody) upperBody->transform().setEulerAngles({0.0f, 0.0f, 0.0f});
         IsNewAttacking = true;

@@ -1,5 +1,6 @@
 #include "enemies/ranged/enemy_archer.h"
 
+#include "combat/animation_states.h"
 #include "combat/archer.h"
 #include "enemies/foot/attack_cycles.h"
 #include "shell/audio_manager.h"
@@ -13,7 +14,7 @@ JitterRange archerJitter(int level) {
     return {-2, 5};
 }
 
-void ArcherController::start() { currentState = lateAnimation = "Idle"; }
+void ArcherController::start() { currentState = lateAnimation = combat::enemy_states::Idle; }
 
 void ArcherController::CheckAttack() { runTiltedThrowCycle(*this); }
 
