@@ -9,6 +9,7 @@
 #include "combat/pool_tags.h"
 #include "combat/pop_up_damage.h"
 #include "combat/scene_instance.h"
+#include "combat/scene_tags.h"
 #include "economy/currency.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_world.h"
@@ -137,7 +138,7 @@ void CPlayerCombat::SetPositionPoint(float t) {
 
 void CPlayerCombat::DeletePoints() {
     std::vector<platform::GameObject*> dots;
-    engine().findObjectsWithTag("Point", dots);
+    engine().findObjectsWithTag(combat::scene_tags::Point, dots);
     for (platform::GameObject* dot : dots) engine().destroy(*dot);
 }
 

@@ -7,6 +7,7 @@
 #include "campaign/cplayer_stat.h"
 #include "combat/body_part.h"
 #include "combat/scene_instance.h"
+#include "combat/scene_tags.h"
 #include "economy/items_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/camera.h"
@@ -192,7 +193,7 @@ void CPlayerController::UpdateAnimation() {
 }
 
 void CPlayerController::onTriggerEnter(platform::Collider2D& other) {
-    if (!other.gameObject().compareTag("StopPoint")) return;
+    if (!other.gameObject().compareTag(combat::scene_tags::StopPoint)) return;
     IsMoving = false;
     if (rb) rb->setKinematic(true);
     if (campaignManager) {

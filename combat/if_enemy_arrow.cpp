@@ -3,6 +3,7 @@
 #include "combat/archer.h"
 #include "combat/hit_zones.h"
 #include "combat/scene_instance.h"
+#include "combat/scene_tags.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision2d.h"
 
@@ -29,8 +30,8 @@ void IfEnemyArrow::SetDealDamage(platform::Collider2D& /*attackPointCollider*/, 
 void IfEnemyArrow::onCollisionEnter(const platform::Collision2D& collision) {
     if (!collision.gameObject) return;
     const platform::GameObject& other = *collision.gameObject;
-    if (other.compareTag("HelmPlayer")) return;
-    if (other.compareTag("Ground") || other.compareTag("Player")) {
+    if (other.compareTag(scene_tags::HelmPlayer)) return;
+    if (other.compareTag(scene_tags::Ground) || other.compareTag(scene_tags::Player)) {
         stick(collision);
         setBoxColliderEnabled(false);
     }

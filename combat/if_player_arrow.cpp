@@ -8,6 +8,7 @@
 #include "combat/hit_zones.h"
 #include "combat/rock.h"
 #include "combat/scene_instance.h"
+#include "combat/scene_tags.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/collision2d.h"
 
@@ -172,18 +173,19 @@ void IfPlayerArrow::applyEffects(EnemyCombat& EC) const {
 void IfPlayerArrow::onCollisionEnter(const platform::Collision2D& collision) {
     if (!collision.gameObject) return;
     platform::GameObject& other = *collision.gameObject;
-    if (other.compareTag("HelmEnemy")) return;
-    if (other.compareTag("ShieldEnemy")) {
+    if (other.compareTag(scene_tags::HelmEnemy)) return;
+    if (other.compareTag(scene_tags::ShieldEnemy)) {
         stick(collision);
         setBoxColliderEnabled(false);
         return;
     }
-    if (other.compareTag("Ground") || other.compareTag("GroundOnSky") || other.compareTag("Enemy")) {
+    if (other.compareTag(scene_tags::Ground) || other.compareTag(scene_tags::GroundOnSky) ||
+        other.compareTag(scene_tags::Enemy)) {
         stick(collision);
         setBoxColliderEnabled(false);
         return;
     }
-    if (other.compareTag("Rock")) {
+    if (other.compareTag(scene_tags::Rock)) {
         if (auto* rock = other.getComponent<Rock>()) rock->Broken();
     }
 }

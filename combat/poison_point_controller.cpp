@@ -4,6 +4,7 @@
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
 #include "combat/hit_zones.h"
+#include "combat/scene_tags.h"
 #include "platform/core/engine.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collision2d.h"
@@ -25,11 +26,11 @@ void PoisonPointController::update() {
 void PoisonPointController::onCollisionEnter(const platform::Collision2D& collision) {
     if (!collision.gameObject || gameObject().isBeingDestroyed()) return;
     platform::GameObject& other = *collision.gameObject;
-    if (other.compareTag("Ground") || other.compareTag("GroundOnSky")) {
+    if (other.compareTag(scene_tags::Ground) || other.compareTag(scene_tags::GroundOnSky)) {
         engine().destroy(gameObject());
         return;
     }
-    if (!other.compareTag("Enemy")) return;
+    if (!other.compareTag(scene_tags::Enemy)) return;
     auto* enemy = other.getComponentInParent<EnemyController>();
     if (!enemy) return;
     if (!enemy->IsEnemyDead) {

@@ -4,6 +4,7 @@
 #include "combat/body_part.h"
 #include "combat/hit_zones.h"
 #include "combat/particle_controller.h"
+#include "combat/scene_tags.h"
 #include "platform/anim/figure_library.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_renderer.h"
@@ -60,7 +61,7 @@ GameObject& child(Engine& engine, std::string_view name, GameObject& parent, Vec
 void addZone(Engine& engine, GameObject& archer, std::string_view name, const ZoneBox& box, int layer, float scale) {
     GameObject& zone = child(engine, name, archer, Vec2{box.x, box.y} * scale);
     zone.setLayer(layer);
-    zone.setTag("Player");
+    zone.setTag(std::string(combat::scene_tags::Player));
     auto& collider = zone.addComponent<BoxCollider2D>(Vec2{box.width, box.height} * scale);
     collider.setTrigger(true);
 }
@@ -70,7 +71,7 @@ void addZone(Engine& engine, GameObject& archer, std::string_view name, const Zo
 Template aimDotTemplate(const CampaignArcherTuning& tuning) {
     return [tuning](GameObject& o) {
         o.setName("Point");
-        o.setTag("Point");
+        o.setTag(std::string(combat::scene_tags::Point));
         auto& look = o.addComponent<ShapeRenderer>();
         look.addShape(VectorShape::circle(tuning.dotRadius, tuning.dotColor).withOutline(tuning.dotRadius * 0.35f, tuning.dotOutline));
         look.setSortingLayerName("Particle");
@@ -117,7 +118,7 @@ PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTun
     const float scale = tuning.figureScale;
 
     GameObject& archer = engine.createObject("CampaignPlayer");
-    archer.setTag("Player");
+    archer.setTag(std::string(combat::scene_tags::Player));
     archer.setLayer(tuning.playerLayer);
     archer.transform().setPosition(feet);
     auto& body = archer.addComponent<Rigidbody2D>();

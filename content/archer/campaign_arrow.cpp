@@ -1,6 +1,7 @@
 #include "content/archer/campaign_arrow.h"
 
 #include "combat/campaignplayer_arrow.h"
+#include "combat/scene_tags.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/particle_emitter.h"
@@ -42,7 +43,7 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
     return [tuning, layers, shape](GameObject& o) {
         Engine& engine = o.engine();
         o.setName("ArrowCampaign");
-        o.setTag("Arrow");
+        o.setTag(std::string(combat::scene_tags::Arrow));
         o.setLayer(layers.arrowLayer);
         auto& body = o.addComponent<Rigidbody2D>();
         body.setContinuous(true);

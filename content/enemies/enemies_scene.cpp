@@ -4,6 +4,7 @@
 #include "combat/enemy_controller.h"
 #include "combat/hit_zones.h"
 #include "combat/object_pooler.h"
+#include "combat/scene_tags.h"
 #include "content/enemies/enemy_missiles.h"
 #include "content/enemies/soldier_templates.h"
 #include "enemies/foot/training_dummy.h"
@@ -46,7 +47,7 @@ void addField(Engine& engine, const BattlefieldTuning& field) {
     shapes(engine, "Hills", {0, 0}, -80).addShape(VectorShape::polygon(hills, Color::hex(0x86ad7a)));
 
     GameObject& ground = engine.createObject("Ground");
-    ground.setTag("Ground");
+    ground.setTag(std::string(combat::scene_tags::Ground));
     ground.setLayer(field.ground);
     ground.transform().setPosition({0.0f, kGroundTop - 1.0f, 0.0f});
     ground.addComponent<BoxCollider2D>(Vec2{40.0f, 2.0f});
@@ -69,7 +70,7 @@ void addLabel(Engine& engine, Transform& over, const std::string& text, float he
 // The straw target on the archer's layers, so blows and missiles find it as they find him.
 void addDummy(Engine& engine, const BattlefieldTuning& field, Vec2 feet) {
     GameObject& o = engine.createObject("TrainingDummy");
-    o.setTag("Player");
+    o.setTag(std::string(combat::scene_tags::Player));
     o.setLayer(field.archerMain);
     o.transform().setPosition({feet.x, feet.y, 0.0f});
     o.addComponent<Rigidbody2D>(BodyType::Kinematic);
@@ -130,7 +131,7 @@ constexpr Drill kDrill[] = {
 
 void buildEnemiesScene(Engine& engine) {
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.addComponent<Camera>();
     camera.setOrthographicSize(kCameraSize);

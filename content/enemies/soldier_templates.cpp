@@ -7,6 +7,7 @@
 #include "combat/enemy_move_tb.h"
 #include "combat/hit_zones.h"
 #include "combat/particles.h"
+#include "combat/scene_tags.h"
 #include "content/enemies/soldier_effects.h"
 #include "enemies/foot/axe_thrower.h"
 #include "enemies/foot/javelin_thrower.h"
@@ -146,7 +147,7 @@ struct Body {
 Body buildBody(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k) {
     const BattlefieldTuning& f = t.field;
     const float s = k.scale;
-    o.setTag("Enemy");
+    o.setTag(std::string(combat::scene_tags::Enemy));
     o.setLayer(f.enemyMain);
     auto& body = o.addComponent<Rigidbody2D>(BodyType::Kinematic);
     body.setFixedRotation(true);

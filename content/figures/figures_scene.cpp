@@ -130,7 +130,7 @@ void placeGrid(Engine& engine, const std::vector<Exhibit>& exhibits) {
     }
 
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     Camera& camera = cameraObject.addComponent<Camera>();
     const Vec2 screen = engine.screenSize();

@@ -335,7 +335,7 @@ void buildMenusAndPanels(GameObject& column, const GalleryLayout& layout) {
 
 void buildWorldStrip(Engine& engine, const GalleryLayout& layout) {
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     Camera& camera = cameraObject.addComponent<Camera>();
     camera.setOrthographicSize(5.0f);
