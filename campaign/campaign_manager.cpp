@@ -10,6 +10,7 @@
 #include "platform/core/registry.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
+#include "shell/sound_names.h"
 
 namespace campaign {
 
@@ -151,7 +152,7 @@ void CampaignManager::CheckWinGame() {
     if (enemyFighting <= 0 && script && script->maxWave == stopPointstt) IsWinGame = true;
     if (!IsWinGame) return;
     if (!IsMusicFinishOn) {
-        if (auto* a = audio()) a->Play("Winning");
+        if (auto* a = audio()) a->Play(shell::sound_names::Winning);
         IsMusicFinishOn = true;
     }
     if (LevelArcher* archer = player()) {
@@ -164,7 +165,7 @@ void CampaignManager::CheckWinGame() {
 void CampaignManager::CheckLoseGame() {
     if (!IsloseGame) return;
     if (!IsMusicFinishOn) {
-        if (auto* a = audio()) a->Play("Lose");
+        if (auto* a = audio()) a->Play(shell::sound_names::Lose);
         IsMusicFinishOn = true;
     }
     if (UIController) UIController->ActivateLoseGameUI();

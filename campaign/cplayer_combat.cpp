@@ -18,6 +18,7 @@
 #include "platform/render/renderer.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
+#include "shell/sound_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,7 +193,7 @@ void CPlayerCombat::Attack(float force, bool IsMultipleArrow) {
 // --- taking hits -------------------------------------------------------------
 
 void CPlayerCombat::applyDamage(int damage) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->Play("Hurt");
+    if (auto* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Hurt);
     if (CPlayerStat* s = stat()) s->health -= static_cast<float>(damage);
     CreateParticleHealth();
     combat::CameraDrop* shake = cameraDrop ? cameraDrop.get() : combat::CameraDrop::Instance();

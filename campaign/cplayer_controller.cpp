@@ -16,6 +16,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "shell/audio_manager.h"
+#include "shell/sound_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +157,7 @@ void CPlayerController::CheckShoot() {
     if (pointer.x > mousePosDown.x) {
         const float d = std::min(Vec2::distance(pointer.xy(), mousePosDown.xy()), dragRules.maxShotDrag);
         if (d > dragRules.minShotDrag) {
-            if (auto* audio = shell::AudioManager::Instance()) audio->Play("Attack");
+            if (auto* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Attack);
             if (CPlayerCombat* combatPart = playerCombat.get()) combatPart->Attack(d * attackPower, IsGotMultiArrow);
             if (auto* controls = CampaignUIController::Instance()) controls->UpdateArrow();
         }

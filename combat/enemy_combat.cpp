@@ -17,6 +17,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "progress/goal_lists.h"
 #include "shell/audio_manager.h"
+#include "shell/sound_names.h"
 
 namespace combat {
 namespace {
@@ -75,7 +76,7 @@ void EnemyCombat::showHitParticle(const std::string& zone) {
 void EnemyCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
     if (IsenemyDead || !enemyStat || !enemyController) return;
     showHitParticle(enemyController->attackPoint);
-    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("Hurt");
+    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Hurt);
     enemyStat->health -= static_cast<float>(damage);
     if (enemyStat->health > 0.0f) enemyController->IsKnockBack = true;
     showDamagePopup(gameObject(), damage, IsCriticalHit && !IsHeadShot, IsHeadShot);

@@ -26,6 +26,7 @@
 #include "platform/ui/widgets.h"
 #include "shell/audio_manager.h"
 #include "shell/level_loader.h"
+#include "shell/sound_names.h"
 #include "shell/stat.h"
 
 #include <algorithm>
@@ -190,7 +191,7 @@ void buildLevelErrorScene(Engine& engine, const std::string& reason) {
     style.face = Color::hex(0x5B6B7A);
     ui::Button& back = ui::createButton(root, "Back", ui::Place::centered({320.0f, 70.0f}, {0.0f, -170.0f}), "Back", style);
     back.onClick().add([&loader] {
-        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("BtnClick");
+        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::BtnClick);
         loader.LoadLevel(0);
     });
     back.setUsesClickHook(false);

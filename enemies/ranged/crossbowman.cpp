@@ -7,6 +7,7 @@
 #include "enemies/foot/missile_launch.h"
 #include "platform/core/engine.h"
 #include "shell/audio_manager.h"
+#include "shell/sound_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +94,7 @@ void ScrossBowCombat::shootAt(bool campaign) {
     const platform::Vec3 root = enemyController ? rootOf(*enemyController) : transform().position();
     const float a = aimAngle(root, target);
     if (!campaign) {
-        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("Attack");
+        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Attack);
     }
     const float s = std::max(10.0f, 4.0f * (x0 - target.x));
     launchMissile(*this, campaign ? "EnemyArrowCampaign" : "EnemyArrow", from, {d.x, d.y, 270.0f - a}, d, s);

@@ -4,6 +4,7 @@
 #include "combat/archer.h"
 #include "enemies/foot/attack_cycles.h"
 #include "shell/audio_manager.h"
+#include "shell/sound_names.h"
 
 namespace enemies {
 
@@ -27,7 +28,7 @@ void ArcherCombat::shootAt(bool campaign) {
     const float r = reachTo(end, transform().position(), archer->archerPosition());
     const float s = throwSpeedFactor(*this, r, archerJitter(enemyStat->level), 10.0f);
     if (!campaign) {
-        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("Attack");
+        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Attack);
     }
     launchMissile(*this, campaign ? "EnemyArrowCampaign" : "EnemyArrow", from, {d.x, d.y, d.z + 180.0f}, d, s);
 }
