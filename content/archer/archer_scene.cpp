@@ -14,6 +14,7 @@
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/text_mesh.h"
 #include "platform/storage/asset_folder.h"
 
@@ -94,7 +95,7 @@ void addHint(Engine& engine) {
     text.setFontSize(22.0f);
     text.setCharacterSize(0.018f);
     text.setColor(Color::hex(0x23303d));
-    text.setSortingLayerName("Particle");
+    text.setSortingLayerName(sorting_layer_names::Particle);
 }
 
 }  // namespace

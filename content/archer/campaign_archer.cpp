@@ -74,7 +74,7 @@ Template aimDotTemplate(const CampaignArcherTuning& tuning) {
         o.setTag(std::string(combat::scene_tags::Point));
         auto& look = o.addComponent<ShapeRenderer>();
         look.addShape(VectorShape::circle(tuning.dotRadius, tuning.dotColor).withOutline(tuning.dotRadius * 0.35f, tuning.dotOutline));
-        look.setSortingLayerName("Particle");
+        look.setSortingLayerName(sorting_layer_names::Particle);
         look.setOrderInLayer(5);
     };
 }
@@ -96,7 +96,7 @@ Template archerHitParticleTemplate(const CampaignArcherTuning& tuning) {
         settings.endColor = tuning.hitParticleColor.withAlpha(0.0f);
         auto& emitter = o.addComponent<ParticleEmitter>(settings);
         emitter.stop();
-        emitter.setSortingLayerName("Particle");
+        emitter.setSortingLayerName(sorting_layer_names::Particle);
         auto& lifetime = o.addComponent<combat::ParticleController>();
         lifetime.timeDestroySet = tuning.hitParticleLifetime;
     };
@@ -132,7 +132,7 @@ PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTun
     figureObject.transform().setLocalScale({scale, scale, 1.0f});
     auto& figure = figureObject.addComponent<SkeletonAnimation>(figureData);
     auto& figureLook = figureObject.addComponent<SkeletonRenderer>();
-    figureLook.setSortingLayerName("Player");
+    figureLook.setSortingLayerName(sorting_layer_names::Player);
     auto& driver = figureObject.addComponent<combat::BodyPart>();
     driver.skeletonAnimation = &figure;
 

@@ -14,6 +14,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/text_mesh.h"
 #include "platform/storage/asset_folder.h"
 
@@ -64,7 +65,7 @@ void addLabel(Engine& engine, Transform& over, const std::string& text, float he
     label.setFontSize(16.0f);
     label.setCharacterSize(0.018f);
     label.setColor(Color::hex(0x1f2328));
-    label.setSortingLayerName("Particle");
+    label.setSortingLayerName(sorting_layer_names::Particle);
 }
 
 // The straw target on the archer's layers, so blows and missiles find it as they find him.
@@ -101,7 +102,7 @@ void addDummy(Engine& engine, const BattlefieldTuning& field, Vec2 feet) {
     sign.setFontSize(18.0f);
     sign.setCharacterSize(0.018f);
     sign.setColor(Color::hex(0x1f2328));
-    sign.setSortingLayerName("Particle");
+    sign.setSortingLayerName(sorting_layer_names::Particle);
     auto& dummy = o.addComponent<enemies::TrainingDummy>();
     dummy.sign = &sign;
 }

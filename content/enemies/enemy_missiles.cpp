@@ -10,6 +10,7 @@
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ enum class Shape { Arrow, Axe, Javelin };
 
 ShapeRenderer& look(GameObject& o) {
     auto& shapes = o.addComponent<ShapeRenderer>();
-    shapes.setSortingLayerName("Player");
+    shapes.setSortingLayerName(sorting_layer_names::Player);
     shapes.setOrderInLayer(12);
     return shapes;
 }

@@ -22,6 +22,7 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/storage/asset_folder.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ Body buildBody(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k
     if (auto data = figures(o.engine()).figure(k.figure)) {
         animation = &figure.addComponent<SkeletonAnimation>(data);
         auto& renderer = figure.addComponent<SkeletonRenderer>();
-        renderer.setSortingLayerName("Default");
+        renderer.setSortingLayerName(sorting_layer_names::Default);
         renderer.setOrderInLayer(10);
         auto& driver = figure.addComponent<combat::BodyPartEnemy>();
         driver.skeletonAnimation = animation;
