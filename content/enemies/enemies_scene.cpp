@@ -4,6 +4,7 @@
 #include "combat/enemy_controller.h"
 #include "combat/hit_zones.h"
 #include "combat/object_pooler.h"
+#include "combat/pool_tags.h"
 #include "combat/scene_tags.h"
 #include "content/enemies/enemy_missiles.h"
 #include "content/enemies/soldier_templates.h"
@@ -159,8 +160,9 @@ void buildEnemiesScene(Engine& engine) {
 
     GameObject& arrowNode = engine.createObject("ArrowPooler");
     auto& arrows = arrowNode.addComponent<combat::ArrowPooler>();
-    for (const char* tag : {"EnemyArrowCampaign", "EnemyAxeCampaign", "JavelinCampaign"}) {
-        arrows.pools.push_back({tag, enemyMissileTemplate(tag, tuning.value->projectiles, field), 10});
+    for (std::string_view tag : {combat::arrow_tags::EnemyArrowCampaign, combat::arrow_tags::EnemyAxeCampaign,
+                                 combat::arrow_tags::JavelinCampaign}) {
+        arrows.pools.push_back({std::string(tag), enemyMissileTemplate(tag, tuning.value->projectiles, field), 10});
     }
     GameObject& enemyNode = engine.createObject("ObjectPooler");
     auto& enemies = enemyNode.addComponent<combat::ObjectPooler>();

@@ -6,6 +6,7 @@
 #include "combat/campaign_enemy_arrow.h"
 #include "combat/campaign_javelin.h"
 #include "combat/javelin.h"
+#include "combat/pool_tags.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
@@ -69,13 +70,14 @@ Flight& arm(GameObject& o, const combat::ProbeTuning& probe, float timeDestroy, 
 
 Template enemyMissileTemplate(std::string_view tag, const combat::ProjectileTuning& projectiles, const BattlefieldTuning& field) {
     const std::string name(tag);
-    const bool campaign = tag == "EnemyArrowCampaign" || tag == "EnemyAxeCampaign" || tag == "JavelinCampaign";
+    const bool campaign = tag == combat::arrow_tags::EnemyArrowCampaign ||
+                          tag == combat::arrow_tags::EnemyAxeCampaign || tag == combat::arrow_tags::JavelinCampaign;
     Shape shape;
-    if (tag == "EnemyArrowCampaign" || tag == "EnemyArrow") {
+    if (tag == combat::arrow_tags::EnemyArrowCampaign || tag == combat::arrow_tags::EnemyArrow) {
         shape = Shape::Arrow;
-    } else if (tag == "EnemyAxeCampaign" || tag == "Axe") {
+    } else if (tag == combat::arrow_tags::EnemyAxeCampaign || tag == combat::arrow_tags::Axe) {
         shape = Shape::Axe;
-    } else if (tag == "JavelinCampaign" || tag == "Javelin") {
+    } else if (tag == combat::arrow_tags::JavelinCampaign || tag == combat::arrow_tags::Javelin) {
         shape = Shape::Javelin;
     } else {
         return {};

@@ -4,6 +4,7 @@
 #include "combat/archer.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_stat.h"
+#include "combat/pool_tags.h"
 #include "enemies/foot/missile_launch.h"
 #include "platform/core/engine.h"
 #include "shell/audio_manager.h"
@@ -97,7 +98,8 @@ void ScrossBowCombat::shootAt(bool campaign) {
         if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Attack);
     }
     const float s = std::max(10.0f, 4.0f * (x0 - target.x));
-    launchMissile(*this, campaign ? "EnemyArrowCampaign" : "EnemyArrow", from, {d.x, d.y, 270.0f - a}, d, s);
+    launchMissile(*this, campaign ? combat::arrow_tags::EnemyArrowCampaign : combat::arrow_tags::EnemyArrow, from,
+                  {d.x, d.y, 270.0f - a}, d, s);
 }
 
 void ScrossBowCombat::Attack() { shootAt(false); }

@@ -2,6 +2,7 @@
 
 #include "combat/animation_states.h"
 #include "combat/archer.h"
+#include "combat/pool_tags.h"
 #include "enemies/foot/attack_cycles.h"
 #include "shell/audio_manager.h"
 #include "shell/sound_names.h"
@@ -30,7 +31,8 @@ void ArcherCombat::shootAt(bool campaign) {
     if (!campaign) {
         if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Attack);
     }
-    launchMissile(*this, campaign ? "EnemyArrowCampaign" : "EnemyArrow", from, {d.x, d.y, d.z + 180.0f}, d, s);
+    launchMissile(*this, campaign ? combat::arrow_tags::EnemyArrowCampaign : combat::arrow_tags::EnemyArrow, from,
+                  {d.x, d.y, d.z + 180.0f}, d, s);
 }
 
 void ArcherCombat::Attack() { shootAt(false); }
