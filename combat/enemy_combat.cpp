@@ -5,6 +5,7 @@
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
 #include "combat/coin_controller.h"
+#include "combat/death_effects.h"
 #include "combat/effect_damage.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_links.h"
@@ -86,7 +87,7 @@ void EnemyCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
         return;
     }
     const Archer* archer = player();
-    EnemyDie(archer && archer->arrowSkills().IsGotFireSkill ? "Fire" : "");
+    EnemyDie(archer && archer->arrowSkills().IsGotFireSkill ? std::string(death_effects::Fire) : std::string());
 }
 
 void EnemyCombat::beatFirstLife() {
@@ -163,7 +164,7 @@ void EnemyCombat::Die(const std::string& currentEffect) {
 platform::Sequence EnemyCombat::removal(float wait, std::string currentEffect) {
     co_await platform::WaitSeconds{wait};
     // The burn-out shows where the enemy stood, as it leaves the field.
-    if (currentEffect == "Fire" && particle && particle->particleDieByFire) {
+    if (currentEffect == death_effects::Fire && particle && particle->particleDieByFire) {
         engine().instantiate(particle->particleDieByFire, positionOr(ParticleFire, transform().position()));
     }
     platform::Transform* ride = enemyController ? enemyController->carrier() : nullptr;
