@@ -6,6 +6,7 @@
 #include "campaign/enemy_campaign_manager.h"
 #include "combat/scene_instance.h"
 #include "economy/items_manager.h"
+#include "economy/special_arrow_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "shell/audio_manager.h"
@@ -175,13 +176,13 @@ void CampaignManager::UserArrow(int arrowId) {
     const economy::ItemsManager* items = economy::ItemsManager::Instance();
     if (!items || arrowId < 0 || arrowId >= static_cast<int>(items->arrArrows.size())) return;
     const std::string& name = items->arrArrows[static_cast<std::size_t>(arrowId)].name;
-    if (name == "Fire Arrow") {
+    if (name == economy::special_arrow_names::FireArrow) {
         SetArrowFire();
-    } else if (name == "Ice Arrow") {
+    } else if (name == economy::special_arrow_names::IceArrow) {
         SetIceArrow();
-    } else if (name == "Poison Arrow") {
+    } else if (name == economy::special_arrow_names::PoisonArrow) {
         SetPoisonArrow();
-    } else if (name == "Light Arrow") {
+    } else if (name == economy::special_arrow_names::LightArrow) {
         SetLightArrow();
     }
 }
