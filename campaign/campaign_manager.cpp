@@ -6,10 +6,12 @@
 #include "campaign/enemy_campaign_manager.h"
 #include "combat/scene_instance.h"
 #include "economy/items_manager.h"
+#include "economy/special_arrow_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
+#include "shell/sound_names.h"
 
 namespace campaign {
 
@@ -151,7 +153,7 @@ void CampaignManager::CheckWinGame() {
     if (enemyFighting <= 0 && script && script->maxWave == stopPointstt) IsWinGame = true;
     if (!IsWinGame) return;
     if (!IsMusicFinishOn) {
-        if (auto* a = audio()) a->Play("Winning");
+        if (auto* a = audio()) a->Play(shell::sound_names::Winning);
         IsMusicFinishOn = true;
     }
     if (LevelArcher* archer = player()) {
@@ -164,7 +166,7 @@ void CampaignManager::CheckWinGame() {
 void CampaignManager::CheckLoseGame() {
     if (!IsloseGame) return;
     if (!IsMusicFinishOn) {
-        if (auto* a = audio()) a->Play("Lose");
+        if (auto* a = audio()) a->Play(shell::sound_names::Lose);
         IsMusicFinishOn = true;
     }
     if (UIController) UIController->ActivateLoseGameUI();
@@ -174,13 +176,13 @@ void CampaignManager::UserArrow(int arrowId) {
     const economy::ItemsManager* items = economy::ItemsManager::Instance();
     if (!items || arrowId < 0 || arrowId >= static_cast<int>(items->arrArrows.size())) return;
     const std::string& name = items->arrArrows[static_cast<std::size_t>(arrowId)].name;
-    if (name == "Fire Arrow") {
+    if (name == economy::special_arrow_names::FireArrow) {
         SetArrowFire();
-    } else if (name == "Ice Arrow") {
+    } else if (name == economy::special_arrow_names::IceArrow) {
         SetIceArrow();
-    } else if (name == "Poison Arrow") {
+    } else if (name == economy::special_arrow_names::PoisonArrow) {
         SetPoisonArrow();
-    } else if (name == "Light Arrow") {
+    } else if (name == economy::special_arrow_names::LightArrow) {
         SetLightArrow();
     }
 }

@@ -15,6 +15,7 @@
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 #include "shell/level_loader.h"
+#include "shell/sound_names.h"
 
 #include <string>
 
@@ -64,7 +65,7 @@ void CampaignUIController::showArrowPicture(platform::ui::Image* image, int arro
 
 void CampaignUIController::click() {
     if (shell::AudioManager* audio = audioManager ? audioManager.get() : shell::AudioManager::Instance()) {
-        audio->Play("BtnClick");
+        audio->Play(shell::sound_names::BtnClick);
     }
 }
 

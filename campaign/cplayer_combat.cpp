@@ -4,10 +4,12 @@
 #include "campaign/cplayer_stat.h"
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
+#include "combat/hit_zones.h"
 #include "combat/if_player_arrow.h"
 #include "combat/pool_tags.h"
 #include "combat/pop_up_damage.h"
 #include "combat/scene_instance.h"
+#include "combat/scene_tags.h"
 #include "economy/currency.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics_world.h"
@@ -16,6 +18,7 @@
 #include "platform/render/renderer.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
+#include "shell/sound_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,7 +139,7 @@ void CPlayerCombat::SetPositionPoint(float t) {
 
 void CPlayerCombat::DeletePoints() {
     std::vector<platform::GameObject*> dots;
-    engine().findObjectsWithTag("Point", dots);
+    engine().findObjectsWithTag(combat::scene_tags::Point, dots);
     for (platform::GameObject* dot : dots) engine().destroy(*dot);
 }
 
@@ -190,7 +193,7 @@ void CPlayerCombat::Attack(float force, bool IsMultipleArrow) {
 // --- taking hits -------------------------------------------------------------
 
 void CPlayerCombat::applyDamage(int damage) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->Play("Hurt");
+    if (auto* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Hurt);
     if (CPlayerStat* s = stat()) s->health -= static_cast<float>(damage);
     CreateParticleHealth();
     combat::CameraDrop* shake = cameraDrop ? cameraDrop.get() : combat::CameraDrop::Instance();
@@ -247,9 +250,9 @@ void CPlayerCombat::CreateParticleHealth() {
     const CPlayerController* player = controller();
     if (!player || !particleHeal) return;
     const platform::GameObject* at = nullptr;
-    if (player->attackPoint == "Head") at = headParticle.get();
-    else if (player->attackPoint == "Body") at = bodyParticle.get();
-    else if (player->attackPoint == "Legs") at = legsParticle.get();
+    if (player->attackPoint == combat::hit_zones::Head) at = headParticle.get();
+    else if (player->attackPoint == combat::hit_zones::Body) at = bodyParticle.get();
+    else if (player->attackPoint == combat::hit_zones::Legs) at = legsParticle.get();
     if (!at) return;
     platform::GameObject& made = engine().instantiate(particleHeal, at->transform().position(), {0.0f, 90.0f, 0.0f});
     // A hit particle without a steady flow plays once, all at the moment of the blow.

@@ -7,6 +7,7 @@
 #include "campaign/cplayer_stat.h"
 #include "combat/body_part.h"
 #include "combat/scene_instance.h"
+#include "combat/scene_tags.h"
 #include "economy/items_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/camera.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "shell/audio_manager.h"
+#include "shell/sound_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +40,7 @@ void CPlayerController::onDestroy() {
 
 void CPlayerController::start() {
     timeUserMultiArrow = timeUserMultiArrowSet;
-    currentState = "Idle";
+    currentState = combat::archer_states::Idle;
     rb = gameObject().getComponent<platform::Rigidbody2D>();
     playerCombat = gameObject().getComponent<CPlayerCombat>();
     cPlayerStat = gameObject().getComponent<CPlayerStat>();
@@ -105,11 +107,11 @@ void CPlayerController::CheckAnimation() {
         IsMouseDown = false;
         if (WasCreatePoint && combatPart) combatPart->DeletePoints();
         WasCreatePoint = false;
-        currentState = "Run";
+        currentState = combat::archer_states::Run;
         return;
     }
     if (IsMouseDown) {
-        currentState = "ShootIdle";
+        currentState = combat::archer_states::ShootIdle;
         const Vec3 pointer = pointerWorld();
         if (pointer.x > mousePosDown.x && combatPart) {
             if (!WasCreatePoint) {
@@ -126,18 +128,18 @@ void CPlayerController::CheckAnimation() {
     if (IsMouseLeave) {
         if (combatPart) combatPart->DeletePoints();
         WasCreatePoint = false;
-        currentState = "ShootShoot";
+        currentState = combat::archer_states::ShootShoot;
         return;
     }
     if (IsDie) {
         // Dots left from a press that death broke off go with it.
         if (WasCreatePoint && combatPart) combatPart->DeletePoints();
         WasCreatePoint = false;
-        currentState = "Die";
+        currentState = combat::archer_states::Die;
         if (campaignManager) campaignManager->IsloseGame = true;
         return;
     }
-    currentState = WinGame ? "Win" : "Idle";
+    currentState = WinGame ? combat::archer_states::Win : combat::archer_states::Idle;
 }
 
 void CPlayerController::CheckMultiArrow() {
@@ -155,7 +157,7 @@ void CPlayerController::CheckShoot() {
     if (pointer.x > mousePosDown.x) {
         const float d = std::min(Vec2::distance(pointer.xy(), mousePosDown.xy()), dragRules.maxShotDrag);
         if (d > dragRules.minShotDrag) {
-            if (auto* audio = shell::AudioManager::Instance()) audio->Play("Attack");
+            if (auto* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Attack);
             if (CPlayerCombat* combatPart = playerCombat.get()) combatPart->Attack(d * attackPower, IsGotMultiArrow);
             if (auto* controls = CampaignUIController::Instance()) controls->UpdateArrow();
         }
@@ -178,8 +180,10 @@ void CPlayerController::followUpperBodyWithBone() {
 
 void CPlayerController::UpdateAnimation() {
     const std::string_view state = currentState;
-    const bool levelled = state == "Die" || state == "Win" || state == "Run";
-    const bool plain = state == "ShootShoot" || state == "Idle" || state == "ShootIdle" || state == "Reborn";
+    const bool levelled = state == combat::archer_states::Die || state == combat::archer_states::Win ||
+                          state == combat::archer_states::Run;
+    const bool plain = state == combat::archer_states::ShootShoot || state == combat::archer_states::Idle ||
+                       state == combat::archer_states::ShootIdle || state == combat::archer_states::Reborn;
     if (!levelled && !plain) return;
     for (auto& part : arrBodyPart) {
         if (!part) continue;
@@ -190,7 +194,7 @@ void CPlayerController::UpdateAnimation() {
 }
 
 void CPlayerController::onTriggerEnter(platform::Collider2D& other) {
-    if (!other.gameObject().compareTag("StopPoint")) return;
+    if (!other.gameObject().compareTag(combat::scene_tags::StopPoint)) return;
     IsMoving = false;
     if (rb) rb->setKinematic(true);
     if (campaignManager) {

@@ -6,6 +6,7 @@
 // his combat part (CPlayerCombat).
 
 #include "campaign/level_archer.h"
+#include "combat/animation_states.h"
 #include "combat/archer.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -72,7 +73,7 @@ public:
     economy::ItemsManager* itemsManager = nullptr;
     CampaignManager* campaignManager = nullptr;
     platform::Ref<CPlayerStat> cPlayerStat;
-    std::string currentState = "Idle";
+    std::string currentState{combat::archer_states::Idle};
     int IdHeadSkin = 0;
     int IdBodySkin = 0;
     int IdWeaponSkin = 0;

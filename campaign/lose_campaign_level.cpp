@@ -3,12 +3,13 @@
 #include "campaign/campaign_manager.h"
 #include "campaign/campaign_ui_controller.h"
 #include "shell/audio_manager.h"
+#include "shell/sound_names.h"
 
 namespace campaign {
 
 namespace {
 void click() {
-    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("BtnClick");
+    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::BtnClick);
 }
 }  // namespace
 

@@ -4,12 +4,13 @@
 #include "platform/ui/label.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
+#include "shell/sound_names.h"
 
 namespace campaign {
 
 namespace {
 void click() {
-    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("BtnClick");
+    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::BtnClick);
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/ui/text_format.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
+#include "shell/sound_names.h"
 
 namespace campaign {
 
@@ -36,7 +37,7 @@ void WinCampaignLevel::takeScene() {
 }
 
 void WinCampaignLevel::click() {
-    if (audioManager) audioManager->Play("BtnClick");
+    if (audioManager) audioManager->Play(shell::sound_names::BtnClick);
 }
 
 bool WinCampaignLevel::wasCollected() const {

@@ -1,6 +1,7 @@
 #include "combat/arrow_infinity.h"
 
 #include "combat/arrow_pooler.h"
+#include "combat/hit_zones.h"
 #include "platform/core/engine.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/collision2d.h"
@@ -95,11 +96,11 @@ void ArrowInfinity::IsTouchEnemy() {
     std::string zone;
     platform::Collider2D* found = nullptr;
     if ((found = probe(HeadEnemy))) {
-        zone = "Head";
+        zone = hit_zones::Head;
     } else if ((found = probe(BodyEnemy))) {
-        zone = "Body";
+        zone = hit_zones::Body;
     } else if ((found = probe(LegsEnemy))) {
-        zone = "Legs";
+        zone = hit_zones::Legs;
     }
     if (!found) {
         IsDealDamageEnemy = false;

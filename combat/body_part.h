@@ -3,6 +3,7 @@
 // the menu figures): maps the archer's state name to the part's animation on
 // track 0 and never restarts the animation already playing.
 
+#include "combat/animation_states.h"
 #include "combat/state_animation_driver.h"
 
 #include <string>
@@ -13,13 +14,13 @@ namespace combat {
 class BodyPart : public StateAnimationDriver {
 public:
     // Animation names per state (figure data; by default named after the state).
-    std::string idle = "Idle";
-    std::string run = "Run";
-    std::string shootIdle = "ShootIdle";
-    std::string shootShoot = "ShootShoot";
-    std::string die = "Die";
-    std::string win = "Win";
-    std::string reborn = "Reborn";
+    std::string idle{archer_states::Idle};
+    std::string run{archer_states::Run};
+    std::string shootIdle{archer_states::ShootIdle};
+    std::string shootShoot{archer_states::ShootShoot};
+    std::string die{archer_states::Die};
+    std::string win{archer_states::Win};
+    std::string reborn{archer_states::Reborn};
 
     Choice choose(std::string_view state) const;
 

@@ -1,6 +1,7 @@
 #include "combat/campaign_enemy_arrow.h"
 
 #include "combat/archer.h"
+#include "combat/hit_zones.h"
 #include "combat/scene_instance.h"
 #include "platform/core/engine.h"
 
@@ -12,7 +13,7 @@ void CampaignEnemyArrow::SetDealDamage(platform::Collider2D& /*attackPointCollid
     platform::Random& random = engine().random();
     const int A = static_cast<int>(attackDamage);
     archer->setAttackPoint(attackPoint);
-    if (attackPoint == "Head") {
+    if (attackPoint == hit_zones::Head) {
         archer->TakeDamage(random.range(0, 5) + A * 2, true, false);
         return;
     }

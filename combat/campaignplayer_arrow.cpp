@@ -2,6 +2,7 @@
 
 #include "combat/archer.h"
 #include "combat/enemy_combat.h"
+#include "combat/hit_zones.h"
 #include "combat/scene_instance.h"
 
 namespace combat {
@@ -25,7 +26,7 @@ void CampaignplayerArrow::SetTakeDamage(EnemyCombat& EC) {
     const Archer* archer = player();
     if (!archer) return;
     const float D = archer->attackDamage();
-    if (zone_ == "Head") {
+    if (zone_ == hit_zones::Head) {
         attackDamage = D * 3.0f;
         EC.TakeDamage(static_cast<int>(attackDamage), true, false);
     } else {

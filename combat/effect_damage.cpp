@@ -1,5 +1,6 @@
 #include "combat/effect_damage.h"
 
+#include "combat/death_effects.h"
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_links.h"
@@ -103,7 +104,7 @@ void EffectDamage::TakeDamageFireEffect() {
             // A burn-out plays no death and does not fall, but the soldier is dead all the
             // same: he walks, staggers and strikes no more while he waits to leave the field.
             if (enemyController) enemyController->IsEnemyDead = true;
-            enemyCombat->Die("Fire");
+            enemyCombat->Die(std::string(death_effects::Fire));
         }
         distancePerTimeBurn = now + distancePerTimeBurnSet;
     }

@@ -1,13 +1,16 @@
 #include "combat/enemy_combat.h"
 
+#include "combat/animation_states.h"
 #include "combat/archer.h"
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
 #include "combat/coin_controller.h"
+#include "combat/death_effects.h"
 #include "combat/effect_damage.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_links.h"
 #include "combat/enemy_stat.h"
+#include "combat/hit_zones.h"
 #include "combat/level_links.h"
 #include "combat/particles.h"
 #include "combat/pop_up_damage.h"
@@ -16,6 +19,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "progress/goal_lists.h"
 #include "shell/audio_manager.h"
+#include "shell/sound_names.h"
 
 namespace combat {
 namespace {
@@ -58,23 +62,23 @@ void EnemyCombat::showHitParticle(const std::string& zone) {
     if (!particle) return;
     const platform::Vec3 here = transform().position();
     platform::Ref<platform::GameObject> point;
-    if (zone == "Head") {
+    if (zone == hit_zones::Head) {
         point = particle->headParticle;
-    } else if (zone == "Body") {
+    } else if (zone == hit_zones::Body) {
         point = particle->bodyParticle;
-    } else if (zone == "Legs") {
+    } else if (zone == hit_zones::Legs) {
         point = particle->legsParticle;
     } else {
         return;
     }
     if (particle->particleHealthEnemy) engine().instantiate(particle->particleHealthEnemy, positionOr(point, here), {0.0f, -90.0f, 0.0f});
-    if (zone == "Head" && cameraDrop) cameraDrop->IsTimeDrop = true;
+    if (zone == hit_zones::Head && cameraDrop) cameraDrop->IsTimeDrop = true;
 }
 
 void EnemyCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
     if (IsenemyDead || !enemyStat || !enemyController) return;
     showHitParticle(enemyController->attackPoint);
-    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("Hurt");
+    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Hurt);
     enemyStat->health -= static_cast<float>(damage);
     if (enemyStat->health > 0.0f) enemyController->IsKnockBack = true;
     showDamagePopup(gameObject(), damage, IsCriticalHit && !IsHeadShot, IsHeadShot);
@@ -84,7 +88,7 @@ void EnemyCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
         return;
     }
     const Archer* archer = player();
-    EnemyDie(archer && archer->arrowSkills().IsGotFireSkill ? "Fire" : "");
+    EnemyDie(archer && archer->arrowSkills().IsGotFireSkill ? std::string(death_effects::Fire) : std::string());
 }
 
 void EnemyCombat::beatFirstLife() {
@@ -109,12 +113,12 @@ void EnemyCombat::EnemyDie(const std::string& currentEffect) {
         enemyController->arrEnemyPart.front()->transform().setEulerAngles({own.z, own.y, 0.0f});
     }
     const std::string& zone = enemyController->attackPoint;
-    if (zone == "Legs") {
-        enemyController->currentState = "DieLower";
-    } else if (zone == "Head") {
-        enemyController->currentState = "DieHead";
-    } else if (zone == "Body") {
-        enemyController->currentState = "DieBody";
+    if (zone == hit_zones::Legs) {
+        enemyController->currentState = enemy_states::DieLower;
+    } else if (zone == hit_zones::Head) {
+        enemyController->currentState = enemy_states::DieHead;
+    } else if (zone == hit_zones::Body) {
+        enemyController->currentState = enemy_states::DieBody;
     }
     Die(currentEffect);
 }
@@ -129,7 +133,7 @@ int EnemyCombat::dropCoin() {
 void EnemyCombat::Die(const std::string& currentEffect) {
     if (IsenemyDead || !enemyController) return;
     const bool infinity = enemyController->IsInfinityGame;
-    const bool headShot = enemyController->attackPoint == "Head";
+    const bool headShot = enemyController->attackPoint == hit_zones::Head;
     if (progress::GoalLists* goals = progress::GoalLists::published()) {
         // The kill and head-shot goals of one death land together.
         persistence::SaveTransaction oneCommit;
@@ -163,7 +167,7 @@ void EnemyCombat::Die(const std::string& currentEffect) {
 platform::Sequence EnemyCombat::removal(float wait, std::string currentEffect) {
     co_await platform::WaitSeconds{wait};
     // The burn-out shows where the enemy stood, as it leaves the field.
-    if (currentEffect == "Fire" && particle && particle->particleDieByFire) {
+    if (currentEffect == death_effects::Fire && particle && particle->particleDieByFire) {
         engine().instantiate(particle->particleDieByFire, positionOr(ParticleFire, transform().position()));
     }
     platform::Transform* ride = enemyController ? enemyController->carrier() : nullptr;

@@ -32,8 +32,9 @@ platform::Transform* EnemyController::carrier() const {
 }
 
 bool EnemyController::isAnimatedState(std::string_view state) {
-    return state == "Idle" || state == "Attack" || state == "Run" || state == "DieBody" || state == "DieLower" ||
-           state == "DieHead" || state == "KnockBack";
+    return state == enemy_states::Idle || state == enemy_states::Attack || state == enemy_states::Run ||
+           state == enemy_states::DieBody || state == enemy_states::DieLower || state == enemy_states::DieHead ||
+           state == enemy_states::KnockBack;
 }
 
 void EnemyController::SetUp(int level, float forceAttack) {
@@ -47,7 +48,7 @@ void EnemyController::SetUp(int level, float forceAttack) {
     if (enemyStat) enemyStat->level = level;
     if (enemyCombat) enemyCombat->attackPowerBonus = forceAttack;
 
-    currentState = lateAnimation = "Idle";
+    currentState = lateAnimation = enemy_states::Idle;
     if (rb) rb->setKinematic(true);
     IsEnemyDead = false;
     IsFreeze = false;
@@ -103,8 +104,8 @@ void EnemyController::updateAnimation() {
         auto* body = part->getComponent<BodyPartEnemy>();
         if (!body) continue;
         if (idleForDeadArcher) {
-            currentState = "Idle";
-            body->SetCharacterState("Idle");
+            currentState = enemy_states::Idle;
+            body->SetCharacterState(enemy_states::Idle);
         } else if (isAnimatedState(currentState)) {
             body->SetCharacterState(currentState);
         }
@@ -114,11 +115,11 @@ void EnemyController::updateAnimation() {
 void EnemyController::CheckKnockBack() {
     if (isFrozen() || !IsKnockBack) return;
     IsAttacking = false;
-    if (currentState != "KnockBack") lateAnimation = currentState;
-    currentState = "KnockBack";
+    if (currentState != enemy_states::KnockBack) lateAnimation = currentState;
+    currentState = enemy_states::KnockBack;
     timeKnockBack -= engine().time().deltaTime;
     if (timeKnockBack < 0.0f) {
-        if (lateAnimation == "Attack") lateAnimation = "Idle";
+        if (lateAnimation == enemy_states::Attack) lateAnimation = enemy_states::Idle;
         IsKnockBack = false;
         if (!IsEnemyDead) currentState = lateAnimation;
         timeKnockBack = timeKnockBackSet;

@@ -3,6 +3,7 @@
 // its attack rhythm and hands the animation state to every body part each frame. The kinds
 // fill in CheckAttack (and some override the rest); one enemy class serves both modes.
 
+#include "combat/animation_states.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
@@ -32,8 +33,8 @@ public:
     platform::Ref<platform::Rigidbody2D> rb;
     float timeKnockBackSet = 0.0f;
     float timeKnockBack = 0.0f;
-    std::string currentState = "Idle";
-    std::string lateAnimation = "Idle";
+    std::string currentState{enemy_states::Idle};
+    std::string lateAnimation{enemy_states::Idle};
     std::string attackPoint;
     float timeWaitAttackSet = 0.0f;
     float timeWaitAttack = 0.0f;

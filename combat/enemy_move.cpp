@@ -1,5 +1,6 @@
 #include "combat/enemy_move.h"
 
+#include "combat/animation_states.h"
 #include "combat/effect_damage.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_links.h"
@@ -29,7 +30,7 @@ void EnemyMove::fixedUpdate() {
     const bool frozen = Ed && Ed->IsGotArrowIce;
     if (controller->IsEnemyDead || controller->IsAttacking || frozen) {
         transform().setEulerAngles({0.0f, 0.0f, 0.0f});
-        if (!controller->IsEnemyDead) controller->lateAnimation = "Idle";
+        if (!controller->IsEnemyDead) controller->lateAnimation = enemy_states::Idle;
         if (body) body->setVelocity({0.0f, 0.0f});
         return;
     }
@@ -43,11 +44,11 @@ void EnemyMove::fixedUpdate() {
         return;
     }
     if (IsInAttackRange) {
-        controller->lateAnimation = "Idle";
+        controller->lateAnimation = enemy_states::Idle;
         if (body) body->setVelocity({0.0f, 0.0f});
         return;
     }
-    controller->currentState = "Run";
+    controller->currentState = enemy_states::Run;
     transform().setEulerAngles({0.0f, 0.0f, 0.0f});
     if (body) body->setVelocity({moveSpeed * static_cast<float>(facingDirection), 0.0f});
 }

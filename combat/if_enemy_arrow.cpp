@@ -1,7 +1,9 @@
 #include "combat/if_enemy_arrow.h"
 
 #include "combat/archer.h"
+#include "combat/hit_zones.h"
 #include "combat/scene_instance.h"
+#include "combat/scene_tags.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision2d.h"
 
@@ -13,7 +15,7 @@ void IfEnemyArrow::SetDealDamage(platform::Collider2D& /*attackPointCollider*/, 
     platform::Random& random = engine().random();
     const int A = static_cast<int>(attackDamage);
     archer->setAttackPoint(attackPoint);
-    if (attackPoint == "Head") {
+    if (attackPoint == hit_zones::Head) {
         archer->TakeDamage(random.range(0, 30) + A * 2, true, false);
         return;
     }
@@ -28,8 +30,8 @@ void IfEnemyArrow::SetDealDamage(platform::Collider2D& /*attackPointCollider*/, 
 void IfEnemyArrow::onCollisionEnter(const platform::Collision2D& collision) {
     if (!collision.gameObject) return;
     const platform::GameObject& other = *collision.gameObject;
-    if (other.compareTag("HelmPlayer")) return;
-    if (other.compareTag("Ground") || other.compareTag("Player")) {
+    if (other.compareTag(scene_tags::HelmPlayer)) return;
+    if (other.compareTag(scene_tags::Ground) || other.compareTag(scene_tags::Player)) {
         stick(collision);
         setBoxColliderEnabled(false);
     }

@@ -5,8 +5,10 @@
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_links.h"
+#include "combat/hit_zones.h"
 #include "combat/rock.h"
 #include "combat/scene_instance.h"
+#include "combat/scene_tags.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/collision2d.h"
 
@@ -93,7 +95,7 @@ void IfPlayerArrow::probeTargets(bool campaign) {
     }
     platform::Collider2D* zoneCollider = head ? head : (body ? body : legs);
     if (zoneCollider) {
-        const std::string zone = head ? "Head" : (body ? "Body" : "Legs");
+        const std::string zone(head ? hit_zones::Head : (body ? hit_zones::Body : hit_zones::Legs));
         IsHitEnemy = true;
         if (IsDealDamage) return;
         timeDisableCollider = timeDisableColliderSet;
@@ -137,7 +139,7 @@ void IfPlayerArrow::SetTakeDamage(EnemyCombat& EC) {
     const auto* archer = dynamic_cast<const InfinityArcher*>(player());
     if (!archer) return;
     platform::Random& random = engine().random();
-    if (zone_ == "Head") {
+    if (zone_ == hit_zones::Head) {
         attackDamage = archer->headShotDamage() + static_cast<float>(random.range(0, 30));
         EC.TakeDamage(static_cast<int>(attackDamage), true, false);
     } else {
@@ -171,18 +173,19 @@ void IfPlayerArrow::applyEffects(EnemyCombat& EC) const {
 void IfPlayerArrow::onCollisionEnter(const platform::Collision2D& collision) {
     if (!collision.gameObject) return;
     platform::GameObject& other = *collision.gameObject;
-    if (other.compareTag("HelmEnemy")) return;
-    if (other.compareTag("ShieldEnemy")) {
+    if (other.compareTag(scene_tags::HelmEnemy)) return;
+    if (other.compareTag(scene_tags::ShieldEnemy)) {
         stick(collision);
         setBoxColliderEnabled(false);
         return;
     }
-    if (other.compareTag("Ground") || other.compareTag("GroundOnSky") || other.compareTag("Enemy")) {
+    if (other.compareTag(scene_tags::Ground) || other.compareTag(scene_tags::GroundOnSky) ||
+        other.compareTag(scene_tags::Enemy)) {
         stick(collision);
         setBoxColliderEnabled(false);
         return;
     }
-    if (other.compareTag("Rock")) {
+    if (other.compareTag(scene_tags::Rock)) {
         if (auto* rock = other.getComponent<Rock>()) rock->Broken();
     }
 }

@@ -3,6 +3,8 @@
 #include "combat/effect_damage.h"
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
+#include "combat/hit_zones.h"
+#include "combat/scene_tags.h"
 #include "platform/core/engine.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collision2d.h"
@@ -24,11 +26,11 @@ void PoisonPointController::update() {
 void PoisonPointController::onCollisionEnter(const platform::Collision2D& collision) {
     if (!collision.gameObject || gameObject().isBeingDestroyed()) return;
     platform::GameObject& other = *collision.gameObject;
-    if (other.compareTag("Ground") || other.compareTag("GroundOnSky")) {
+    if (other.compareTag(scene_tags::Ground) || other.compareTag(scene_tags::GroundOnSky)) {
         engine().destroy(gameObject());
         return;
     }
-    if (!other.compareTag("Enemy")) return;
+    if (!other.compareTag(scene_tags::Enemy)) return;
     auto* enemy = other.getComponentInParent<EnemyController>();
     if (!enemy) return;
     if (!enemy->IsEnemyDead) {
@@ -36,7 +38,7 @@ void PoisonPointController::onCollisionEnter(const platform::Collision2D& collis
             effects->IsGotArrowPoison = true;
             effects->damageGet = damageGet;
         }
-        enemy->attackPoint = "Head";
+        enemy->attackPoint = hit_zones::Head;
         if (auto* combat = enemy->enemyCombat.get()) combat->TakeDamage(damageGet, false, false);
     }
     engine().destroy(gameObject());

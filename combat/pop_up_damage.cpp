@@ -1,6 +1,7 @@
 #include "combat/pop_up_damage.h"
 
 #include "platform/core/engine.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/text_mesh.h"
 #include "shell/game_manager.h"
 
@@ -10,7 +11,7 @@ namespace combat {
 
 void PopUpDamage::awake() {
     textMesh = gameObject().getComponentInChildren<platform::TextMesh>(true);
-    if (textMesh) textMesh->setSortingLayerName("Particle");
+    if (textMesh) textMesh->setSortingLayerName(platform::sorting_layer_names::Particle);
 }
 
 void PopUpDamage::Setup(int damageAmount, bool IsCriticalHit, bool IsHeadShot) {

@@ -1,6 +1,7 @@
 #include "combat/popup_blockhit.h"
 
 #include "platform/core/engine.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/text_mesh.h"
 #include "shell/game_manager.h"
 
@@ -8,7 +9,7 @@ namespace combat {
 
 void PopupBlockhit::awake() {
     textMesh = gameObject().getComponentInChildren<platform::TextMesh>(true);
-    if (textMesh) textMesh->setSortingLayerName("Particle");
+    if (textMesh) textMesh->setSortingLayerName(platform::sorting_layer_names::Particle);
 }
 
 void PopupBlockhit::Setup() {

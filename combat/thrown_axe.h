@@ -4,6 +4,7 @@
 
 #include "combat/arrow_pooler.h"
 #include "combat/axe_child.h"
+#include "combat/scene_tags.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collision2d.h"
@@ -24,7 +25,8 @@ public:
 
     void onCollisionEnter(const platform::Collision2D& collision) override {
         if (!collision.gameObject) return;
-        if (collision.gameObject->compareTag("Ground") || collision.gameObject->compareTag("Player")) {
+        if (collision.gameObject->compareTag(scene_tags::Ground) ||
+            collision.gameObject->compareTag(scene_tags::Player)) {
             this->stick(collision);
             setCircleEnabled(false);
             if (AxeChild* blade = this->gameObject().template getComponentInChildren<AxeChild>(true)) blade->IsHit = true;

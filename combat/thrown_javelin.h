@@ -2,6 +2,7 @@
 // Flight of a javelin on top of either mode's missile: it sticks in the ground or the archer
 // and knows no helmet.
 
+#include "combat/scene_tags.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collision2d.h"
 
@@ -12,7 +13,8 @@ class ThrownJavelin : public Missile {
 public:
     void onCollisionEnter(const platform::Collision2D& collision) override {
         if (!collision.gameObject) return;
-        if (collision.gameObject->compareTag("Ground") || collision.gameObject->compareTag("Player")) {
+        if (collision.gameObject->compareTag(scene_tags::Ground) ||
+            collision.gameObject->compareTag(scene_tags::Player)) {
             this->stick(collision);
             this->setBoxColliderEnabled(false);
         }

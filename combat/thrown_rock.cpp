@@ -1,6 +1,7 @@
 #include "combat/thrown_rock.h"
 
 #include "combat/dizzy_controller.h"
+#include "combat/scene_tags.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/collision2d.h"
 
@@ -21,10 +22,10 @@ void ThrownRock::update() {
 void ThrownRock::onCollisionEnter(const platform::Collision2D& collision) {
     if (!collision.gameObject || gameObject().isBeingDestroyed()) return;
     platform::GameObject& other = *collision.gameObject;
-    if (other.compareTag("Player")) {
+    if (other.compareTag(scene_tags::Player)) {
         Broken();
         if (auto* dizzy = other.getComponentInParent<DizzyController>()) dizzy->IsDizzy = true;
-    } else if (other.compareTag("Ground")) {
+    } else if (other.compareTag(scene_tags::Ground)) {
         Broken();
     }
 }

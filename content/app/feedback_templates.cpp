@@ -5,6 +5,7 @@
 #include "combat/tuning_apply.h"
 #include "platform/core/game_object.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/text_mesh.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ const platform::Color kGold(1.0f, 0.82f, 0.25f, 1.0f);
 
 platform::TextMesh& floatingText(platform::GameObject& object, float outline) {
     auto& text = object.addComponent<platform::TextMesh>();
-    text.setSortingLayerName("Particle");
+    text.setSortingLayerName(platform::sorting_layer_names::Particle);
     text.setFontStyle(platform::FontStyle::Bold);
     text.setOutline(outline, kOutline);
     return text;
@@ -48,7 +49,7 @@ platform::Template damagePopupTemplate(const combat::FeedbackTuning& tuning) {
         auto& crit = object.engine().createObject("critDamge", &object.transform());
         crit.transform().setLocalPosition({-0.8f, 0.05f, 0.0f});
         auto& starShape = crit.addComponent<platform::ShapeRenderer>(star(0.2f, kGold));
-        starShape.setSortingLayerName("Particle");
+        starShape.setSortingLayerName(platform::sorting_layer_names::Particle);
         crit.setActive(false);
 
         auto& head = object.engine().createObject("HeadShot", &object.transform());

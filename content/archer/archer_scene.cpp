@@ -3,6 +3,7 @@
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
 #include "combat/pool_tags.h"
+#include "combat/scene_tags.h"
 #include "content/app/app_managers.h"
 #include "content/archer/archer_autoplay.h"
 #include "content/archer/campaign_archer.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/text_mesh.h"
 #include "platform/storage/asset_folder.h"
 
@@ -51,7 +53,7 @@ void addField(Engine& engine) {
                                                               Color::hex(0x5f8f55))));
 
     GameObject& ground = engine.createObject("Ground");
-    ground.setTag("Ground");
+    ground.setTag(std::string(combat::scene_tags::Ground));
     ground.setLayer(kGroundLayer);
     ground.transform().setPosition({0.0f, kGroundTop - 1.5f, 0.0f});
     ground.addComponent<BoxCollider2D>(Vec2{80.0f, 3.0f});
@@ -73,7 +75,7 @@ void addTarget(Engine& engine, Vec2 at) {
     stand.addShape(VectorShape::polygon({{0.6f, 0.0f}, {0.1f, 2.2f}, {-0.05f, 2.2f}, {0.4f, 0.0f}}, Color::hex(0x6b4a2f)));
 
     GameObject& target = engine.createObject("Target");
-    target.setTag("Enemy");
+    target.setTag(std::string(combat::scene_tags::Enemy));
     target.setLayer(kTargetLayer);
     target.transform().setPosition({at.x, at.y, 0.0f});
     target.addComponent<CircleCollider2D>(0.9f);
@@ -93,7 +95,7 @@ void addHint(Engine& engine) {
     text.setFontSize(22.0f);
     text.setCharacterSize(0.018f);
     text.setColor(Color::hex(0x23303d));
-    text.setSortingLayerName("Particle");
+    text.setSortingLayerName(sorting_layer_names::Particle);
 }
 
 }  // namespace
@@ -102,7 +104,7 @@ void buildArcherScene(Engine& engine, bool autoplay) {
     PhysicsWorld& physics = PhysicsWorld::of(engine);
 
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.addComponent<Camera>();
     camera.setOrthographicSize(kCameraSize);

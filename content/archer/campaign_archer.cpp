@@ -1,7 +1,10 @@
 #include "content/archer/campaign_archer.h"
 
+#include "combat/animation_states.h"
 #include "combat/body_part.h"
+#include "combat/hit_zones.h"
 #include "combat/particle_controller.h"
+#include "combat/scene_tags.h"
 #include "platform/anim/figure_library.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_renderer.h"
@@ -35,7 +38,8 @@ BowPoints measureBow(const std::shared_ptr<const SkeletonData>& data, const std:
     const int aim = skeleton.findBone(aimBone);
     const int nock = skeleton.findBone("nock");
     if (aim < 0 || nock < 0) return points;
-    if (const Animation* drawn = data->findAnimation("ShootIdle")) applyAnimation(*drawn, drawn->duration, skeleton);
+    if (const Animation* drawn = data->findAnimation(combat::archer_states::ShootIdle))
+        applyAnimation(*drawn, drawn->duration, skeleton);
     skeleton.setRotationOverride(aim, 0.0f, BoneSpace::Figure);
     skeleton.updateWorldTransforms();
     points.aimPivot = skeleton.boneWorld(aim).apply({0.0f, 0.0f});
@@ -48,16 +52,16 @@ FigureLibrary& figures(Engine& engine) {
     return engine.addSystem<FigureLibrary>(assetPath("figures"));
 }
 
-GameObject& child(Engine& engine, const char* name, GameObject& parent, Vec2 local) {
-    GameObject& object = engine.createObject(name, &parent.transform());
+GameObject& child(Engine& engine, std::string_view name, GameObject& parent, Vec2 local) {
+    GameObject& object = engine.createObject(std::string(name), &parent.transform());
     object.transform().setLocalPosition({local.x, local.y, 0.0f});
     return object;
 }
 
-void addZone(Engine& engine, GameObject& archer, const char* name, const ZoneBox& box, int layer, float scale) {
+void addZone(Engine& engine, GameObject& archer, std::string_view name, const ZoneBox& box, int layer, float scale) {
     GameObject& zone = child(engine, name, archer, Vec2{box.x, box.y} * scale);
     zone.setLayer(layer);
-    zone.setTag("Player");
+    zone.setTag(std::string(combat::scene_tags::Player));
     auto& collider = zone.addComponent<BoxCollider2D>(Vec2{box.width, box.height} * scale);
     collider.setTrigger(true);
 }
@@ -67,10 +71,10 @@ void addZone(Engine& engine, GameObject& archer, const char* name, const ZoneBox
 Template aimDotTemplate(const CampaignArcherTuning& tuning) {
     return [tuning](GameObject& o) {
         o.setName("Point");
-        o.setTag("Point");
+        o.setTag(std::string(combat::scene_tags::Point));
         auto& look = o.addComponent<ShapeRenderer>();
         look.addShape(VectorShape::circle(tuning.dotRadius, tuning.dotColor).withOutline(tuning.dotRadius * 0.35f, tuning.dotOutline));
-        look.setSortingLayerName("Particle");
+        look.setSortingLayerName(sorting_layer_names::Particle);
         look.setOrderInLayer(5);
     };
 }
@@ -92,7 +96,7 @@ Template archerHitParticleTemplate(const CampaignArcherTuning& tuning) {
         settings.endColor = tuning.hitParticleColor.withAlpha(0.0f);
         auto& emitter = o.addComponent<ParticleEmitter>(settings);
         emitter.stop();
-        emitter.setSortingLayerName("Particle");
+        emitter.setSortingLayerName(sorting_layer_names::Particle);
         auto& lifetime = o.addComponent<combat::ParticleController>();
         lifetime.timeDestroySet = tuning.hitParticleLifetime;
     };
@@ -114,7 +118,7 @@ PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTun
     const float scale = tuning.figureScale;
 
     GameObject& archer = engine.createObject("CampaignPlayer");
-    archer.setTag("Player");
+    archer.setTag(std::string(combat::scene_tags::Player));
     archer.setLayer(tuning.playerLayer);
     archer.transform().setPosition(feet);
     auto& body = archer.addComponent<Rigidbody2D>();
@@ -128,7 +132,7 @@ PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTun
     figureObject.transform().setLocalScale({scale, scale, 1.0f});
     auto& figure = figureObject.addComponent<SkeletonAnimation>(figureData);
     auto& figureLook = figureObject.addComponent<SkeletonRenderer>();
-    figureLook.setSortingLayerName("Player");
+    figureLook.setSortingLayerName(sorting_layer_names::Player);
     auto& driver = figureObject.addComponent<combat::BodyPart>();
     driver.skeletonAnimation = &figure;
 
@@ -140,9 +144,9 @@ PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTun
     GameObject& startPoint = child(engine, "startPoint", upperBody, bow.nock * scale);
     GameObject& endPoint = child(engine, "endPoint", upperBody, (bow.nock + Vec2{tuning.arrowReach, 0.0f}) * scale);
 
-    addZone(engine, archer, "Head", tuning.head, tuning.headLayer, scale);
-    addZone(engine, archer, "Body", tuning.body, tuning.bodyLayer, scale);
-    addZone(engine, archer, "Legs", tuning.legs, tuning.legsLayer, scale);
+    addZone(engine, archer, combat::hit_zones::Head, tuning.head, tuning.headLayer, scale);
+    addZone(engine, archer, combat::hit_zones::Body, tuning.body, tuning.bodyLayer, scale);
+    addZone(engine, archer, combat::hit_zones::Legs, tuning.legs, tuning.legsLayer, scale);
     GameObject& headParticle = child(engine, "headParticle", archer, Vec2{tuning.head.x, tuning.head.y} * scale);
     GameObject& bodyParticle = child(engine, "bodyParticle", archer, Vec2{tuning.body.x, tuning.body.y} * scale);
     GameObject& legsParticle = child(engine, "legsParticle", archer, Vec2{tuning.legs.x, tuning.legs.y} * scale);

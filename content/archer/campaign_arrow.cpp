@@ -1,10 +1,12 @@
 #include "content/archer/campaign_arrow.h"
 
 #include "combat/campaignplayer_arrow.h"
+#include "combat/scene_tags.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 
 namespace content {
 
@@ -30,7 +32,7 @@ Template trail(const char* name, const ArrowTrailTuning& tuning, Color from, Col
         settings.endColor = to.withAlpha(0.0f);
         settings.emitRadius = tuning.radius;
         auto& emitter = o.addComponent<ParticleEmitter>(settings);
-        emitter.setSortingLayerName("Player");
+        emitter.setSortingLayerName(sorting_layer_names::Player);
         emitter.setOrderInLayer(9);
     };
 }
@@ -42,7 +44,7 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
     return [tuning, layers, shape](GameObject& o) {
         Engine& engine = o.engine();
         o.setName("ArrowCampaign");
-        o.setTag("Arrow");
+        o.setTag(std::string(combat::scene_tags::Arrow));
         o.setLayer(layers.arrowLayer);
         auto& body = o.addComponent<Rigidbody2D>();
         body.setContinuous(true);
@@ -62,7 +64,7 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
         const Color feather = Color::hex(0xd23c32);
         look.addShape(VectorShape::polygon({{-0.25f, 0.0f}, {-0.4f, 0.07f}, {-0.44f, 0.07f}, {-0.36f, 0.0f}}, feather));
         look.addShape(VectorShape::polygon({{-0.25f, 0.0f}, {-0.4f, -0.07f}, {-0.44f, -0.07f}, {-0.36f, 0.0f}}, feather));
-        look.setSortingLayerName("Player");
+        look.setSortingLayerName(sorting_layer_names::Player);
         look.setOrderInLayer(10);
 
         GameObject& eye = engine.createObject("eye", &o.transform());

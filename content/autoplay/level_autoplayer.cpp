@@ -7,6 +7,7 @@
 #include "campaign/cplayer_stat.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_stat.h"
+#include "combat/hit_zones.h"
 #include "content/scenes/quit_request.h"
 #include "content/scenes/result_shown.h"
 #include "platform/ads/simulated_ad_overlay.h"
@@ -137,7 +138,8 @@ combat::EnemyController* LevelAutoplayer::nearestSoldier() const {
 // His head, or the middle of his body, where the figure shows them.
 Vec2 LevelAutoplayer::aimPointOf(const combat::EnemyController& soldier, bool head) const {
     const platform::Transform& own = soldier.transform();
-    if (const platform::Transform* part = own.find(head ? "Head" : "Body")) return part->position().xy();
+    if (const platform::Transform* part = own.find(head ? combat::hit_zones::Head : combat::hit_zones::Body))
+        return part->position().xy();
     return own.position().xy() + Vec2{0.0f, head ? 1.7f : 1.15f};
 }
 
@@ -155,7 +157,7 @@ void LevelAutoplayer::countHeadShots() {
             watched_.push_back({soldier, stat->health});
             continue;
         }
-        if (stat->health < it->health && soldier->attackPoint == "Head") ++result_.headshots;
+        if (stat->health < it->health && soldier->attackPoint == combat::hit_zones::Head) ++result_.headshots;
         it->health = stat->health;
     }
 }

@@ -9,6 +9,7 @@
 #include "combat/follow_camera.h"
 #include "combat/object_pooler.h"
 #include "combat/pool_tags.h"
+#include "combat/scene_tags.h"
 #include "content/app/app_managers.h"
 #include "content/archer/campaign_archer.h"
 #include "content/archer/campaign_arrow.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/widgets.h"
 #include "shell/audio_manager.h"
 #include "shell/level_loader.h"
+#include "shell/sound_names.h"
 #include "shell/stat.h"
 
 #include <algorithm>
@@ -162,7 +164,7 @@ campaign::ScriptedCampaignLevel& addEnemyLevel(GameObject& object, int number) {
 
 GameObject& addStopPoint(Engine& engine, const LevelLayout& layout) {
     GameObject& point = engine.createObject("StopPoint");
-    point.setTag("StopPoint");
+    point.setTag(std::string(combat::scene_tags::StopPoint));
     point.transform().setPosition({layout.stopPoint.x, layout.stopPoint.y, 0.0f});
     point.addComponent<BoxCollider2D>(layout.stopPointSize).setTrigger(true);
     return point;
@@ -170,7 +172,7 @@ GameObject& addStopPoint(Engine& engine, const LevelLayout& layout) {
 
 GameObject& addCamera(Engine& engine, const LevelLayout& layout, const LevelData& data) {
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({layout.archerX + layout.cameraAheadX, layout.cameraY, -10.0f});
     auto& camera = cameraObject.addComponent<Camera>();
     camera.setOrthographicSize(layout.cameraSize);
@@ -186,7 +188,7 @@ GameObject& addCamera(Engine& engine, const LevelLayout& layout, const LevelData
 void buildLevelErrorScene(Engine& engine, const std::string& reason) {
     Log::error("campaign level not started: " + reason);
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     cameraObject.addComponent<Camera>().setBackgroundColor(Color::hex(0x2A1E14));
     ui::Canvas& canvas = ui::createCanvas(engine, "ErrorUI");
@@ -207,7 +209,7 @@ void buildLevelErrorScene(Engine& engine, const std::string& reason) {
     style.face = Color::hex(0x5B6B7A);
     ui::Button& back = ui::createButton(root, "Back", ui::Place::centered({320.0f, 70.0f}, {0.0f, -170.0f}), "Back", style);
     back.onClick().add([&loader] {
-        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("BtnClick");
+        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::BtnClick);
         loader.LoadLevel(0);
     });
     back.setUsesClickHook(false);

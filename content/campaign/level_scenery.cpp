@@ -1,6 +1,7 @@
 #include "content/campaign/level_scenery.h"
 
 #include "combat/follow_camera.h"
+#include "combat/scene_tags.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/shape_renderer.h"
 
@@ -87,7 +88,7 @@ void addGround(Engine& engine, const LevelLayout& layout, Span span, int groundL
     const float width = span.right - span.left;
     const float depth = layout.cameraSize * 2.0f;
     GameObject& ground = engine.createObject("Ground");
-    ground.setTag("Ground");
+    ground.setTag(std::string(combat::scene_tags::Ground));
     ground.setLayer(groundLayer);
     ground.transform().setPosition({(span.left + span.right) * 0.5f, layout.groundTop - depth * 0.5f, 0.0f});
     ground.addComponent<BoxCollider2D>(Vec2{width, depth});

@@ -17,7 +17,7 @@ using namespace platform;
 
 void buildTitleScene(Engine& engine) {
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     auto& camera = cameraObject.addComponent<Camera>();
     camera.setBackgroundColor(Color::hex(0x4F8FD0));
 

@@ -173,7 +173,7 @@ void addLeaves(Engine& engine) {
 
 void buildDemoScene(Engine& engine) {
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     Camera& camera = cameraObject.addComponent<Camera>();
     camera.setOrthographicSize(5.0f);

@@ -2,7 +2,10 @@
 
 #include "combat/arrow_pooler.h"
 #include "combat/enemy_controller.h"
+#include "combat/hit_zones.h"
 #include "combat/object_pooler.h"
+#include "combat/pool_tags.h"
+#include "combat/scene_tags.h"
 #include "content/enemies/enemy_missiles.h"
 #include "content/enemies/soldier_templates.h"
 #include "enemies/foot/training_dummy.h"
@@ -12,6 +15,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/text_mesh.h"
 #include "platform/storage/asset_folder.h"
 
@@ -45,7 +49,7 @@ void addField(Engine& engine, const BattlefieldTuning& field) {
     shapes(engine, "Hills", {0, 0}, -80).addShape(VectorShape::polygon(hills, Color::hex(0x86ad7a)));
 
     GameObject& ground = engine.createObject("Ground");
-    ground.setTag("Ground");
+    ground.setTag(std::string(combat::scene_tags::Ground));
     ground.setLayer(field.ground);
     ground.transform().setPosition({0.0f, kGroundTop - 1.0f, 0.0f});
     ground.addComponent<BoxCollider2D>(Vec2{40.0f, 2.0f});
@@ -62,27 +66,27 @@ void addLabel(Engine& engine, Transform& over, const std::string& text, float he
     label.setFontSize(16.0f);
     label.setCharacterSize(0.018f);
     label.setColor(Color::hex(0x1f2328));
-    label.setSortingLayerName("Particle");
+    label.setSortingLayerName(sorting_layer_names::Particle);
 }
 
 // The straw target on the archer's layers, so blows and missiles find it as they find him.
 void addDummy(Engine& engine, const BattlefieldTuning& field, Vec2 feet) {
     GameObject& o = engine.createObject("TrainingDummy");
-    o.setTag("Player");
+    o.setTag(std::string(combat::scene_tags::Player));
     o.setLayer(field.archerMain);
     o.transform().setPosition({feet.x, feet.y, 0.0f});
     o.addComponent<Rigidbody2D>(BodyType::Kinematic);
     // Only the post is solid (missiles stick in it); the straw is the three zones.
     o.addComponent<BoxCollider2D>(Vec2{0.12f, 1.9f}, Vec2{0.0f, 0.95f});
-    auto zone = [&](const char* name, int layer, Vec2 centre, Vec2 size) {
-        GameObject& z = engine.createObject(name, &o.transform());
+    auto zone = [&](std::string_view name, int layer, Vec2 centre, Vec2 size) {
+        GameObject& z = engine.createObject(std::string(name), &o.transform());
         z.setLayer(layer);
         z.transform().setLocalPosition({centre.x, centre.y, 0.0f});
         z.addComponent<BoxCollider2D>(size).setTrigger(true);
     };
-    zone("Head", field.archerHead, {0.0f, 1.72f}, {0.42f, 0.42f});
-    zone("Body", field.archerBody, {0.0f, 1.16f}, {0.46f, 0.7f});
-    zone("Legs", field.archerLegs, {0.0f, 0.41f}, {0.44f, 0.82f});
+    zone(combat::hit_zones::Head, field.archerHead, {0.0f, 1.72f}, {0.42f, 0.42f});
+    zone(combat::hit_zones::Body, field.archerBody, {0.0f, 1.16f}, {0.46f, 0.7f});
+    zone(combat::hit_zones::Legs, field.archerLegs, {0.0f, 0.41f}, {0.44f, 0.82f});
 
     auto& look = o.addComponent<ShapeRenderer>();
     look.setOrderInLayer(8);
@@ -99,7 +103,7 @@ void addDummy(Engine& engine, const BattlefieldTuning& field, Vec2 feet) {
     sign.setFontSize(18.0f);
     sign.setCharacterSize(0.018f);
     sign.setColor(Color::hex(0x1f2328));
-    sign.setSortingLayerName("Particle");
+    sign.setSortingLayerName(sorting_layer_names::Particle);
     auto& dummy = o.addComponent<enemies::TrainingDummy>();
     dummy.sign = &sign;
 }
@@ -129,7 +133,7 @@ constexpr Drill kDrill[] = {
 
 void buildEnemiesScene(Engine& engine) {
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     auto& camera = cameraObject.addComponent<Camera>();
     camera.setOrthographicSize(kCameraSize);
@@ -156,8 +160,9 @@ void buildEnemiesScene(Engine& engine) {
 
     GameObject& arrowNode = engine.createObject("ArrowPooler");
     auto& arrows = arrowNode.addComponent<combat::ArrowPooler>();
-    for (const char* tag : {"EnemyArrowCampaign", "EnemyAxeCampaign", "JavelinCampaign"}) {
-        arrows.pools.push_back({tag, enemyMissileTemplate(tag, tuning.value->projectiles, field), 10});
+    for (std::string_view tag : {combat::arrow_tags::EnemyArrowCampaign, combat::arrow_tags::EnemyAxeCampaign,
+                                 combat::arrow_tags::JavelinCampaign}) {
+        arrows.pools.push_back({std::string(tag), enemyMissileTemplate(tag, tuning.value->projectiles, field), 10});
     }
     GameObject& enemyNode = engine.createObject("ObjectPooler");
     auto& enemies = enemyNode.addComponent<combat::ObjectPooler>();

@@ -6,10 +6,12 @@
 #include "combat/campaign_enemy_arrow.h"
 #include "combat/campaign_javelin.h"
 #include "combat/javelin.h"
+#include "combat/pool_tags.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 
 #include <string>
 
@@ -23,7 +25,7 @@ enum class Shape { Arrow, Axe, Javelin };
 
 ShapeRenderer& look(GameObject& o) {
     auto& shapes = o.addComponent<ShapeRenderer>();
-    shapes.setSortingLayerName("Player");
+    shapes.setSortingLayerName(sorting_layer_names::Player);
     shapes.setOrderInLayer(12);
     return shapes;
 }
@@ -68,13 +70,14 @@ Flight& arm(GameObject& o, const combat::ProbeTuning& probe, float timeDestroy, 
 
 Template enemyMissileTemplate(std::string_view tag, const combat::ProjectileTuning& projectiles, const BattlefieldTuning& field) {
     const std::string name(tag);
-    const bool campaign = tag == "EnemyArrowCampaign" || tag == "EnemyAxeCampaign" || tag == "JavelinCampaign";
+    const bool campaign = tag == combat::arrow_tags::EnemyArrowCampaign ||
+                          tag == combat::arrow_tags::EnemyAxeCampaign || tag == combat::arrow_tags::JavelinCampaign;
     Shape shape;
-    if (tag == "EnemyArrowCampaign" || tag == "EnemyArrow") {
+    if (tag == combat::arrow_tags::EnemyArrowCampaign || tag == combat::arrow_tags::EnemyArrow) {
         shape = Shape::Arrow;
-    } else if (tag == "EnemyAxeCampaign" || tag == "Axe") {
+    } else if (tag == combat::arrow_tags::EnemyAxeCampaign || tag == combat::arrow_tags::Axe) {
         shape = Shape::Axe;
-    } else if (tag == "JavelinCampaign" || tag == "Javelin") {
+    } else if (tag == combat::arrow_tags::JavelinCampaign || tag == combat::arrow_tags::Javelin) {
         shape = Shape::Javelin;
     } else {
         return {};

@@ -18,7 +18,7 @@ namespace {
 
 ParticleEmitter& addEmitter(GameObject& o, const ParticleSettings& settings) {
     auto& emitter = o.addComponent<ParticleEmitter>(settings);
-    emitter.setSortingLayerName("Particle");
+    emitter.setSortingLayerName(sorting_layer_names::Particle);
     return emitter;
 }
 
@@ -99,7 +99,7 @@ Template frostTemplate(const combat::EffectTuning& effects) {
     return [freeze](GameObject& o) {
         o.setName("Frost");
         auto& shapes = o.addComponent<ShapeRenderer>();
-        shapes.setSortingLayerName("Particle");
+        shapes.setSortingLayerName(sorting_layer_names::Particle);
         shapes.addShape(VectorShape::roundedRectangle({0.7f, 1.9f}, 0.2f, Color::hex(0x9FD8F5, 0.45f))
                             .withOutline(0.04f, Color::hex(0xE6F7FF, 0.8f)));
         removeAfter(o, freeze);
@@ -148,7 +148,7 @@ Template poisonCloudTemplate(const combat::EffectTuning& effects, int dropLayer)
             body.setMass(0.05f);
             drop.addComponent<CircleCollider2D>(0.08f);
             auto& shapes = drop.addComponent<ShapeRenderer>();
-            shapes.setSortingLayerName("Particle");
+            shapes.setSortingLayerName(sorting_layer_names::Particle);
             shapes.addShape(VectorShape::circle(0.09f, Color::hex(0x7CCB3A)).withOutline(0.02f, Color::hex(0x2F5E17)));
             auto& point = drop.addComponent<combat::PoisonPointController>();
             point.timeActivateCollider = e.dropTimeActivateCollider;
@@ -164,7 +164,7 @@ Template headShotCoinTemplate(const combat::FeedbackTuning& feedback) {
         auto& body = o.addComponent<Rigidbody2D>(BodyType::Kinematic);
         body.setGravityScale(0.0f);
         auto& shapes = o.addComponent<ShapeRenderer>();
-        shapes.setSortingLayerName("Particle");
+        shapes.setSortingLayerName(sorting_layer_names::Particle);
         shapes.addShape(VectorShape::circle(0.18f, Color::hex(0xF2C13D)).withOutline(0.035f, Color::hex(0x9A6B12)));
         shapes.addShape(VectorShape::rectangle({0.05f, 0.16f}, Color::hex(0xC8921E)));
         auto& coin = o.addComponent<combat::CoinController>();

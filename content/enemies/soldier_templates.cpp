@@ -5,7 +5,9 @@
 #include "combat/enemy_move.h"
 #include "combat/enemy_move_lr.h"
 #include "combat/enemy_move_tb.h"
+#include "combat/hit_zones.h"
 #include "combat/particles.h"
+#include "combat/scene_tags.h"
 #include "content/enemies/soldier_effects.h"
 #include "enemies/foot/axe_thrower.h"
 #include "enemies/foot/javelin_thrower.h"
@@ -20,6 +22,7 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/storage/asset_folder.h"
 
 #include <algorithm>
@@ -118,15 +121,15 @@ FigureLibrary& figures(Engine& engine) {
     return engine.addSystem<FigureLibrary>(assetPath("figures"));
 }
 
-GameObject& child(GameObject& parent, const char* name, Vec2 at) {
-    GameObject& o = parent.engine().createObject(name, &parent.transform());
+GameObject& child(GameObject& parent, std::string_view name, Vec2 at) {
+    GameObject& o = parent.engine().createObject(std::string(name), &parent.transform());
     o.transform().setLocalPosition({at.x, at.y, 0.0f});
     return o;
 }
 
 Vec2 vec(PointTuning p) { return {p.x, p.y}; }
 
-GameObject& zone(GameObject& enemy, const char* name, int layer, const ZoneTuning& z, float scale) {
+GameObject& zone(GameObject& enemy, std::string_view name, int layer, const ZoneTuning& z, float scale) {
     GameObject& o = child(enemy, name, vec(z.centre) * scale);
     o.setLayer(layer);
     o.addComponent<BoxCollider2D>(vec(z.size) * scale).setTrigger(true);
@@ -145,7 +148,7 @@ struct Body {
 Body buildBody(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k) {
     const BattlefieldTuning& f = t.field;
     const float s = k.scale;
-    o.setTag("Enemy");
+    o.setTag(std::string(combat::scene_tags::Enemy));
     o.setLayer(f.enemyMain);
     auto& body = o.addComponent<Rigidbody2D>(BodyType::Kinematic);
     body.setFixedRotation(true);
@@ -153,9 +156,9 @@ Body buildBody(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k
     o.addComponent<BoxCollider2D>(Vec2{0.44f * s, 1.8f * s}, Vec2{0.0f, 0.9f * s});
 
     Body parts;
-    parts.head = &zone(o, "Head", f.enemyHead, f.head, s);
-    parts.torso = &zone(o, "Body", f.enemyBody, f.body, s);
-    parts.legs = &zone(o, "Legs", f.enemyLegs, f.legs, s);
+    parts.head = &zone(o, combat::hit_zones::Head, f.enemyHead, f.head, s);
+    parts.torso = &zone(o, combat::hit_zones::Body, f.enemyBody, f.body, s);
+    parts.legs = &zone(o, combat::hit_zones::Legs, f.enemyLegs, f.legs, s);
 
     GameObject& figure = child(o, "Figure", {0.0f, 0.0f});
     // The figures are drawn facing right; a half turn about y makes them face the archer.
@@ -165,7 +168,7 @@ Body buildBody(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k
     if (auto data = figures(o.engine()).figure(k.figure)) {
         animation = &figure.addComponent<SkeletonAnimation>(data);
         auto& renderer = figure.addComponent<SkeletonRenderer>();
-        renderer.setSortingLayerName("Default");
+        renderer.setSortingLayerName(sorting_layer_names::Default);
         renderer.setOrderInLayer(10);
         auto& driver = figure.addComponent<combat::BodyPartEnemy>();
         driver.skeletonAnimation = animation;

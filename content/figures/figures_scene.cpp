@@ -6,6 +6,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/text_mesh.h"
 #include "platform/storage/asset_folder.h"
 
@@ -88,7 +89,7 @@ void placeExhibit(Engine& engine, const Exhibit& exhibit, Vec2 cellCentre, Vec2 
     object.transform().setLocalScale({scale, scale, 1.0f});
     auto& figure = object.addComponent<SkeletonAnimation>(exhibit.data);
     auto& renderer = object.addComponent<SkeletonRenderer>();
-    renderer.setSortingLayerName("Player");
+    renderer.setSortingLayerName(sorting_layer_names::Player);
 
     GameObject& labelObject = engine.createObject("Label");
     labelObject.transform().setPosition({cellCentre.x, floorY - 0.12f, 0.0f});
@@ -97,7 +98,7 @@ void placeExhibit(Engine& engine, const Exhibit& exhibit, Vec2 cellCentre, Vec2 
     label.setCharacterSize(std::min(0.013f, cell.x / 20.0f / 9.0f));
     label.setVerticalAlignment(TextVerticalAlign::Top);
     label.setColor(Color::hex(0x23262b));
-    label.setSortingLayerName("Particle");
+    label.setSortingLayerName(sorting_layer_names::Particle);
 
     object.addComponent<FigureCycler>(figure, label, exhibit.animations, exhibit.skins, kSecondsPerAnimation);
 }
@@ -130,7 +131,7 @@ void placeGrid(Engine& engine, const std::vector<Exhibit>& exhibits) {
     }
 
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     Camera& camera = cameraObject.addComponent<Camera>();
     const Vec2 screen = engine.screenSize();

@@ -3,6 +3,7 @@
 #include "platform/core/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/shape_renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/text_mesh.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/page_snap.h"
@@ -335,7 +336,7 @@ void buildMenusAndPanels(GameObject& column, const GalleryLayout& layout) {
 
 void buildWorldStrip(Engine& engine, const GalleryLayout& layout) {
     GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     Camera& camera = cameraObject.addComponent<Camera>();
     camera.setOrthographicSize(5.0f);
@@ -360,7 +361,7 @@ void buildWorldStrip(Engine& engine, const GalleryLayout& layout) {
     text.setFontSize(12.0f);  // 0.3 world units at the default character size
     text.setColor(Color::hex(0xFFD166));
     text.setOutline(0.03f, Color::hex(0x3A1E05));
-    text.setSortingLayerName("Particle");
+    text.setSortingLayerName(sorting_layer_names::Particle);
     text.setAlignment(TextAlign::Left);
 }
 

@@ -1,5 +1,6 @@
 #include "enemies/foot/attack_cycles.h"
 
+#include "combat/animation_states.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_move.h"
 #include "combat/enemy_stat.h"
@@ -21,7 +22,7 @@ void startIfDue(EnemyController& c) {
 }
 
 void rememberLateState(EnemyController& c) {
-    if (c.currentState != "Attack") c.lateAnimation = c.currentState;
+    if (c.currentState != combat::enemy_states::Attack) c.lateAnimation = c.currentState;
 }
 
 void turnFirstPart(EnemyController& c, float degrees) {
@@ -44,10 +45,10 @@ void runMeleeCycle(EnemyController& c, combat::EnemyMove* walker) {
     if (!c.IsAttacking) return;
     rememberLateState(c);
     c.timeWaitAttack -= c.engine().time().deltaTime;
-    if (!c.IsEnemyDead) c.currentState = "Attack";
+    if (!c.IsEnemyDead) c.currentState = combat::enemy_states::Attack;
     c.Attack();
     if (c.timeWaitAttack < 0.0f) {
-        c.currentState = walkerInRange(c) ? "Idle" : c.lateAnimation;
+        c.currentState = walkerInRange(c) ? combat::enemy_states::Idle : c.lateAnimation;
         c.IsAttacking = false;
         c.IsDealDamage = false;
         c.timeWaitAttack = c.timeWaitAttackSet;
@@ -61,7 +62,7 @@ void runThrowCycle(EnemyController& c) {
     const float step = c.engine().time().deltaTime;
     c.timeWaitInstantiateArrow -= step;
     c.timeWaitAttack -= step;
-    if (!c.IsEnemyDead) c.currentState = "Attack";
+    if (!c.IsEnemyDead) c.currentState = combat::enemy_states::Attack;
     if (c.timeWaitInstantiateArrow < 0.0f && !c.IsDealDamage) {
         c.Attack();
         c.IsDealDamage = true;
@@ -97,7 +98,7 @@ void runTiltedThrowCycle(EnemyController& c) {
     rememberLateState(c);
     c.timeWaitInstantiateArrow -= step;
     c.timeWaitAttack -= step;
-    if (!c.IsEnemyDead) c.currentState = "Attack";
+    if (!c.IsEnemyDead) c.currentState = combat::enemy_states::Attack;
     if (c.timeWaitInstantiateArrow < 0.0f && !c.IsDealDamage) {
         c.Attack();
         c.IsDealDamage = true;
@@ -116,7 +117,7 @@ void runTiltedThrowCycle(EnemyController& c) {
     }
 
     if (c.timeWaitAttack < 0.0f) {
-        c.currentState = walkerInRange(c) ? "Idle" : c.lateAnimation;
+        c.currentState = walkerInRange(c) ? combat::enemy_states::Idle : c.lateAnimation;
         c.IsDealDamage = false;
         c.IsAttacking = false;
         c.timeWaitAttack = c.timeWaitAttackSet;

@@ -1,6 +1,8 @@
 #include "enemies/foot/javelin_thrower.h"
 
+#include "combat/animation_states.h"
 #include "combat/archer.h"
+#include "combat/pool_tags.h"
 #include "enemies/foot/attack_cycles.h"
 #include "enemies/foot/missile_launch.h"
 
@@ -8,7 +10,7 @@ namespace enemies {
 
 void JavelinEnemyController::start() {
     EnemyController::start();
-    currentState = "Idle";
+    currentState = combat::enemy_states::Idle;
 }
 
 void JavelinEnemyController::CheckAttack() { runTiltedThrowCycle(*this); }
@@ -21,7 +23,8 @@ void JavelinEnemyCombat::throwAt(bool campaign) {
     const platform::Vec3 d = end - hand;
     const float r = reachTo(end, transform().position(), archer->archerPosition());
     const float s = throwSpeedFactor(*this, r, javelinJitter(enemyStat->level), 20.0f);
-    launchMissile(*this, campaign ? "JavelinCampaign" : "Javelin", hand, {d.x, d.y, d.z + 180.0f}, d, s);
+    launchMissile(*this, campaign ? combat::arrow_tags::JavelinCampaign : combat::arrow_tags::Javelin, hand,
+                  {d.x, d.y, d.z + 180.0f}, d, s);
 }
 
 void JavelinEnemyCombat::Attack() { throwAt(false); }

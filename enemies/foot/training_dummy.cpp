@@ -1,5 +1,6 @@
 #include "enemies/foot/training_dummy.h"
 
+#include "combat/hit_zones.h"
 #include "combat/scene_instance.h"
 #include "platform/core/game_object.h"
 
@@ -17,7 +18,7 @@ void TrainingDummy::onDestroy() { combat::releaseSceneInstance<combat::CampaignA
 void TrainingDummy::TakeDamage(int damage, bool IsHeadShot, bool /*IsCriticalHit*/) {
     ++hits;
     damageTaken += damage;
-    if (IsHeadShot) lastZone = "Head";
+    if (IsHeadShot) lastZone = combat::hit_zones::Head;
     showCount();
 }
 

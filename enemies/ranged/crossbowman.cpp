@@ -1,11 +1,14 @@
 #include "enemies/ranged/crossbowman.h"
 
+#include "combat/animation_states.h"
 #include "combat/archer.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_stat.h"
+#include "combat/pool_tags.h"
 #include "enemies/foot/missile_launch.h"
 #include "platform/core/engine.h"
 #include "shell/audio_manager.h"
+#include "shell/sound_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +47,7 @@ float angleToward(const combat::EnemyController& enemy, bool infinity) {
 
 void ScrossBowController::start() {
     EnemyController::start();
-    currentState = "Idle";
+    currentState = combat::enemy_states::Idle;
 }
 
 float ScrossBowController::GetPositionPlayer() { return angleToward(*this, true); }
@@ -62,7 +65,7 @@ void ScrossBowController::CheckAttack() {
     const float step = time.deltaTime;
     timeWaitAttack -= step;
     timeWaitInstantiateArrow -= step;
-    if (!IsEnemyDead) currentState = "Attack";
+    if (!IsEnemyDead) currentState = combat::enemy_states::Attack;
     if (timeWaitInstantiateArrow < 0.0f && !IsDealDamage) {
         const float a = GetPositionPlayer();
         if (upperBody) upperBody->transform().setEulerAngles({0.0f, 0.0f, 90.0f - a});
@@ -74,7 +77,7 @@ void ScrossBowController::CheckAttack() {
         IsDealDamage = false;
         IsAttacking = false;
         timeWaitAttack = timeWaitAttackSet;
-        currentState = "Idle";
+        currentState = combat::enemy_states::Idle;
         timeWaitInstantiateArrow = timeWaitInstantiateArrowSet;
         if (upperBody) upperBody->transform().setEulerAngles({0.0f, 0.0f, 0.0f});
         IsNewAttacking = true;
@@ -92,10 +95,11 @@ void ScrossBowCombat::shootAt(bool campaign) {
     const platform::Vec3 root = enemyController ? rootOf(*enemyController) : transform().position();
     const float a = aimAngle(root, target);
     if (!campaign) {
-        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("Attack");
+        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Attack);
     }
     const float s = std::max(10.0f, 4.0f * (x0 - target.x));
-    launchMissile(*this, campaign ? "EnemyArrowCampaign" : "EnemyArrow", from, {d.x, d.y, 270.0f - a}, d, s);
+    launchMissile(*this, campaign ? combat::arrow_tags::EnemyArrowCampaign : combat::arrow_tags::EnemyArrow, from,
+                  {d.x, d.y, 270.0f - a}, d, s);
 }
 
 void ScrossBowCombat::Attack() { shootAt(false); }

@@ -1,8 +1,11 @@
 #include "enemies/ranged/enemy_archer.h"
 
+#include "combat/animation_states.h"
 #include "combat/archer.h"
+#include "combat/pool_tags.h"
 #include "enemies/foot/attack_cycles.h"
 #include "shell/audio_manager.h"
+#include "shell/sound_names.h"
 
 namespace enemies {
 
@@ -13,7 +16,7 @@ JitterRange archerJitter(int level) {
     return {-2, 5};
 }
 
-void ArcherController::start() { currentState = lateAnimation = "Idle"; }
+void ArcherController::start() { currentState = lateAnimation = combat::enemy_states::Idle; }
 
 void ArcherController::CheckAttack() { runTiltedThrowCycle(*this); }
 
@@ -26,9 +29,10 @@ void ArcherCombat::shootAt(bool campaign) {
     const float r = reachTo(end, transform().position(), archer->archerPosition());
     const float s = throwSpeedFactor(*this, r, archerJitter(enemyStat->level), 10.0f);
     if (!campaign) {
-        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("Attack");
+        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Attack);
     }
-    launchMissile(*this, campaign ? "EnemyArrowCampaign" : "EnemyArrow", from, {d.x, d.y, d.z + 180.0f}, d, s);
+    launchMissile(*this, campaign ? combat::arrow_tags::EnemyArrowCampaign : combat::arrow_tags::EnemyArrow, from,
+                  {d.x, d.y, d.z + 180.0f}, d, s);
 }
 
 void ArcherCombat::Attack() { shootAt(false); }

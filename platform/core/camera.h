@@ -6,7 +6,12 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
+#include <string_view>
+
 namespace platform {
+
+// The tag that marks the main camera among the scene's cameras.
+inline constexpr std::string_view kMainCameraTag = "MainCamera";
 
 class Camera : public Component {
 public:

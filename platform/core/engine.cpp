@@ -36,7 +36,7 @@ Engine* Engine::current() { return AppRegistry::get().service<Engine>(); }
 
 Camera* Engine::mainCamera() const {
     for (Camera* camera : cameras_) {
-        if (camera->gameObject().compareTag("MainCamera")) return camera;
+        if (camera->gameObject().compareTag(kMainCameraTag)) return camera;
     }
     return cameras_.empty() ? nullptr : cameras_.front();
 }

@@ -8,7 +8,8 @@
 namespace platform {
 
 namespace {
-constexpr std::array<std::string_view, sorting_layer::kCount> kNames{"Default", "Player", "Particle"};
+constexpr std::array<std::string_view, sorting_layer::kCount> kNames{
+    sorting_layer_names::Default, sorting_layer_names::Player, sorting_layer_names::Particle};
 }
 
 int sortingLayerFromName(std::string_view name) {

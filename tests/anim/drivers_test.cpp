@@ -1,5 +1,7 @@
+#include "combat/animation_states.h"
 #include "combat/body_part.h"
 #include "combat/body_part_enemy.h"
+#include "combat/enemy_controller.h"
 #include "platform/anim/skeleton_json_reader.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 using namespace platform;
@@ -84,6 +87,18 @@ TEST(AnimationDrivers, EnemyStatesPlayTheirAnimationLoopAndSpeed) {
 
 TEST(AnimationDrivers, ArcherStatesPlayTheirAnimationLoopAndSpeed) {
     expectTable<combat::BodyPart>(kArcherRows, {"Idle", "Run", "ShootIdle", "ShootShoot", "Die", "Win", "Reborn"});
+}
+
+// A state named in a family's vocabulary but unknown to its driver would idle without a word;
+// the enemy controller would not even pass it on.
+TEST(AnimationDrivers, EveryStateOfAFamilyIsPlayedUnderItsOwnName) {
+    const combat::BodyPartEnemy enemy;
+    for (std::string_view state : combat::kEnemyStates) {
+        EXPECT_EQ(enemy.choose(state).animation, state);
+        EXPECT_TRUE(combat::EnemyController::isAnimatedState(state)) << state;
+    }
+    const combat::BodyPart archer;
+    for (std::string_view state : combat::kArcherStates) EXPECT_EQ(archer.choose(state).animation, state);
 }
 
 template <class Driver>

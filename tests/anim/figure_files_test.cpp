@@ -1,6 +1,7 @@
 // Every shipped figure loads cleanly and has an animation for every state of
 // the driver that plays it; the archer has every skin the equipment can ask for.
 
+#include "combat/animation_states.h"
 #include "combat/body_part.h"
 #include "combat/body_part_enemy.h"
 #include "platform/anim/figure_library.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <string_view>
 
 using namespace platform;
 
@@ -17,13 +20,11 @@ namespace {
 
 const std::filesystem::path kFolder = std::filesystem::path(BOWFALL_SOURCE_DIR) / "assets/figures";
 
-const char* const kArcherStates[] = {"Idle", "Run", "ShootIdle", "ShootShoot", "Die", "Win", "Reborn"};
-const char* const kEnemyStates[] = {"Idle", "Run", "Attack", "KnockBack", "DieBody", "DieHead", "DieLower"};
-
 template <class Driver, std::size_t N>
-void expectStatesResolve(const SkeletonData& data, const char* const (&states)[N], const std::string& file) {
+void expectStatesResolve(const SkeletonData& data, const std::array<std::string_view, N>& states,
+                         const std::string& file) {
     const Driver driver;
-    for (const char* state : states) {
+    for (std::string_view state : states) {
         const std::string& animation = driver.choose(state).animation;
         EXPECT_NE(data.findAnimation(animation), nullptr)
             << file << ": state \"" << state << "\" needs an animation \"" << animation << "\"";
@@ -38,8 +39,9 @@ TEST(FigureFiles, EveryFigureLoadsAndItsDriverStatesResolve) {
         const auto result = loadSkeletonFile((kFolder / (name + ".json")).string());
         ASSERT_TRUE(result.ok()) << result.error;
         const SkeletonData& data = *result.data;
-        if (data.driver == "BodyPart") expectStatesResolve<combat::BodyPart>(data, kArcherStates, name);
-        if (data.driver == "BodyPartEnemy") expectStatesResolve<combat::BodyPartEnemy>(data, kEnemyStates, name);
+        if (data.driver == "BodyPart") expectStatesResolve<combat::BodyPart>(data, combat::kArcherStates, name);
+        if (data.driver == "BodyPartEnemy")
+            expectStatesResolve<combat::BodyPartEnemy>(data, combat::kEnemyStates, name);
     }
 }
 

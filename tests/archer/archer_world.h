@@ -73,7 +73,7 @@ protected:
         currency_ = &currency();
 
         GameObject& cameraObject = engine().createObject("Main Camera");
-        cameraObject.setTag("MainCamera");
+        cameraObject.setTag(std::string(platform::kMainCameraTag));
         cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
         camera_ = &cameraObject.addComponent<Camera>();
         camera_->setOrthographicSize(kCameraSize);

@@ -12,6 +12,7 @@
 #include "campaign/use_skill_controller.h"
 #include "combat/combat_world.h"
 #include "combat/object_pooler.h"
+#include "combat/scene_tags.h"
 #include "economy/items_manager.h"
 #include "economy/managers_world.h"
 #include "platform/ads/ad_service_system.h"
@@ -59,7 +60,7 @@ public:
 
     void fixedUpdate() override { body()->setVelocity({moving ? float(kWalkSpeed) : 0.0f, 0.0f}); }
     void onTriggerEnter(Collider2D& other) override {
-        if (!other.gameObject().compareTag("StopPoint")) return;
+        if (!other.gameObject().compareTag(combat::scene_tags::StopPoint)) return;
         ++stopsEntered;
         moving = false;
         body()->setVelocity({0, 0});
@@ -143,7 +144,7 @@ protected:
     static Template bowmanTemplate() {
         return [](GameObject& o) {
             o.setName("bowman");
-            o.setTag("Enemy");
+            o.setTag(std::string(combat::scene_tags::Enemy));
             o.addComponent<Rigidbody2D>(BodyType::Kinematic);
             auto& controller = o.addComponent<combattest::TestEnemyController>();
             controller.timeKnockBackSet = 0.3f;
@@ -168,13 +169,13 @@ protected:
     template <class Script = campaign::EnemyLevel_1>
     Script& level(float stopX = -2.0f, float distance = 6.0f, int maxWave = 2) {
         auto& point = engine().createObject("StopPoint");
-        point.setTag("StopPoint");
+        point.setTag(std::string(combat::scene_tags::StopPoint));
         point.transform().setPosition({stopX, 0, 0});
         point.addComponent<BoxCollider2D>(Vec2{0.5f, 4.0f}).setTrigger(true);
         stopPoint_ = &point;
 
         auto& hero = engine().createObject("Archer");
-        hero.setTag("Player");
+        hero.setTag(std::string(combat::scene_tags::Player));
         hero.transform().setPosition({-6, 0, 0});
         hero.addComponent<Rigidbody2D>(BodyType::Dynamic).setGravityScale(0.0f);
         hero.addComponent<BoxCollider2D>(Vec2{0.6f, 1.6f});

@@ -13,6 +13,7 @@
 #include "combat/particles.h"
 #include "combat/pop_up_damage.h"
 #include "combat/scene_instance.h"
+#include "combat/scene_tags.h"
 #include "economy/currency.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
@@ -208,13 +209,13 @@ protected:
 
     TestCampaignArcher& campaignArcher(Vec2 at = {-6, 0}) {
         auto& o = engine().createObject("CampaignArcher");
-        o.setTag("Player");
+        o.setTag(std::string(combat::scene_tags::Player));
         o.transform().setPosition({at.x, at.y, 0});
         return o.addComponent<TestCampaignArcher>();
     }
     TestInfinityArcher& infinityArcher(Vec2 at = {-6, 0}) {
         auto& o = engine().createObject("InfinityArcher");
-        o.setTag("Player");
+        o.setTag(std::string(combat::scene_tags::Player));
         o.transform().setPosition({at.x, at.y, 0});
         return o.addComponent<TestInfinityArcher>();
     }
@@ -234,7 +235,7 @@ protected:
     Enemy enemy(Vec2 at = {0, 0}, bool infinity = false, int level = 1, float health0 = 100.0f) {
         Enemy e;
         GameObject& o = engine().createObject("enemy");
-        o.setTag("Enemy");
+        o.setTag(std::string(combat::scene_tags::Enemy));
         o.transform().setPosition({at.x, at.y, 0});
         o.addComponent<Rigidbody2D>(BodyType::Kinematic);
         auto zone = [&](const char* name, int l, Vec2 offset, Vec2 size) {
