@@ -6,12 +6,10 @@
 #include "campaign/cplayer_move.h"
 #include "campaign/cplayer_stat.h"
 #include "combat/body_part.h"
-#include "combat/scene_instance.h"
 #include "economy/items_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
-#include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "shell/audio_manager.h"
@@ -24,17 +22,7 @@ namespace campaign {
 using platform::Vec2;
 using platform::Vec3;
 
-CPlayerController* CPlayerController::Instance() { return platform::AppRegistry::get().instance<CPlayerController>(); }
-
-void CPlayerController::awake() {
-    platform::AppRegistry::get().claim(*this, platform::InstanceScope::Scene);
-    combat::claimSceneInstance<LevelArcher>(levelView_);
-}
-
-void CPlayerController::onDestroy() {
-    combat::releaseSceneInstance<LevelArcher>(levelView_);
-    if (Instance() == this) platform::AppRegistry::get().release(this);
-}
+void CPlayerController::awake() { publishAs<LevelArcher>(levelView_); }
 
 void CPlayerController::start() {
     timeUserMultiArrow = timeUserMultiArrowSet;

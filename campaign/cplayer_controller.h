@@ -7,10 +7,11 @@
 
 #include "campaign/level_archer.h"
 #include "combat/archer.h"
-#include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 #include "platform/core/math.h"
+#include "platform/core/single_instance.h"
 
 #include <string>
 #include <string_view>
@@ -41,11 +42,9 @@ struct DragRules {
     float minAimX = 0.3f;         // floor of the aim's level part, so the bow stays within about 73 degrees
 };
 
-class CPlayerController : public platform::Component {
+class CPlayerController : public platform::SingleInstance<CPlayerController, platform::InstanceScope::Scene> {
 public:
-    CPlayerController() : platform::Component(platform::Tick::Update) {}
-
-    static CPlayerController* Instance();
+    CPlayerController() : SingleInstance(platform::Tick::Update) {}
 
     std::vector<platform::Ref<platform::GameObject>> arrBodyPart;
     platform::Ref<platform::GameObject> upperBody;
@@ -69,8 +68,8 @@ public:
     bool WinGame = false;
     platform::Ref<platform::Rigidbody2D> rb;
     platform::Ref<CPlayerCombat> playerCombat;
-    economy::ItemsManager* itemsManager = nullptr;
-    CampaignManager* campaignManager = nullptr;
+    platform::Link<economy::ItemsManager> itemsManager;
+    platform::Link<CampaignManager> campaignManager;
     platform::Ref<CPlayerStat> cPlayerStat;
     std::string currentState = "Idle";
     int IdHeadSkin = 0;
@@ -93,7 +92,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
     void onTriggerEnter(platform::Collider2D& other) override;
 
 private:
