@@ -144,7 +144,7 @@ void CPlayerCombat::DeletePoints() {
 
 void CPlayerCombat::CheckArrowUse() {
     CPlayerController* player = controller();
-    economy::Currency* purse = currency ? currency.get() : economy::Currency::Instance();
+    economy::Currency* purse = currency.get();
     if (!player || !purse) return;
     struct Kind {
         bool& flag;
@@ -163,7 +163,7 @@ void CPlayerCombat::CheckArrowUse() {
 }
 
 void CPlayerCombat::launchArrow(Vec3 direction, float force, const combat::ArrowSkills& kind) {
-    combat::ArrowPooler* pool = arrowPooler ? arrowPooler.get() : combat::ArrowPooler::Instance();
+    combat::ArrowPooler* pool = arrowPooler.get();
     if (!pool || !startPoint) return;
     // The rotation is only a start: the arrow turns its nose along its velocity in flight.
     platform::GameObject* arrow = pool->SpawnFromPool(combat::arrow_tags::ArrowCampaign, startPoint->transform().position(),
@@ -193,8 +193,7 @@ void CPlayerCombat::applyDamage(int damage) {
     if (auto* audio = shell::AudioManager::Instance()) audio->Play("Hurt");
     if (CPlayerStat* s = stat()) s->health -= static_cast<float>(damage);
     CreateParticleHealth();
-    combat::CameraDrop* shake = cameraDrop ? cameraDrop.get() : combat::CameraDrop::Instance();
-    if (shake) shake->IsTimeDrop = true;
+    if (combat::CameraDrop* shake = cameraDrop.get()) shake->IsTimeDrop = true;
     flashHurt();
 }
 
@@ -204,7 +203,7 @@ void CPlayerCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) 
         applyDamage(damage);
         combat::showDamagePopup(gameObject(), damage, IsCriticalHit, false);
     } else if (s && s->hitBlock > 0) {
-        const shell::GameManager* manager = gameManager ? gameManager.get() : shell::GameManager::Instance();
+        const shell::GameManager* manager = gameManager.get();
         if (manager && manager->popupBlockhit)
             engine().instantiate(manager->popupBlockhit, transform().position(), {}, &transform());
         s->hitBlock -= 1;

@@ -12,6 +12,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 #include "platform/core/math.h"
 
 #include <string_view>
@@ -53,10 +54,10 @@ public:
     float offsetY = 0.0f;
     platform::Ref<CPlayerController> playerController;
     platform::Ref<CPlayerStat> playerStat;
-    platform::Ref<economy::Currency> currency;
-    platform::Ref<combat::ArrowPooler> arrowPooler;
-    platform::Ref<shell::GameManager> gameManager;
-    platform::Ref<combat::CameraDrop> cameraDrop;
+    platform::Link<economy::Currency> currency;
+    platform::Link<combat::ArrowPooler> arrowPooler;
+    platform::Link<shell::GameManager> gameManager;
+    platform::Link<combat::CameraDrop> cameraDrop;
 
     // How the dots look: a straight row along the aim unless switched to bend with the
     // arrow's fall; they shrink and fade along the row (shares of the first dot's size and
