@@ -105,9 +105,9 @@ void CPlayerController::CheckAnimation() {
                 WasCreatePoint = true;
             }
             const float d = Vec2::distance(pointer.xy(), mousePosDown.xy());
-            if (d > dragRules.minDotsDrag) combatPart->SetPositionPoint(d / dragRules.dotsDragScale);
+            if (d > dragRules.minDotsDrag) combatPart->SetPositionPoint(d / dragRules.dotsDragScale, shotForce(d));
         }
-        if (combatPart) combatPart->Rotate(mousePosDown);
+        if (combatPart && upperBody) combatPart->Rotate(upperBody->transform(), mousePosDown, pointer, dragRules.minAimX);
         aimByHand_ = true;
         return;
     }
@@ -141,10 +141,12 @@ void CPlayerController::CheckShoot() {
     if (!IsMouseLeave) return;
     const Vec3 pointer = pointerWorld();
     if (pointer.x > mousePosDown.x) {
-        const float d = std::min(Vec2::distance(pointer.xy(), mousePosDown.xy()), dragRules.maxShotDrag);
-        if (d > dragRules.minShotDrag) {
+        const float drag = Vec2::distance(pointer.xy(), mousePosDown.xy());
+        if (std::min(drag, dragRules.maxShotDrag) > dragRules.minShotDrag) {
             if (auto* audio = shell::AudioManager::Instance()) audio->Play("Attack");
-            if (CPlayerCombat* combatPart = playerCombat.get()) combatPart->Attack(d * attackPower, IsGotMultiArrow);
+            if (CPlayerCombat* combatPart = playerCombat.get()) {
+                setArrowKind(combatPart->Attack(shotForce(drag), IsGotMultiArrow, arrowKind()));
+            }
             if (auto* controls = CampaignUIController::Instance()) controls->UpdateArrow();
         }
     }
@@ -187,12 +189,20 @@ void CPlayerController::onTriggerEnter(platform::Collider2D& other) {
     }
 }
 
-void CPlayerController::LevelView::setArrowSkills(const combat::ArrowSkills& skills) {
-    owner_.IsGotFireSkill = skills.IsGotFireSkill;
-    owner_.IsGotPoisonSkill = skills.IsGotPoisonSkill;
-    owner_.IsGotIceSkill = skills.IsGotIceSkill;
-    owner_.IsGotPiercingArrow = skills.IsGotPiercingArrow;
+float CPlayerController::shotForce(float drag) const { return std::min(drag, dragRules.maxShotDrag) * attackPower; }
+
+combat::ArrowSkills CPlayerController::arrowKind() const {
+    return {IsGotFireSkill, IsGotPoisonSkill, IsGotIceSkill, IsGotPiercingArrow};
 }
+
+void CPlayerController::setArrowKind(const combat::ArrowSkills& kind) {
+    IsGotFireSkill = kind.IsGotFireSkill;
+    IsGotPoisonSkill = kind.IsGotPoisonSkill;
+    IsGotIceSkill = kind.IsGotIceSkill;
+    IsGotPiercingArrow = kind.IsGotPiercingArrow;
+}
+
+void CPlayerController::LevelView::setArrowSkills(const combat::ArrowSkills& skills) { owner_.setArrowKind(skills); }
 
 void CPlayerController::LevelView::setIsGotMultiArrow(bool on) {
     // Every booster buys its full time, also one used while the last one still runs: the

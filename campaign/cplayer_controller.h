@@ -88,6 +88,8 @@ public:
     platform::Vec3 pointerWorld() const;
     // The aiming bone's angle from the archer's own forward axis, as the upper body holds it.
     float aimAngle() const;
+    // The special-arrow kind in force, as the four flags hold it.
+    combat::ArrowSkills arrowKind() const;
 
     void awake() override;
     void start() override;
@@ -119,6 +121,9 @@ private:
     void LevelUpperBody();
     void followUpperBodyWithBone();
     void rememberPointer();
+    // The speed a shot of this drag leaves at: attackPower per unit, up to the longest drag.
+    float shotForce(float drag) const;
+    void setArrowKind(const combat::ArrowSkills& kind);
 
     LevelView levelView_{*this};
     platform::Vec2 lastPointerScreen_;
