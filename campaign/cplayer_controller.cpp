@@ -107,7 +107,8 @@ void CPlayerController::CheckAnimation() {
             const float d = Vec2::distance(pointer.xy(), mousePosDown.xy());
             if (d > dragRules.minDotsDrag) combatPart->SetPositionPoint(d / dragRules.dotsDragScale, shotForce(d));
         }
-        if (combatPart && upperBody) combatPart->Rotate(upperBody->transform(), mousePosDown, pointer, dragRules.minAimX);
+        if (combatPart && upperBody)
+            combatPart->Rotate(upperBody->transform(), mousePosDown, pointer, dragRules.minAimX);
         aimByHand_ = true;
         return;
     }

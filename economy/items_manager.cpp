@@ -11,7 +11,8 @@ namespace economy {
 
 using platform::Log;
 
-ItemsManager::ItemsManager(Catalogue catalogue) : SingleInstance(platform::Tick::None), Catalogue(std::move(catalogue)) {}
+ItemsManager::ItemsManager(Catalogue catalogue)
+    : SingleInstance(platform::Tick::None), Catalogue(std::move(catalogue)) {}
 
 void ItemsManager::awake() {
     mergeSaved();

@@ -18,7 +18,8 @@
 
 namespace content {
 
-AppDesignerData::AppDesignerData(economy::Purse purse) : SingleInstance(platform::Tick::None), purse_(std::move(purse)) {}
+AppDesignerData::AppDesignerData(economy::Purse purse)
+    : SingleInstance(platform::Tick::None), purse_(std::move(purse)) {}
 
 namespace {
 

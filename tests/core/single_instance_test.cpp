@@ -1,7 +1,7 @@
+#include "platform/core/single_instance.h"
 #include "platform/core/engine.h"
 #include "platform/core/link.h"
 #include "platform/core/log.h"
-#include "platform/core/single_instance.h"
 
 #include <gtest/gtest.h>
 
@@ -313,7 +313,8 @@ TEST(TypeNames, ReadFromBothCompilersSignatures) {
         {"typeName", "fallback"},
         {"typeName [T = ]", "fallback"},
     };
-    for (const Case& c : cases) EXPECT_EQ(detail::typeNameFromSignature(c.signature, "fallback"), c.name) << c.signature;
+    for (const Case& c : cases)
+        EXPECT_EQ(detail::typeNameFromSignature(c.signature, "fallback"), c.name) << c.signature;
     EXPECT_EQ(detail::typeName<singletest::Tally>(), "singletest::Tally");
 }
 
