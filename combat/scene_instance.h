@@ -17,7 +17,7 @@ T* sceneInstance() {
 
 template <class T, class Holder>
 bool claimSceneInstance(Holder& candidate) {
-    return platform::publishView<T>(candidate, platform::InstanceScope::Scene, platform::detail::typeName<Holder>());
+    return platform::publishView<T>(candidate, platform::InstanceScope::Scene);
 }
 
 template <class T>

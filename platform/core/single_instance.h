@@ -47,15 +47,21 @@ void logViewTaken(std::string_view view, std::string_view holder, InstanceScope 
 // An app-wide instance on a root object survives scene loads.
 void keepAppInstance(Component& instance);
 
+template <class I>
+bool publish(I& view, InstanceScope scope, std::string_view holder) {
+    if (AppRegistry::get().claim<I>(view, scope)) return true;
+    logViewTaken(typeName<I>(), holder, scope);
+    return false;
+}
+
 }  // namespace detail
 
-// Publishes `view` as the scene's (or the app's) one I; false, and a log line, when another one
-// stands there already (the first stays). Whoever publishes withdraws it when it goes.
-template <class I>
-bool publishView(I& view, InstanceScope scope, std::string_view holder = detail::typeName<I>()) {
-    if (AppRegistry::get().claim<I>(view, scope)) return true;
-    detail::logViewTaken(detail::typeName<I>(), holder, scope);
-    return false;
+// Publishes `view` (a component, or a part of one, that serves I) as the scene's or the app's
+// one I; false, and a log line naming both, when another one stands there already (the first
+// stays). Whoever publishes withdraws it when it goes.
+template <class I, class Holder>
+bool publishView(Holder& view, InstanceScope scope) {
+    return detail::publish<I>(view, scope, detail::typeName<Holder>());
 }
 
 // Withdraws `view` if it is the one published as I.
@@ -88,7 +94,7 @@ protected:
     // instance goes. Call it when the instance wakes.
     template <class I>
     bool publishAs(I& view) {
-        if (!publishView<I>(view, Scope, detail::typeName<T>())) return false;
+        if (!detail::publish<I>(view, Scope, detail::typeName<T>())) return false;
         published_.push_back(static_cast<const void*>(&view));
         return true;
     }

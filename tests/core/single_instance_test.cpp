@@ -277,6 +277,13 @@ TEST_F(SingleInstanceTest, AViewIsPublishedWithItsInstanceAndTheFirstStays) {
     EXPECT_TRUE(log.contains("singletest::Counter:"));
     EXPECT_TRUE(log.contains("singletest::Tally does not stand for it"));
 
+    LooseCounter& late = engine.createObject("late").addComponent<LooseCounter>();
+    EXPECT_TRUE(log.contains("singletest::LooseCounter does not stand for it"));
+    EXPECT_EQ(publishedView<Counter>(), static_cast<Counter*>(early.getComponent<LooseCounter>()));
+    engine.destroy(late);
+    engine.runFrame(0.02);
+    EXPECT_NE(publishedView<Counter>(), nullptr) << "the later one going leaves the first published";
+
     engine.destroy(early);
     engine.destroy(tally.gameObject());
     engine.runFrame(0.02);
