@@ -8,26 +8,13 @@
 
 namespace ads {
 
-using platform::AppRegistry;
-
-GoogleAds::GoogleAds(AdSettings settings) : platform::Component(platform::Tick::None), settings_(std::move(settings)) {}
-
-GoogleAds* GoogleAds::Instance() { return AppRegistry::get().instance<GoogleAds>(); }
-
-void GoogleAds::awake() {
-    if (!AppRegistry::get().claim(*this, platform::InstanceScope::App)) {
-        engine().destroy(*this);
-        return;
-    }
-    claimed_ = true;
-    engine().keepAcrossScenes(gameObject());
-}
+GoogleAds::GoogleAds(AdSettings settings) : SingleInstance(platform::Tick::None), settings_(std::move(settings)) {}
 
 void GoogleAds::start() { ensureStarted(); }
 
 bool GoogleAds::ensureStarted() {
     if (started_) return true;
-    if (!claimed_) return false;
+    if (!isInstance()) return false;
     platform::AdService* service = platform::currentAdService();
     if (service == nullptr) {
         if (!warnedNoService_) platform::Log::warning("ads: no advertising service; no advertisement is shown");

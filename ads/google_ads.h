@@ -7,19 +7,16 @@
 #include "ads/ad_hooks.h"
 #include "ads/ad_settings.h"
 #include "platform/ads/ad_service.h"
-#include "platform/core/component.h"
+#include "platform/core/single_instance.h"
 
 #include <memory>
 #include <string>
 
 namespace ads {
 
-class GoogleAds : public platform::Component {
+class GoogleAds : public platform::SingleInstance<GoogleAds, platform::InstanceScope::App> {
 public:
     explicit GoogleAds(AdSettings settings);
-
-    // The single live instance, or null.
-    static GoogleAds* Instance();
 
     const AdSettings& settings() const { return settings_; }
 
@@ -103,7 +100,6 @@ public:
     void HandleUserEarnedChangeSkill();
     void HandleRewardedChangeClosed();
 
-    void awake() override;
     void start() override;
 
 private:
@@ -124,7 +120,6 @@ private:
     void payThroughGameManager(const std::function<void()>& hook, const char* reward);
 
     AdSettings settings_;
-    bool claimed_ = false;
     bool started_ = false;
     bool warnedNoService_ = false;
 };

@@ -8,38 +8,25 @@
 #include "economy/items_manager.h"
 #include "economy/special_arrow_names.h"
 #include "platform/core/engine.h"
-#include "platform/core/registry.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 #include "shell/sound_names.h"
 
 namespace campaign {
 
-using platform::AppRegistry;
-
 namespace {
 shell::AudioManager* audio() { return shell::AudioManager::Instance(); }
 }  // namespace
 
-CampaignManager::CampaignManager() : platform::Component(platform::Tick::Update) {}
+CampaignManager::CampaignManager() : SingleInstance(platform::Tick::Update) {}
 
 CampaignManager::~CampaignManager() {
-    if (claimed_) AppRegistry::get().release(static_cast<const void*>(&waveCounter_));
     if (bannerView) bannerView->destroy();
 }
 
-CampaignManager* CampaignManager::Instance() { return AppRegistry::get().instance<CampaignManager>(); }
+void CampaignManager::awake() { publishAs<combat::CampaignWaves>(waveCounter_); }
 
-void CampaignManager::awake() {
-    if (!AppRegistry::get().claim(*this, platform::InstanceScope::Scene)) return;
-    claimed_ = combat::claimSceneInstance<combat::CampaignWaves>(waveCounter_);
-}
-
-void CampaignManager::onDestroy() {
-    if (claimed_) combat::releaseSceneInstance<combat::CampaignWaves>(waveCounter_);
-    claimed_ = false;
-    DestroyAds();
-}
+void CampaignManager::onDestroy() { DestroyAds(); }
 
 LevelArcher* CampaignManager::player() {
     playerController = combat::sceneInstance<LevelArcher>();
@@ -206,9 +193,7 @@ void CampaignManager::UpdateArrowUI() {
 
 void CampaignManager::UpdateCoinHeadShot(int coin) {
     coinHeadshot += coin;
-    if (CampaignUIController* ui = UIController ? UIController.get() : CampaignUIController::Instance()) {
-        ui->UpdateCoinHeadShot();
-    }
+    if (CampaignUIController* ui = UIController.get()) ui->UpdateCoinHeadShot();
 }
 
 void CampaignManager::RequestBanner() {

@@ -7,9 +7,10 @@
 #include "campaign/level_archer.h"
 #include "combat/level_links.h"
 #include "platform/ads/banner_view.h"
-#include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
+#include "platform/core/single_instance.h"
 
 #include <memory>
 #include <string>
@@ -26,12 +27,10 @@ namespace campaign {
 class CampaignUIController;
 class EnemyCampaignManager;
 
-class CampaignManager : public platform::Component {
+class CampaignManager : public platform::SingleInstance<CampaignManager, platform::InstanceScope::Scene> {
 public:
     CampaignManager();
     ~CampaignManager() override;
-
-    static CampaignManager* Instance();
 
     int id = 0;  // zero-based level number; the level's scene is build index id + 2
     std::string musicName;
@@ -55,10 +54,10 @@ public:
     bool IsMusicFinishOn = false;
     bool WasShowAds = false;
     std::unique_ptr<platform::BannerView> bannerView;
-    platform::Ref<shell::GameManager> gameManager;
-    platform::Ref<ads::GoogleAds> googleAds;
+    platform::Link<shell::GameManager> gameManager;
+    platform::Link<ads::GoogleAds> googleAds;
     platform::Ref<EnemyCampaignManager> enemyManager;
-    platform::Ref<CampaignUIController> UIController;
+    platform::Link<CampaignUIController> UIController;
 
     void CreateEnemy(int wave);
     void CreateEnemyWave1();
@@ -111,7 +110,6 @@ private:
     void countDownToInterstitial();
 
     WaveCounter waveCounter_{*this};
-    bool claimed_ = false;
 };
 
 }  // namespace campaign

@@ -7,7 +7,6 @@
 #include "economy/currency.h"
 #include "economy/items_manager.h"
 #include "platform/core/engine.h"
-#include "platform/core/registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -21,17 +20,11 @@
 
 namespace campaign {
 
-using platform::AppRegistry;
-
 namespace {
 // Booster catalogue indices of the two boosters the level offers.
 constexpr int kHealerBooster = 1;
 constexpr int kTripleShotBooster = 3;
 }  // namespace
-
-CampaignUIController* CampaignUIController::Instance() { return AppRegistry::get().instance<CampaignUIController>(); }
-
-void CampaignUIController::awake() { AppRegistry::get().claim(*this, platform::InstanceScope::Scene); }
 
 LevelArcher* CampaignUIController::player() {
     playerController = combat::sceneInstance<LevelArcher>();
@@ -64,9 +57,7 @@ void CampaignUIController::showArrowPicture(platform::ui::Image* image, int arro
 }
 
 void CampaignUIController::click() {
-    if (shell::AudioManager* audio = audioManager ? audioManager.get() : shell::AudioManager::Instance()) {
-        audio->Play(shell::sound_names::BtnClick);
-    }
+    if (shell::AudioManager* audio = audioManager.get()) audio->Play(shell::sound_names::BtnClick);
 }
 
 void CampaignUIController::show(platform::Ref<platform::GameObject>& object, bool visible) {
@@ -108,9 +99,7 @@ void CampaignUIController::userArrow(bool& usingArrow, platform::Ref<platform::G
     const bool wasOn = usingArrow;
     usingArrow = !usingArrow;
     if (!wasOn) {
-        if (CampaignManager* level = campaignManager ? campaignManager.get() : CampaignManager::Instance()) {
-            level->UserArrow(equippedId);
-        }
+        if (CampaignManager* level = campaignManager.get()) level->UserArrow(equippedId);
         show(focus, true);
     } else {
         // Turning the button off leaves the kind in force until its stock runs out.
@@ -173,14 +162,12 @@ void CampaignUIController::UpdateUI() {
 }
 
 void CampaignUIController::UpdateCoinHeadShot() {
-    const CampaignManager* level = campaignManager ? campaignManager.get() : CampaignManager::Instance();
+    const CampaignManager* level = campaignManager.get();
     if (txtGoldHeadShot && level) txtGoldHeadShot->setText(std::to_string(level->coinHeadshot));
 }
 
 void CampaignUIController::LoadLevel(int level) {
-    if (CampaignManager* manager = campaignManager ? campaignManager.get() : CampaignManager::Instance()) {
-        manager->DestroyAds();
-    }
+    if (CampaignManager* manager = campaignManager.get()) manager->DestroyAds();
     if (shell::LevelLoader* loader = shell::LevelLoader::find(gameObject())) loader->LoadLevel(level);
 }
 

@@ -2,9 +2,10 @@
 // The campaign level's on-screen controls: the two special-arrow buttons, the healer and
 // triple-shot booster buttons, the head-shot gold counter, and the pause, win and lose panels.
 
-#include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
+#include "platform/core/single_instance.h"
 #include "platform/render/vector_shape.h"
 
 #include <vector>
@@ -28,11 +29,9 @@ namespace campaign {
 class CampaignManager;
 class LevelArcher;
 
-class CampaignUIController : public platform::Component {
+class CampaignUIController : public platform::SingleInstance<CampaignUIController, platform::InstanceScope::Scene> {
 public:
-    CampaignUIController() : platform::Component(platform::Tick::None) {}
-
-    static CampaignUIController* Instance();
+    CampaignUIController() : SingleInstance(platform::Tick::None) {}
 
     platform::Ref<platform::GameObject> LoseGameUI;
     platform::Ref<platform::GameObject> WinGameUI;
@@ -54,11 +53,11 @@ public:
     // Arrow pictures by arrow catalogue index.
     std::vector<platform::VectorShape> arrImage;
 
-    platform::Ref<economy::Currency> currency;
-    platform::Ref<shell::GameManager> gameManager;
-    platform::Ref<economy::ItemsManager> itemsManager;
-    platform::Ref<shell::AudioManager> audioManager;
-    platform::Ref<CampaignManager> campaignManager;
+    platform::Link<economy::Currency> currency;
+    platform::Link<shell::GameManager> gameManager;
+    platform::Link<economy::ItemsManager> itemsManager;
+    platform::Link<shell::AudioManager> audioManager;
+    platform::Link<CampaignManager> campaignManager;
     LevelArcher* playerController = nullptr;  // refreshed from the scene's archer on every use
 
     int MultipArrow = 0;
@@ -83,7 +82,6 @@ public:
     // Leaves the level for the scene of this build index (the banner goes first).
     void LoadLevel(int level);
 
-    void awake() override;
     void start() override;
 
 private:

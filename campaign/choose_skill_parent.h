@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 #include "platform/render/vector_shape.h"
 
 #include <vector>
@@ -22,8 +23,8 @@ public:
     ChooseSkillParent() : platform::Component(platform::Tick::None) {}
 
     platform::Template skillBox;  // one entry; carries an ArrowBox
-    economy::ItemsManager* itemsManager = nullptr;
-    economy::Currency* currency = nullptr;
+    platform::Link<economy::ItemsManager> itemsManager;
+    platform::Link<economy::Currency> currency;
     // Arrow pictures by arrow catalogue index.
     std::vector<platform::VectorShape> arrImage;
 

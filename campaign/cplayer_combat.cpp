@@ -73,18 +73,16 @@ Vec3 CPlayerCombat::aimDirection() const {
 
 // --- aiming ------------------------------------------------------------------
 
-void CPlayerCombat::Rotate(Vec3 mousePosDown) {
-    CPlayerController* player = controller();
-    if (!player || !player->upperBody) return;
-    const Vec2 pointer = player->pointerWorld().xy();
+void CPlayerCombat::Rotate(platform::Transform& upperBody, Vec3 mousePosDown, Vec3 pointerAt, float minAimX) {
+    const Vec2 pointer = pointerAt.xy();
     const Vec2 press = mousePosDown.xy();
     if (!(pointer.x > press.x) || !(Vec2::distance(pointer, press) > 0.0f)) return;
     Vec2 u = (pointer - press).normalized();
     // The floor keeps the bow within about 73 degrees of level, up or down.
-    if (u.x < player->dragRules.minAimX) u.x = player->dragRules.minAimX;
+    if (u.x < minAimX) u.x = minAimX;
     const float degrees = std::atan2(u.y, u.x) * platform::kRadToDeg;
     const Vec3 own = transform().eulerAngles();
-    player->upperBody->transform().setEulerAngles({own.x, own.y, own.z + degrees});
+    upperBody.setEulerAngles({own.x, own.y, own.z + degrees});
 }
 
 void CPlayerCombat::CreatePoints() {
@@ -106,7 +104,7 @@ void CPlayerCombat::CreatePoints() {
     }
 }
 
-Vec3 CPlayerCombat::dotPosition(int i, float t) const {
+Vec3 CPlayerCombat::dotPosition(int i, float t, float force) const {
     if (!startPoint || !endPoint) return {};
     const Vec3 from = startPoint->transform().position();
     const Vec3 end = endPoint->transform().position();
@@ -114,16 +112,12 @@ Vec3 CPlayerCombat::dotPosition(int i, float t) const {
     const float s = platform::clamp01(speedLerp);
     const float spread = distancePoints * t * static_cast<float>(i);
     Vec3 target = end + dir * spread;
-    const CPlayerController* player =
-        playerController ? playerController.get() : gameObject().getComponent<CPlayerController>();
     const auto* physics = engine().findSystem<platform::PhysicsWorld>();
-    if (dotsShowFall && player && physics) {
+    if (dotsShowFall && physics) {
         // The point the arrow of this drag passes when it has come that far along the aim.
-        const float drag = std::min(t * player->dragRules.dotsDragScale, player->dragRules.maxShotDrag);
-        const float speed = drag * player->attackPower;
-        if (speed > 1e-4f) {
+        if (force > 1e-4f) {
             const float along = (end - from).length() + spread;
-            const float seconds = along / speed;
+            const float seconds = along / force;
             const Vec2 fall = physics->gravity() * (0.5f * seconds * seconds);
             target = target + Vec3(fall, 0.0f);
         }
@@ -131,9 +125,10 @@ Vec3 CPlayerCombat::dotPosition(int i, float t) const {
     return end + (target - end) * s;
 }
 
-void CPlayerCombat::SetPositionPoint(float t) {
+void CPlayerCombat::SetPositionPoint(float t, float force) {
     for (std::size_t i = 0; i < arrPoint.size(); ++i) {
-        if (platform::GameObject* dot = arrPoint[i].get()) dot->transform().setPosition(dotPosition(static_cast<int>(i), t));
+        if (platform::GameObject* dot = arrPoint[i].get())
+            dot->transform().setPosition(dotPosition(static_cast<int>(i), t, force));
     }
 }
 
@@ -145,28 +140,28 @@ void CPlayerCombat::DeletePoints() {
 
 // --- shooting ----------------------------------------------------------------
 
-void CPlayerCombat::CheckArrowUse() {
-    CPlayerController* player = controller();
-    economy::Currency* purse = currency ? currency.get() : economy::Currency::Instance();
-    if (!player || !purse) return;
-    struct Kind {
+combat::ArrowSkills CPlayerCombat::CheckArrowUse(combat::ArrowSkills kind) {
+    economy::Currency* purse = currency.get();
+    if (!purse) return kind;
+    struct Stock {
         bool& flag;
         int index;
     };
-    Kind kinds[] = {{player->IsGotFireSkill, kFireArrow},
-                    {player->IsGotIceSkill, kIceArrow},
-                    {player->IsGotPoisonSkill, kPoisonArrow},
-                    {player->IsGotPiercingArrow, kLightArrow}};
-    for (Kind& kind : kinds) {
-        if (!kind.flag || purse->GetCountArrow(kind.index) <= 0) continue;
-        purse->SetCountArrow(kind.index, -1);
-        if (purse->GetCountArrow(kind.index) <= 0) kind.flag = false;
-        return;
+    Stock stocks[] = {{kind.IsGotFireSkill, kFireArrow},
+                      {kind.IsGotIceSkill, kIceArrow},
+                      {kind.IsGotPoisonSkill, kPoisonArrow},
+                      {kind.IsGotPiercingArrow, kLightArrow}};
+    for (Stock& stock : stocks) {
+        if (!stock.flag || purse->GetCountArrow(stock.index) <= 0) continue;
+        purse->SetCountArrow(stock.index, -1);
+        if (purse->GetCountArrow(stock.index) <= 0) stock.flag = false;
+        break;
     }
+    return kind;
 }
 
 void CPlayerCombat::launchArrow(Vec3 direction, float force, const combat::ArrowSkills& kind) {
-    combat::ArrowPooler* pool = arrowPooler ? arrowPooler.get() : combat::ArrowPooler::Instance();
+    combat::ArrowPooler* pool = arrowPooler.get();
     if (!pool || !startPoint) return;
     // The rotation is only a start: the arrow turns its nose along its velocity in flight.
     platform::GameObject* arrow = pool->SpawnFromPool(combat::arrow_tags::ArrowCampaign, startPoint->transform().position(),
@@ -176,18 +171,18 @@ void CPlayerCombat::launchArrow(Vec3 direction, float force, const combat::Arrow
     if (auto* body = arrow->getComponent<platform::Rigidbody2D>()) body->setVelocity(direction.xy() * force);
 }
 
-void CPlayerCombat::Attack(float force, bool IsMultipleArrow) {
-    // The shot flies as the kind in force when it is loosed, also the one that takes the last
-    // arrow of its kind: the stock step then clears the kind for the shots after it only.
-    const combat::ArrowSkills kind = arrowSkills();
-    CheckArrowUse();
+combat::ArrowSkills CPlayerCombat::Attack(float force, bool IsMultipleArrow, const combat::ArrowSkills& kind) {
+    // The shot flies as the kind chosen when it is loosed, also the one that takes the last
+    // arrow of its kind: the kind is cleared for the shots after it only.
+    const combat::ArrowSkills left = CheckArrowUse(kind);
     const Vec3 dir = aimDirection();
     launchArrow(dir, force, kind);
-    if (!IsMultipleArrow || !startPoint || !endPoint) return;
+    if (!IsMultipleArrow || !startPoint || !endPoint) return left;
     const Vec3 from = startPoint->transform().position();
     const Vec3 end = endPoint->transform().position();
     launchArrow(unit(Vec3(end.x, end.y + offsetY, end.z) - from), force, kind);
     launchArrow(unit(Vec3(end.x, end.y - offsetY, end.z) - from), force, kind);
+    return left;
 }
 
 // --- taking hits -------------------------------------------------------------
@@ -196,8 +191,7 @@ void CPlayerCombat::applyDamage(int damage) {
     if (auto* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Hurt);
     if (CPlayerStat* s = stat()) s->health -= static_cast<float>(damage);
     CreateParticleHealth();
-    combat::CameraDrop* shake = cameraDrop ? cameraDrop.get() : combat::CameraDrop::Instance();
-    if (shake) shake->IsTimeDrop = true;
+    if (combat::CameraDrop* shake = cameraDrop.get()) shake->IsTimeDrop = true;
     flashHurt();
 }
 
@@ -207,7 +201,7 @@ void CPlayerCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) 
         applyDamage(damage);
         combat::showDamagePopup(gameObject(), damage, IsCriticalHit, false);
     } else if (s && s->hitBlock > 0) {
-        const shell::GameManager* manager = gameManager ? gameManager.get() : shell::GameManager::Instance();
+        const shell::GameManager* manager = gameManager.get();
         if (manager && manager->popupBlockhit)
             engine().instantiate(manager->popupBlockhit, transform().position(), {}, &transform());
         s->hitBlock -= 1;
@@ -237,8 +231,7 @@ void CPlayerCombat::setAttackPoint(std::string_view zone) {
 
 combat::ArrowSkills CPlayerCombat::arrowSkills() const {
     const CPlayerController* player = controller();
-    if (!player) return {};
-    return {player->IsGotFireSkill, player->IsGotPoisonSkill, player->IsGotIceSkill, player->IsGotPiercingArrow};
+    return player ? player->arrowKind() : combat::ArrowSkills{};
 }
 
 float CPlayerCombat::attackDamage() const {

@@ -12,6 +12,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 #include "platform/core/math.h"
 
 #include <string_view>
@@ -19,7 +20,8 @@
 
 namespace platform {
 class Renderer;
-}
+class Transform;
+}  // namespace platform
 namespace combat {
 class ArrowPooler;
 class CameraDrop;
@@ -53,10 +55,10 @@ public:
     float offsetY = 0.0f;
     platform::Ref<CPlayerController> playerController;
     platform::Ref<CPlayerStat> playerStat;
-    platform::Ref<economy::Currency> currency;
-    platform::Ref<combat::ArrowPooler> arrowPooler;
-    platform::Ref<shell::GameManager> gameManager;
-    platform::Ref<combat::CameraDrop> cameraDrop;
+    platform::Link<economy::Currency> currency;
+    platform::Link<combat::ArrowPooler> arrowPooler;
+    platform::Link<shell::GameManager> gameManager;
+    platform::Link<combat::CameraDrop> cameraDrop;
 
     // How the dots look: a straight row along the aim unless switched to bend with the
     // arrow's fall; they shrink and fade along the row (shares of the first dot's size and
@@ -70,12 +72,21 @@ public:
     float hurtFlashTimeSet = 0.0f;
     float hurtFlashTime = 0.0f;
 
-    void Attack(float force, bool IsMultipleArrow);
-    void CheckArrowUse();
+    // One shot, all of it handed down by the controller: the arrows leave at speed `force`
+    // (three with the triple shot) as the kind chosen, and one arrow of that kind is taken
+    // from the stock. Returns the kind in force for the shots after it (CheckArrowUse).
+    combat::ArrowSkills Attack(float force, bool IsMultipleArrow, const combat::ArrowSkills& kind);
+    // Takes one arrow of the chosen kind from the stock; returns the kind with its flag
+    // cleared when that was the last one (a kind without stock is passed over and stays).
+    combat::ArrowSkills CheckArrowUse(combat::ArrowSkills kind);
     void CreatePoints();
-    void SetPositionPoint(float t);
+    // Spreads the dots by t (drag length / dotsDragScale); `force` is the speed the shot of
+    // this drag would leave at, which the dots follow when they show the fall.
+    void SetPositionPoint(float t, float force);
     void DeletePoints();
-    void Rotate(platform::Vec3 mousePosDown);
+    // Turns the upper body along the drag from the press to the pointer, its level part no
+    // less than minAimX.
+    void Rotate(platform::Transform& upperBody, platform::Vec3 mousePosDown, platform::Vec3 pointer, float minAimX);
     void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) override;
     void CreateParticleHealth();
 
@@ -87,7 +98,7 @@ public:
     float attackDamage() const override;
 
     // Where dot i of a row spread by t lies; the dot's own placement as SetPositionPoint does it.
-    platform::Vec3 dotPosition(int i, float t) const;
+    platform::Vec3 dotPosition(int i, float t, float force) const;
 
     void awake() override;
     void onDestroy() override;

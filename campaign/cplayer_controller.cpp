@@ -6,13 +6,11 @@
 #include "campaign/cplayer_move.h"
 #include "campaign/cplayer_stat.h"
 #include "combat/body_part.h"
-#include "combat/scene_instance.h"
 #include "combat/scene_tags.h"
 #include "economy/items_manager.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
-#include "platform/core/registry.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "shell/audio_manager.h"
@@ -26,17 +24,7 @@ namespace campaign {
 using platform::Vec2;
 using platform::Vec3;
 
-CPlayerController* CPlayerController::Instance() { return platform::AppRegistry::get().instance<CPlayerController>(); }
-
-void CPlayerController::awake() {
-    platform::AppRegistry::get().claim(*this, platform::InstanceScope::Scene);
-    combat::claimSceneInstance<LevelArcher>(levelView_);
-}
-
-void CPlayerController::onDestroy() {
-    combat::releaseSceneInstance<LevelArcher>(levelView_);
-    if (Instance() == this) platform::AppRegistry::get().release(this);
-}
+void CPlayerController::awake() { publishAs<LevelArcher>(levelView_); }
 
 void CPlayerController::start() {
     timeUserMultiArrow = timeUserMultiArrowSet;
@@ -119,9 +107,10 @@ void CPlayerController::CheckAnimation() {
                 WasCreatePoint = true;
             }
             const float d = Vec2::distance(pointer.xy(), mousePosDown.xy());
-            if (d > dragRules.minDotsDrag) combatPart->SetPositionPoint(d / dragRules.dotsDragScale);
+            if (d > dragRules.minDotsDrag) combatPart->SetPositionPoint(d / dragRules.dotsDragScale, shotForce(d));
         }
-        if (combatPart) combatPart->Rotate(mousePosDown);
+        if (combatPart && upperBody)
+            combatPart->Rotate(upperBody->transform(), mousePosDown, pointer, dragRules.minAimX);
         aimByHand_ = true;
         return;
     }
@@ -155,10 +144,12 @@ void CPlayerController::CheckShoot() {
     if (!IsMouseLeave) return;
     const Vec3 pointer = pointerWorld();
     if (pointer.x > mousePosDown.x) {
-        const float d = std::min(Vec2::distance(pointer.xy(), mousePosDown.xy()), dragRules.maxShotDrag);
-        if (d > dragRules.minShotDrag) {
+        const float drag = Vec2::distance(pointer.xy(), mousePosDown.xy());
+        if (std::min(drag, dragRules.maxShotDrag) > dragRules.minShotDrag) {
             if (auto* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::Attack);
-            if (CPlayerCombat* combatPart = playerCombat.get()) combatPart->Attack(d * attackPower, IsGotMultiArrow);
+            if (CPlayerCombat* combatPart = playerCombat.get()) {
+                setArrowKind(combatPart->Attack(shotForce(drag), IsGotMultiArrow, arrowKind()));
+            }
             if (auto* controls = CampaignUIController::Instance()) controls->UpdateArrow();
         }
     }
@@ -203,12 +194,20 @@ void CPlayerController::onTriggerEnter(platform::Collider2D& other) {
     }
 }
 
-void CPlayerController::LevelView::setArrowSkills(const combat::ArrowSkills& skills) {
-    owner_.IsGotFireSkill = skills.IsGotFireSkill;
-    owner_.IsGotPoisonSkill = skills.IsGotPoisonSkill;
-    owner_.IsGotIceSkill = skills.IsGotIceSkill;
-    owner_.IsGotPiercingArrow = skills.IsGotPiercingArrow;
+float CPlayerController::shotForce(float drag) const { return std::min(drag, dragRules.maxShotDrag) * attackPower; }
+
+combat::ArrowSkills CPlayerController::arrowKind() const {
+    return {IsGotFireSkill, IsGotPoisonSkill, IsGotIceSkill, IsGotPiercingArrow};
 }
+
+void CPlayerController::setArrowKind(const combat::ArrowSkills& kind) {
+    IsGotFireSkill = kind.IsGotFireSkill;
+    IsGotPoisonSkill = kind.IsGotPoisonSkill;
+    IsGotIceSkill = kind.IsGotIceSkill;
+    IsGotPiercingArrow = kind.IsGotPiercingArrow;
+}
+
+void CPlayerController::LevelView::setArrowSkills(const combat::ArrowSkills& skills) { owner_.setArrowKind(skills); }
 
 void CPlayerController::LevelView::setIsGotMultiArrow(bool on) {
     // Every booster buys its full time, also one used while the last one still runs: the

@@ -8,10 +8,11 @@
 #include "campaign/level_archer.h"
 #include "combat/animation_states.h"
 #include "combat/archer.h"
-#include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 #include "platform/core/math.h"
+#include "platform/core/single_instance.h"
 
 #include <string>
 #include <string_view>
@@ -42,11 +43,9 @@ struct DragRules {
     float minAimX = 0.3f;         // floor of the aim's level part, so the bow stays within about 73 degrees
 };
 
-class CPlayerController : public platform::Component {
+class CPlayerController : public platform::SingleInstance<CPlayerController, platform::InstanceScope::Scene> {
 public:
-    CPlayerController() : platform::Component(platform::Tick::Update) {}
-
-    static CPlayerController* Instance();
+    CPlayerController() : SingleInstance(platform::Tick::Update) {}
 
     std::vector<platform::Ref<platform::GameObject>> arrBodyPart;
     platform::Ref<platform::GameObject> upperBody;
@@ -70,8 +69,8 @@ public:
     bool WinGame = false;
     platform::Ref<platform::Rigidbody2D> rb;
     platform::Ref<CPlayerCombat> playerCombat;
-    economy::ItemsManager* itemsManager = nullptr;
-    CampaignManager* campaignManager = nullptr;
+    platform::Link<economy::ItemsManager> itemsManager;
+    platform::Link<CampaignManager> campaignManager;
     platform::Ref<CPlayerStat> cPlayerStat;
     std::string currentState{combat::archer_states::Idle};
     int IdHeadSkin = 0;
@@ -90,11 +89,12 @@ public:
     platform::Vec3 pointerWorld() const;
     // The aiming bone's angle from the archer's own forward axis, as the upper body holds it.
     float aimAngle() const;
+    // The special-arrow kind in force, as the four flags hold it.
+    combat::ArrowSkills arrowKind() const;
 
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
     void onTriggerEnter(platform::Collider2D& other) override;
 
 private:
@@ -122,6 +122,9 @@ private:
     void LevelUpperBody();
     void followUpperBodyWithBone();
     void rememberPointer();
+    // The speed a shot of this drag leaves at: attackPower per unit, up to the longest drag.
+    float shotForce(float drag) const;
+    void setArrowKind(const combat::ArrowSkills& kind);
 
     LevelView levelView_{*this};
     platform::Vec2 lastPointerScreen_;

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 
 namespace platform {
 class Rigidbody2D;
@@ -20,7 +21,7 @@ public:
     float moveSpeed = 0.0f;
     int facingDirection = 1;
     platform::Ref<platform::Rigidbody2D> rb;
-    platform::Ref<CPlayerController> playerController;
+    platform::Link<CPlayerController> playerController;
 
     void start() override;
     void update() override;

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 
 namespace economy {
 class ItemsManager;
@@ -23,7 +24,7 @@ public:
     int hitBlock = 0;  // head hits that will still be blocked
     float attackDamage = 0.0f;
     float maxHealth = 0.0f;
-    economy::ItemsManager* itemsManager = nullptr;
+    platform::Link<economy::ItemsManager> itemsManager;
     platform::Ref<shell::Stat> healthStat;
 
     // Health and blocks from the base and the worn items (also when the scene starts).

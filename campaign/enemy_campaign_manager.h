@@ -6,6 +6,7 @@
 
 #include "campaign/level_script.h"
 #include "platform/core/component.h"
+#include "platform/core/link.h"
 #include "platform/core/math.h"
 #include "platform/core/sequence.h"
 
@@ -36,8 +37,8 @@ public:
     std::vector<platform::Vec3> arrTransformEnemyWave5;
     // The level's number of waves: it is won at this stop point once the wave is dead.
     int maxWave = 0;
-    combat::ObjectPooler* enemyPooler = nullptr;
-    CampaignManager* campaignManager = nullptr;
+    platform::Link<combat::ObjectPooler> enemyPooler;
+    platform::Link<CampaignManager> campaignManager;
 
     virtual platform::Sequence CreateWave1IE(float time);
     virtual platform::Sequence CreateWave2IE(float time);

@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 #include "platform/core/math.h"
 
 namespace campaign {
@@ -16,7 +17,7 @@ class HuntSpace : public platform::Component {
 public:
     HuntSpace() : platform::Component(platform::Tick::Update) {}
 
-    platform::Ref<CPlayerController> playerController;
+    platform::Link<CPlayerController> playerController;
 
     void start() override;
     void update() override;

@@ -1,10 +1,10 @@
 #pragma once
 // The campaign archer as the level controller and the level's controls see him: walking or
 // standing, the victory pose, the special-arrow kind in force, the triple shot and a full
-// heal. The campaign archer (CPlayerController) implements it and claims itself as the
-// scene's instance when it wakes (combat::claimSceneInstance<LevelArcher>(*this)), releasing
-// it when removed. When he enters the stop-point area he stops, sets the level controller's
-// IsFighting and calls CampaignManager::UpdateStopPoint(); when his death is shown he sets
+// heal. The campaign archer (CPlayerController) implements it and publishes it as the
+// scene's instance when it wakes (publishAs<LevelArcher>), which goes with him. When he
+// enters the stop-point area he stops, sets the level controller's IsFighting and calls
+// CampaignManager::UpdateStopPoint(); when his death is shown he sets
 // CampaignManager::IsloseGame.
 
 #include "combat/archer.h"

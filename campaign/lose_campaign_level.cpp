@@ -17,8 +17,6 @@ void LoseCampaignLevel::start() { takeScene(); }
 
 void LoseCampaignLevel::takeScene() {
     if (!campaignManager && CampaignManagerGO) campaignManager = CampaignManagerGO->getComponent<CampaignManager>();
-    if (!campaignManager) campaignManager = CampaignManager::Instance();
-    if (!campaignUI) campaignUI = CampaignUIController::Instance();
 }
 
 void LoseCampaignLevel::RePlayLevel() {

@@ -4,6 +4,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 
 namespace campaign {
 
@@ -14,8 +15,8 @@ class LoseCampaignLevel : public platform::Component {
 public:
     LoseCampaignLevel() : platform::Component(platform::Tick::None) {}
 
-    platform::Ref<CampaignManager> campaignManager;
-    platform::Ref<CampaignUIController> campaignUI;
+    platform::Link<CampaignManager> campaignManager;
+    platform::Link<CampaignUIController> campaignUI;
     platform::Ref<platform::GameObject> CampaignManagerGO;
 
     void RePlayLevel();

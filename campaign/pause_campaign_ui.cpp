@@ -14,10 +14,7 @@ void click() {
 }
 }  // namespace
 
-CampaignUIController* PauseCampaignUI::ui() {
-    if (!campaignUI) campaignUI = CampaignUIController::Instance();
-    return campaignUI.get();
-}
+CampaignUIController* PauseCampaignUI::ui() { return campaignUI.get(); }
 
 void PauseCampaignUI::refreshSwitches() {
     const shell::GameManager* gm = shell::GameManager::Instance();

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 
 namespace platform::ui {
 class Label;
@@ -17,7 +18,7 @@ class PauseCampaignUI : public platform::Component {
 public:
     PauseCampaignUI() : platform::Component(platform::Tick::None) {}
 
-    platform::Ref<CampaignUIController> campaignUI;
+    platform::Link<CampaignUIController> campaignUI;
     platform::Ref<platform::ui::Label> txtMusic;
     platform::Ref<platform::ui::Label> txtSound;
 

@@ -32,8 +32,6 @@ void WinCampaignLevel::takeScene() {
     gameManager = shell::GameManager::Instance();
     audioManager = shell::AudioManager::Instance();
     if (CampaignManagerGO) campaignManager = CampaignManagerGO->getComponent<CampaignManager>();
-    if (!campaignManager) campaignManager = CampaignManager::Instance();
-    if (!campaignUI) campaignUI = CampaignUIController::Instance();
 }
 
 void WinCampaignLevel::click() {

@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 #include "platform/render/vector_shape.h"
 
 #include <vector>
@@ -37,7 +38,7 @@ class WinCampaignLevel : public platform::Component {
 public:
     WinCampaignLevel() : platform::Component(platform::Tick::Update) {}
 
-    platform::Ref<CampaignUIController> campaignUI;
+    platform::Link<CampaignUIController> campaignUI;
     platform::Ref<platform::GameObject> CampaignManagerGO;
     // The single reward.
     platform::Ref<platform::GameObject> goldReward;
@@ -62,12 +63,12 @@ public:
     // level's controls).
     std::vector<platform::VectorShape> arrWeaponPartImage;
 
-    platform::Ref<economy::Currency> currency;
-    platform::Ref<economy::ItemsManager> itemsManager;
-    platform::Ref<ads::GoogleAds> googleAds;
-    platform::Ref<shell::GameManager> gameManager;
-    platform::Ref<shell::AudioManager> audioManager;
-    platform::Ref<CampaignManager> campaignManager;
+    platform::Link<economy::Currency> currency;
+    platform::Link<economy::ItemsManager> itemsManager;
+    platform::Link<ads::GoogleAds> googleAds;
+    platform::Link<shell::GameManager> gameManager;
+    platform::Link<shell::AudioManager> audioManager;
+    platform::Link<CampaignManager> campaignManager;
 
     void WatchAdsForX2Reward();
     void X2Reward();

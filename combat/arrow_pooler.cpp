@@ -1,15 +1,8 @@
 #include "combat/arrow_pooler.h"
 
 #include "combat/arrow_infinity.h"
-#include "combat/scene_instance.h"
 
 namespace combat {
-
-ArrowPooler* ArrowPooler::Instance() { return sceneInstance<ArrowPooler>(); }
-
-void ArrowPooler::awake() { claimSceneInstance(*this); }
-
-void ArrowPooler::onDestroy() { releaseSceneInstance(*this); }
 
 platform::GameObject* ArrowPooler::SpawnFromPool(std::string_view tag, platform::Vec3 position, platform::Vec3 rotation) {
     platform::GameObject* object = handOut(tag, position, rotation);

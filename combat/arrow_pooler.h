@@ -3,16 +3,12 @@
 // re-armed at every hand-out.
 
 #include "combat/tagged_pool.h"
+#include "platform/core/single_instance.h"
 
 namespace combat {
 
-class ArrowPooler : public TaggedPool {
+class ArrowPooler : public platform::SingleInstance<ArrowPooler, platform::InstanceScope::Scene, TaggedPool> {
 public:
-    static ArrowPooler* Instance();
-
-    void awake() override;
-    void onDestroy() override;
-
     // The projectile's object, armed and placed; null for a tag the pool does not define.
     platform::GameObject* SpawnFromPool(std::string_view tag, platform::Vec3 position, platform::Vec3 rotation);
 };

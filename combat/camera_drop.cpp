@@ -1,15 +1,8 @@
 #include "combat/camera_drop.h"
 
-#include "combat/scene_instance.h"
 #include "platform/core/engine.h"
 
 namespace combat {
-
-CameraDrop* CameraDrop::Instance() { return sceneInstance<CameraDrop>(); }
-
-void CameraDrop::awake() { claimSceneInstance(*this); }
-
-void CameraDrop::onDestroy() { releaseSceneInstance(*this); }
 
 void CameraDrop::fixedUpdate() {
     const float dt = engine().time().deltaTime;

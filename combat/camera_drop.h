@@ -3,15 +3,13 @@
 // move of the GodFather's blows. Runs in fixed steps; a shake in progress is not restarted.
 // A shake always ends where it began, so many shakes cannot walk the camera off its place.
 
-#include "platform/core/component.h"
+#include "platform/core/single_instance.h"
 
 namespace combat {
 
-class CameraDrop : public platform::Component {
+class CameraDrop : public platform::SingleInstance<CameraDrop, platform::InstanceScope::Scene> {
 public:
-    CameraDrop() : platform::Component(platform::Tick::FixedUpdate) {}
-
-    static CameraDrop* Instance();
+    CameraDrop() : SingleInstance(platform::Tick::FixedUpdate) {}
 
     bool IsTimeDrop = false;
     float timeDropCameraSet = 0.0f;
@@ -22,8 +20,6 @@ public:
     float timeDropCameraMoveSet = 0.0f;
     float timeDropCameraMove = 0.0f;
 
-    void awake() override;
-    void onDestroy() override;
     void fixedUpdate() override;
 
 private:

@@ -50,10 +50,10 @@ void EnemyCombat::SetUp() {
         removal_ = 0;
     }
     IsenemyDead = false;
-    arrowPooler = sceneInstance<ArrowPooler>();
+    arrowPooler = ArrowPooler::Instance();
     enemyStat = gameObject().getComponent<EnemyStat>();
     enemyController = gameObject().getComponent<EnemyController>();
-    cameraDrop = sceneInstance<CameraDrop>();
+    cameraDrop = CameraDrop::Instance();
     particle = gameObject().getComponent<Particles>();
     IsGodFatherFirstState = false;
 }

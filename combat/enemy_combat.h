@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/handle.h"
+#include "platform/core/link.h"
 
 #include <string>
 
@@ -25,9 +26,9 @@ public:
     platform::Ref<EnemyController> enemyController;
     bool IsenemyDead = false;
     platform::Ref<platform::GameObject> ParticleFire;
-    platform::Ref<ArrowPooler> arrowPooler;
+    platform::Link<ArrowPooler> arrowPooler;
     platform::Ref<Particles> particle;
-    platform::Ref<CameraDrop> cameraDrop;
+    platform::Link<CameraDrop> cameraDrop;
     bool IsGodFatherFirstState = false;
     platform::Template coin;
     float attackPowerBonus = 6.0f;

@@ -1,10 +1,11 @@
 #pragma once
 // The level controllers as the battle sees them: the wave counter a death lowers and whether
 // the current wave is still on. The campaign level controller implements CampaignWaves, the
-// infinity run controller InfinityWaves; each claims itself as its scene's instance of the
-// interface when it wakes (claimSceneInstance<CampaignWaves>(*this)) and releases it when
-// removed (releaseSceneInstance). Every enemy death lowers the counter of its own mode by one,
-// in the frame of the killing hit; a head-shot coin waits until the wave is over.
+// infinity run controller InfinityWaves; each publishes itself as its scene's instance of the
+// interface when it wakes (a single instance with publishAs, any other component with
+// claimSceneInstance and releaseSceneInstance). Every enemy death lowers the counter of its
+// own mode by one, in the frame of the killing hit; a head-shot coin waits until the wave is
+// over.
 
 namespace combat {
 

@@ -5,15 +5,8 @@
 #include "combat/enemy_move.h"
 #include "combat/enemy_move_lr.h"
 #include "combat/enemy_move_tb.h"
-#include "combat/scene_instance.h"
 
 namespace combat {
-
-ObjectPooler* ObjectPooler::Instance() { return sceneInstance<ObjectPooler>(); }
-
-void ObjectPooler::awake() { claimSceneInstance(*this); }
-
-void ObjectPooler::onDestroy() { releaseSceneInstance(*this); }
 
 platform::GameObject* ObjectPooler::SpawnFromPool(std::string_view tag, platform::Vec3 position, platform::Vec3 rotation,
                                                   bool IsInfitinyGame, bool IsMoveLeft, int level, float forceAttack) {

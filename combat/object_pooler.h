@@ -3,16 +3,12 @@
 // force and arms its movers.
 
 #include "combat/tagged_pool.h"
+#include "platform/core/single_instance.h"
 
 namespace combat {
 
-class ObjectPooler : public TaggedPool {
+class ObjectPooler : public platform::SingleInstance<ObjectPooler, platform::InstanceScope::Scene, TaggedPool> {
 public:
-    static ObjectPooler* Instance();
-
-    void awake() override;
-    void onDestroy() override;
-
     // The enemy's object (or its carrier), set up for a new life; null for an unknown tag.
     platform::GameObject* SpawnFromPool(std::string_view tag, platform::Vec3 position, platform::Vec3 rotation,
                                         bool IsInfitinyGame, bool IsMoveLeft, int level, float forceAttack);

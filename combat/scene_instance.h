@@ -1,25 +1,28 @@
 #pragma once
-// The per-scene single instances of combat (pools, camera shake) and of the pieces combat
-// talks to through an interface (the archers, the level controllers). The first claimant of a
-// type stays its instance; an instance that goes away before its scene must release itself.
+// The scene's one archer and level controller as the battle reaches them, through the
+// interfaces they serve (CampaignArcher, InfinityArcher, CampaignWaves, InfinityWaves, the
+// level's LevelArcher). The single-instance rule holds here too: the first one published
+// stays; a later one is not published and logs. One that goes away before its scene must
+// withdraw itself. (Components that are single instances themselves derive from
+// platform::SingleInstance and publish their views with publishAs.)
 
-#include "platform/core/registry.h"
+#include "platform/core/single_instance.h"
 
 namespace combat {
 
 template <class T>
 T* sceneInstance() {
-    return platform::AppRegistry::get().instance<T>();
+    return platform::publishedView<T>();
 }
 
-template <class T>
-bool claimSceneInstance(T& candidate) {
-    return platform::AppRegistry::get().claim<T>(candidate, platform::InstanceScope::Scene);
+template <class T, class Holder>
+bool claimSceneInstance(Holder& candidate) {
+    return platform::publishView<T>(candidate, platform::InstanceScope::Scene);
 }
 
 template <class T>
 void releaseSceneInstance(T& candidate) {
-    if (sceneInstance<T>() == &candidate) platform::AppRegistry::get().release(static_cast<const void*>(&candidate));
+    platform::withdrawView<T>(candidate);
 }
 
 }  // namespace combat

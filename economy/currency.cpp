@@ -5,14 +5,11 @@
 #include "persistence/save_system.h"
 #include "persistence/save_transaction.h"
 #include "platform/core/engine.h"
-#include "platform/core/registry.h"
 #include "progress/goal_lists.h"
 
 #include <limits>
 
 namespace economy {
-
-using platform::AppRegistry;
 
 namespace {
 
@@ -35,26 +32,17 @@ const T* at(const std::vector<T>& list, int id) {
 
 }  // namespace
 
-Currency::Currency(const Purse& startPurse) : platform::Component(platform::Tick::None) {
+Currency::Currency(const Purse& startPurse) : SingleInstance(platform::Tick::None) {
     persistence::copyBack(startPurse, *this);
 }
 
-Currency* Currency::Instance() { return AppRegistry::get().instance<Currency>(); }
-
 void Currency::awake() {
-    if (!AppRegistry::get().claim(*this, platform::InstanceScope::Scene)) {
-        engine().destroy(*this);
-        return;
-    }
     if (const auto saved = persistence::SaveSystem::LoadCurrency()) persistence::copyBack(*saved, *this);
 }
 
 void Currency::start() { itemsManager = ItemsManager::Instance(); }
 
-const ItemsManager* Currency::catalogue() const {
-    // Before the scene has started the reference is not taken yet; the app-wide one serves.
-    return itemsManager != nullptr ? itemsManager : ItemsManager::Instance();
-}
+const ItemsManager* Currency::catalogue() const { return itemsManager.get(); }
 
 void Currency::save() const { persistence::SaveSystem::SaveCurrency(*this); }
 

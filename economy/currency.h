@@ -5,7 +5,8 @@
 // daily-quest and achievement goals. Balances are not checked here: every spender checks first.
 
 #include "economy/purse_loader.h"
-#include "platform/core/component.h"
+#include "platform/core/link.h"
+#include "platform/core/single_instance.h"
 #include "progress/reward_purse.h"
 
 #include <cstdint>
@@ -14,12 +15,11 @@ namespace economy {
 
 class ItemsManager;
 
-class Currency : public platform::Component, public progress::RewardPurse {
+class Currency : public platform::SingleInstance<Currency, platform::InstanceScope::Scene>,
+                 public progress::RewardPurse {
 public:
     // The new player's counts, in force until "Currency.vesk" exists.
     explicit Currency(const Purse& startPurse = {});
-
-    static Currency* Instance();
 
     std::int32_t gold = 0;
     std::int32_t gem = 0;
@@ -40,7 +40,7 @@ public:
     std::int32_t shields = 0;
     std::int32_t tripleShots = 0;
 
-    ItemsManager* itemsManager = nullptr;  // taken when the scene starts
+    platform::Link<ItemsManager> itemsManager;
 
     // Negative amounts spend; each writes "Currency.vesk".
     void AddGold(int gold) override;

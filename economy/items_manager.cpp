@@ -2,37 +2,24 @@
 
 #include "persistence/copy_back.h"
 #include "persistence/save_system.h"
-#include "platform/core/engine.h"
-#include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/core/registry.h"
 
 #include <algorithm>
 #include <string>
 
 namespace economy {
 
-using platform::AppRegistry;
 using platform::Log;
 
-ItemsManager::ItemsManager(Catalogue catalogue) : platform::Component(platform::Tick::None), Catalogue(std::move(catalogue)) {}
-
-ItemsManager* ItemsManager::Instance() { return AppRegistry::get().instance<ItemsManager>(); }
+ItemsManager::ItemsManager(Catalogue catalogue)
+    : SingleInstance(platform::Tick::None), Catalogue(std::move(catalogue)) {}
 
 void ItemsManager::awake() {
-    if (!AppRegistry::get().claim(*this, platform::InstanceScope::App)) {
-        engine().destroy(gameObject());
-        return;
-    }
-    if (gameObject().transform().parent() == nullptr) engine().keepAcrossScenes(gameObject());
     mergeSaved();
     findWorn();
 }
 
-void ItemsManager::start() {
-    if (Instance() != this) return;
-    findWorn();
-}
+void ItemsManager::start() { findWorn(); }
 
 void ItemsManager::mergeSaved() {
     const auto saved = persistence::SaveSystem::LoadItems();

@@ -4,18 +4,16 @@
 // player changes is merged back from "Items.vesk" at creation and saved on every change.
 
 #include "economy/catalogue.h"
-#include "platform/core/component.h"
+#include "platform/core/single_instance.h"
 
 #include <array>
 
 namespace economy {
 
-class ItemsManager : public platform::Component, public Catalogue {
+class ItemsManager : public platform::SingleInstance<ItemsManager, platform::InstanceScope::App>, public Catalogue {
 public:
     // The designer's catalogue (as loaded from assets/economy/catalogue.json).
     explicit ItemsManager(Catalogue catalogue);
-
-    static ItemsManager* Instance();
 
     // The worn head item and clothes, by EquipmentSlot; either may be empty.
     std::array<Outfit*, 2> currentOutfit{};

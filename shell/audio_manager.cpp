@@ -26,7 +26,7 @@ bool musicOff() {
 
 }  // namespace
 
-AudioManager::AudioManager(const std::vector<platform::SoundEntry>& table) : platform::Component(platform::Tick::None) {
+AudioManager::AudioManager(const std::vector<platform::SoundEntry>& table) : SingleInstance(platform::Tick::None) {
     for (const auto& entry : table) {
         Sound sound;
         sound.name = entry.name;
@@ -38,14 +38,7 @@ AudioManager::AudioManager(const std::vector<platform::SoundEntry>& table) : pla
     }
 }
 
-AudioManager* AudioManager::Instance() { return AppRegistry::get().instance<AudioManager>(); }
-
 void AudioManager::awake() {
-    if (!AppRegistry::get().claim(*this, platform::InstanceScope::App)) {
-        engine().destroy(gameObject());
-        return;
-    }
-    if (gameObject().transform().parent() == nullptr) engine().keepAcrossScenes(gameObject());
     auto* device = AppRegistry::get().service<platform::AudioDevice>();
     if (device == nullptr) {
         platform::Log::warning("audio: no audio device is published; the game stays silent");

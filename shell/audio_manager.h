@@ -6,7 +6,7 @@
 
 #include "platform/audio/audio_channel.h"
 #include "platform/audio/sound_bank.h"
-#include "platform/core/component.h"
+#include "platform/core/single_instance.h"
 
 #include <memory>
 #include <string>
@@ -24,13 +24,11 @@ struct Sound {
     std::unique_ptr<platform::AudioChannel> source;  // made at creation
 };
 
-class AudioManager : public platform::Component {
+class AudioManager : public platform::SingleInstance<AudioManager, platform::InstanceScope::App> {
 public:
     // The sound table (usually the sound bank's entries). Channels come from the audio
     // device published in the registry.
     explicit AudioManager(const std::vector<platform::SoundEntry>& table);
-
-    static AudioManager* Instance();
 
     std::vector<Sound> sounds;
     std::string currentBackground;

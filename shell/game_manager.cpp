@@ -46,7 +46,7 @@ const platform::Clock* clock() {
 
 }  // namespace
 
-GameManager::GameManager(GameManagerData data) : platform::Component(platform::Tick::Update) {
+GameManager::GameManager(GameManagerData data) : SingleInstance(platform::Tick::Update) {
     Quests = std::move(data.Quests);
     achievements = std::move(data.achievements);
     arrEnchantedLevel = std::move(data.arrEnchantedLevel);
@@ -60,22 +60,9 @@ GameManager::GameManager(GameManagerData data) : platform::Component(platform::T
     timeResetDaily = c.timeResetDaily;
 }
 
-GameManager::~GameManager() {
-    // The lists were published under their own type as well; the base class only forgets
-    // the component itself.
-    if (claimed_) AppRegistry::get().release(static_cast<progress::GoalLists*>(this));
-}
-
-GameManager* GameManager::Instance() { return AppRegistry::get().instance<GameManager>(); }
-
 void GameManager::awake() {
-    if (!AppRegistry::get().claim(*this, platform::InstanceScope::App)) {
-        engine().destroy(gameObject());
-        return;
-    }
-    claimed_ = true;
-    AppRegistry::get().claim(static_cast<progress::GoalLists&>(*this), platform::InstanceScope::App);
-    if (gameObject().transform().parent() == nullptr) engine().keepAcrossScenes(gameObject());
+    // The purse and battle reach the quest and achievement lists through here.
+    publishAs<progress::GoalLists>(*this);
     restore();
 }
 
@@ -118,7 +105,6 @@ void GameManager::restore() {
 }
 
 void GameManager::start() {
-    if (Instance() != this) return;
     timeResetDaily = 24.0f;
     currency = economy::Currency::Instance();
     itemsManager = economy::ItemsManager::Instance();
@@ -148,7 +134,6 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
-    if (Instance() != this) return;
     CheckAds();
     timeResetAccessoryShop -= realDelta();
 }
@@ -231,7 +216,7 @@ void GameManager::SetWasGetReward(int id, bool wasGetReward) {
 void GameManager::OnOffMusic() {
     MusicOff = !MusicOff;
     SaveSystem::SaveMusic(MusicOff, SoundOff);
-    AudioManager* audio = audioManager ? audioManager.get() : AudioManager::Instance();
+    AudioManager* audio = audioManager.get();
     if (audio == nullptr) return;
     if (MusicOff) {
         audio->StopAll();

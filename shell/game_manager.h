@@ -5,8 +5,9 @@
 // pace the advertisements, the free rewards and the accessory shop. It holds the music and
 // sound switches and the two special-arrow slots of the campaign.
 
-#include "platform/core/component.h"
 #include "platform/core/engine.h"
+#include "platform/core/link.h"
+#include "platform/core/single_instance.h"
 #include "platform/storage/date_time.h"
 #include "progress/goal_lists.h"
 #include "shell/game_data.h"
@@ -26,12 +27,10 @@ namespace shell {
 
 class AudioManager;
 
-class GameManager : public platform::Component, public progress::GoalLists {
+class GameManager : public platform::SingleInstance<GameManager, platform::InstanceScope::App>,
+                    public progress::GoalLists {
 public:
     explicit GameManager(GameManagerData data);
-    ~GameManager() override;
-
-    static GameManager* Instance();
 
     // Quests and achievements come from GoalLists.
     std::vector<CapaignReward> arrEnchantedLevel;
@@ -80,10 +79,10 @@ public:
     platform::Template popupBlockhit;
 
     // References taken when the scene starts.
-    platform::Ref<economy::Currency> currency;
-    platform::Ref<economy::ItemsManager> itemsManager;
-    platform::Ref<AudioManager> audioManager;
-    platform::Ref<ads::GoogleAds> googleAds;
+    platform::Link<economy::Currency> currency;
+    platform::Link<economy::ItemsManager> itemsManager;
+    platform::Link<AudioManager> audioManager;
+    platform::Link<ads::GoogleAds> googleAds;
 
     void CheckDailyTime();
     void ResetQuestDaily();
@@ -117,7 +116,6 @@ private:
     // One count-down: while its flag is down it runs; below 0 it raises the flag and reloads.
     void runCountdown(float& countdown, float reload, bool& flag);
     float realDelta() const;
-    bool claimed_ = false;
 };
 
 }  // namespace shell

@@ -18,15 +18,8 @@
 
 namespace content {
 
-AppDesignerData::AppDesignerData(economy::Purse purse) : Component(platform::Tick::None), purse_(std::move(purse)) {}
-
-void AppDesignerData::awake() {
-    if (!platform::AppRegistry::get().claim(*this, platform::InstanceScope::App)) engine().destroy(*this);
-}
-
-const AppDesignerData* AppDesignerData::Instance() {
-    return platform::AppRegistry::get().instance<AppDesignerData>();
-}
+AppDesignerData::AppDesignerData(economy::Purse purse)
+    : SingleInstance(platform::Tick::None), purse_(std::move(purse)) {}
 
 namespace {
 

@@ -6,8 +6,8 @@
 // purse kept here.
 
 #include "economy/currency.h"
-#include "platform/core/component.h"
 #include "platform/core/engine.h"
+#include "platform/core/single_instance.h"
 
 #include <string>
 
@@ -18,12 +18,10 @@ class SoundBank;
 namespace content {
 
 // The designer data that outlive the managers' construction: a new Currency starts from it.
-class AppDesignerData final : public platform::Component {
+class AppDesignerData final : public platform::SingleInstance<AppDesignerData, platform::InstanceScope::App> {
 public:
     explicit AppDesignerData(economy::Purse purse);
-    void awake() override;
 
-    static const AppDesignerData* Instance();
     const economy::Purse& startPurse() const { return purse_; }
 
 private:

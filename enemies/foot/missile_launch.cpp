@@ -39,7 +39,7 @@ float throwSpeedFactor(combat::EnemyCombat& thrower, float reach, JitterRange ji
 
 platform::GameObject* launchMissile(combat::EnemyCombat& thrower, std::string_view tag, platform::Vec3 from,
                                     platform::Vec3 euler, platform::Vec3 launch, float speedFactor) {
-    combat::ArrowPooler* pool = thrower.arrowPooler ? thrower.arrowPooler.get() : combat::ArrowPooler::Instance();
+    combat::ArrowPooler* pool = thrower.arrowPooler.get();
     if (!pool) return nullptr;
     platform::GameObject* missile = pool->SpawnFromPool(tag, from, euler);
     if (!missile) return nullptr;

@@ -59,6 +59,10 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    // The step before awake() that single instances use (SingleInstance): a later copy says
+    // no, and the engine removes it without waking it.
+    virtual bool claimInstance() { return true; }
+
     GameObject* owner_ = nullptr;
     Tick ticks_;
     bool enabled_ = true;

@@ -141,6 +141,10 @@ void Engine::componentAttached(Component& component) {
 void Engine::activateComponent(Component& component) {
     if (component.destroyed_) return;
     if (!component.awoken_) {
+        if (!component.claimInstance()) {
+            destroy(component);
+            return;
+        }
         component.awoken_ = true;
         component.awake();
     }

@@ -35,7 +35,9 @@ public:
     }
 
     // Single instances: the first candidate of a type to claim stays the instance;
-    // claim() returns false for every later candidate (which may then remove itself).
+    // claim() returns false for every later candidate. Components do not call it themselves:
+    // they derive from SingleInstance (platform/core/single_instance.h), which applies the
+    // game's one rule for a later candidate.
     template <class T>
     bool claim(T& candidate, InstanceScope scope) {
         auto [it, inserted] = instances_.try_emplace(std::type_index(typeid(T)), Entry{&candidate, scope});
