@@ -8,27 +8,7 @@ namespace {
 std::string joinKey(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 }  // namespace
-
-std::optional<Color> parseHexColor(std::string_view text) {
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    if (text[0] != '#') return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const int hi = hexDigit(text[1 + i * 2]);
-        const int lo = hexDigit(text[2 + i * 2]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        channels[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return Color(channels[0], channels[1], channels[2], channels[3]);
-}
 
 bool FigureField::has(std::string_view key) const {
     return value_->is_object() && value_->contains(key);

@@ -4,6 +4,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
+#include "platform/data/data_field.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,8 +59,5 @@ private:
     const Json* value_;
     std::string path_;
 };
-
-// "#rrggbb" or "#rrggbbaa"; nullopt for anything else.
-std::optional<Color> parseHexColor(std::string_view text);
 
 }  // namespace platform
