@@ -44,20 +44,21 @@ std::optional<Color> parseHexColor(std::string_view text) {
 }
 
 std::optional<DataField> DataField::walk(std::string_view key, bool required) const {
-    DataField at = *this;
+    const Json* at = value_;
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = key.find('.', start);
-        const std::string_view name =
-            key.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-        at.expectObject();
-        const auto found = at.value_->find(name);
-        if (found == at.value_->end()) {
+        const std::string_view name = key.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        if (!at->is_object()) {
+            DataField(*at, start == 0 ? path_ : memberPath(path_, key.substr(0, start - 1))).fail("must be an object");
+        }
+        const auto found = at->find(name);
+        if (found == at->end()) {
             if (required) DataField(*value_, memberPath(path_, key)).fail("missing");
             return std::nullopt;
         }
-        at = DataField(*found, memberPath(at.path_, name));
-        if (dot == std::string_view::npos) return at;
+        at = &*found;
+        if (dot == std::string_view::npos) return DataField(*at, memberPath(path_, key));
         start = dot + 1;
     }
 }
