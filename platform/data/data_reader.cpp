@@ -31,6 +31,9 @@ std::string readDataText(std::string_view text, std::string_view sourceName, con
         root = DataField::Json::parse(text.begin(), text.end());
     } catch (const DataField::Json::parse_error& error) {
         return source + ": not valid JSON (" + positionText(text, error.byte) + ")";
+    } catch (const nlohmann::json::exception&) {
+        // The parser's one other complaint about a text: a number past what a double holds.
+        return source + ": not valid JSON (a number out of range)";
     }
     try {
         const DataField top(root, "");

@@ -150,6 +150,7 @@ TEST(DataReader, TextThatIsNoJsonObjectIsRefusedBeforeAnyField) {
         {"{", "t.json: not valid JSON (line 1, column 2)"},
         {"{\n  \"a\": 1,\n  \"b\": \n}", "t.json: not valid JSON (line 4, column 1)"},
         {"", "t.json: not valid JSON (line 1, column 1)"},
+        {"{\"a\": 1e500}", "t.json: not valid JSON (a number out of range)"},
         {"[1, 2]", "t.json: (top level): must be an object"},
     };
     for (const Case& c : cases) {
