@@ -1,6 +1,6 @@
 #include "economy/catalogue_loader.h"
 
-#include "progress/designer_data.h"
+#include "platform/data/data_reader.h"
 
 #include <set>
 
@@ -8,15 +8,15 @@ namespace economy {
 
 namespace {
 
-using progress::DataField;
+using platform::DataField;
 
 constexpr int kMaxPrice = 10'000'000;
 constexpr int kMaxSkin = 1000;
 
 void readItem(const DataField& f, Item& item) {
     item.idSkin = f.has("idSkin") ? f.integerAt("idSkin", 0, kMaxSkin) : 0;
-    item.name = f.stringAt("name");
-    item.icon = f.stringAt("icon");
+    item.name = f.nonEmptyStringAt("name");
+    item.icon = f.nonEmptyStringAt("icon");
 }
 
 Weapons readWeapon(const DataField& f) {
@@ -69,7 +69,7 @@ Accessories readAccessory(const DataField& f) {
     a.sttReward = f.integerAt("sttReward", 1, 1'000'000);
     a.Price = f.integerAt("Price", 0, kMaxPrice);
     a.typePrice = f.enumAt<TypePrice>("typePrice", kTypePriceNames);
-    a.descriptions = f.stringAt("descriptions");
+    a.descriptions = f.nonEmptyStringAt("descriptions");
     return a;
 }
 
@@ -77,7 +77,7 @@ Skill readSkill(const DataField& f) {
     f.allowOnly({"idSkin", "name", "icon", "description", "IsCanBeCumulative"});
     Skill s;
     readItem(f, s);
-    s.description = f.stringAt("description");
+    s.description = f.nonEmptyStringAt("description");
     s.IsCanBeCumulative = f.booleanAt("IsCanBeCumulative");
     return s;
 }
@@ -167,7 +167,7 @@ Catalogue readCatalogue(const DataField& root) {
     Catalogue c;
     const DataField icons = root.child("currencyIcons");
     icons.allowOnly({"gold", "gem"});
-    c.arrTypePrice = {icons.stringAt("gold"), icons.stringAt("gem")};
+    c.arrTypePrice = {icons.nonEmptyStringAt("gold"), icons.nonEmptyStringAt("gem")};
 
     c.arrWeapons = readList<Weapons>(root, "arrWeapons", readWeapon);
     checkWeapons(root.child("arrWeapons"), c.arrWeapons);
@@ -196,14 +196,15 @@ Catalogue readCatalogue(const DataField& root) {
 
 CatalogueLoad parseCatalogue(std::string_view jsonText, std::string_view sourceName) {
     CatalogueLoad out;
-    out.error = progress::readDataText(jsonText, sourceName, [&](const DataField& root) { out.catalogue = readCatalogue(root); });
+    out.error = platform::readDataText(jsonText, sourceName,
+                                       [&](const DataField& root) { out.catalogue = readCatalogue(root); });
     if (!out.error.empty()) out.catalogue.reset();
     return out;
 }
 
 CatalogueLoad loadCatalogue(const std::filesystem::path& file) {
     CatalogueLoad out;
-    out.error = progress::readDataFile(file, [&](const DataField& root) { out.catalogue = readCatalogue(root); });
+    out.error = platform::readDataFile(file, [&](const DataField& root) { out.catalogue = readCatalogue(root); });
     if (!out.error.empty()) out.catalogue.reset();
     return out;
 }

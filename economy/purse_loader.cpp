@@ -1,6 +1,6 @@
 #include "economy/purse_loader.h"
 
-#include "progress/designer_data.h"
+#include "platform/data/data_reader.h"
 
 #include <cstdint>
 #include <utility>
@@ -9,7 +9,7 @@ namespace economy {
 
 namespace {
 
-Purse readPurse(const progress::DataField& root) {
+Purse readPurse(const platform::DataField& root) {
     Purse p;
     const std::pair<const char*, std::int32_t*> counts[] = {
         {"gold", &p.gold}, {"gem", &p.gem},
@@ -34,14 +34,15 @@ Purse readPurse(const progress::DataField& root) {
 
 PurseLoad parsePurse(std::string_view jsonText, std::string_view sourceName) {
     PurseLoad out;
-    out.error = progress::readDataText(jsonText, sourceName, [&](const progress::DataField& root) { out.purse = readPurse(root); });
+    out.error = platform::readDataText(jsonText, sourceName,
+                                       [&](const platform::DataField& root) { out.purse = readPurse(root); });
     if (!out.error.empty()) out.purse.reset();
     return out;
 }
 
 PurseLoad loadPurse(const std::filesystem::path& file) {
     PurseLoad out;
-    out.error = progress::readDataFile(file, [&](const progress::DataField& root) { out.purse = readPurse(root); });
+    out.error = platform::readDataFile(file, [&](const platform::DataField& root) { out.purse = readPurse(root); });
     if (!out.error.empty()) out.purse.reset();
     return out;
 }

@@ -1,12 +1,16 @@
 #include "progress/goal_list_loader.h"
 
-#include "progress/designer_data.h"
+#include "platform/data/data_reader.h"
 
 #include <limits>
 
 namespace progress {
 
 namespace {
+
+using platform::DataField;
+using platform::readDataFile;
+using platform::readDataText;
 
 constexpr int kMaxAmount = std::numeric_limits<int>::max() / 2;
 constexpr int kMaxReward = 1'000'000;
@@ -26,7 +30,7 @@ std::vector<Quest> readQuests(const DataField& root) {
         const DataField entry = list.element(i);
         entry.allowOnly({"title", "goalType", "requiedAmount", "goldReward", "gemReward"});
         Quest quest;
-        quest.title = entry.stringAt("title");
+        quest.title = entry.nonEmptyStringAt("title");
         quest.goal.goalType = entry.enumAt<GoalTypeDaily>("goalType", kGoalTypeDailyNames);
         quest.goal.requiedAmount = entry.integerAt("requiedAmount", 1, kMaxAmount);
         readRewards(entry, quest.goldReward, quest.gemReward);
@@ -45,8 +49,8 @@ std::vector<Achievement> readAchievements(const DataField& root) {
         entry.allowOnly({"finistTitle", "lateTitle", "goalType", "requiedAmount", "RewardPerTime", "goldReward",
                          "gemReward", "isActive"});
         Achievement achievement;
-        achievement.finistTitle = entry.stringAt("finistTitle");
-        achievement.lateTitle = entry.stringAt("lateTitle", true);
+        achievement.finistTitle = entry.nonEmptyStringAt("finistTitle");
+        achievement.lateTitle = entry.stringAt("lateTitle");
         achievement.goal.goalType = entry.enumAt<GoalTypeAchievement>("goalType", kGoalTypeAchievementNames);
         achievement.goal.requiedAmount = entry.integerAt("requiedAmount", 1, kMaxAmount);
         // A step of 0 would leave a reached tier claimable for ever.

@@ -1,12 +1,12 @@
 #include "shell/shell_data_loader.h"
 
-#include "progress/designer_data.h"
+#include "platform/data/data_reader.h"
 
 namespace shell {
 
 namespace {
 
-using progress::DataField;
+using platform::DataField;
 
 std::vector<CapaignReward> readLevels(const DataField& root, const economy::Catalogue* catalogue) {
     root.allowOnly({"levels"});
@@ -54,7 +54,7 @@ CountdownSettings readCountdowns(const DataField& root) {
 LevelRewardsLoad parseLevelRewards(std::string_view jsonText, std::string_view sourceName,
                                    const economy::Catalogue* catalogue) {
     LevelRewardsLoad out;
-    out.error = progress::readDataText(jsonText, sourceName,
+    out.error = platform::readDataText(jsonText, sourceName,
                                        [&](const DataField& root) { out.levels = readLevels(root, catalogue); });
     if (!out.error.empty()) out.levels.clear();
     return out;
@@ -62,21 +62,22 @@ LevelRewardsLoad parseLevelRewards(std::string_view jsonText, std::string_view s
 
 LevelRewardsLoad loadLevelRewards(const std::filesystem::path& file, const economy::Catalogue* catalogue) {
     LevelRewardsLoad out;
-    out.error = progress::readDataFile(file, [&](const DataField& root) { out.levels = readLevels(root, catalogue); });
+    out.error = platform::readDataFile(file, [&](const DataField& root) { out.levels = readLevels(root, catalogue); });
     if (!out.error.empty()) out.levels.clear();
     return out;
 }
 
 CountdownsLoad parseCountdowns(std::string_view jsonText, std::string_view sourceName) {
     CountdownsLoad out;
-    out.error = progress::readDataText(jsonText, sourceName, [&](const DataField& root) { out.countdowns = readCountdowns(root); });
+    out.error = platform::readDataText(jsonText, sourceName,
+                                       [&](const DataField& root) { out.countdowns = readCountdowns(root); });
     if (!out.error.empty()) out.countdowns.reset();
     return out;
 }
 
 CountdownsLoad loadCountdowns(const std::filesystem::path& file) {
     CountdownsLoad out;
-    out.error = progress::readDataFile(file, [&](const DataField& root) { out.countdowns = readCountdowns(root); });
+    out.error = platform::readDataFile(file, [&](const DataField& root) { out.countdowns = readCountdowns(root); });
     if (!out.error.empty()) out.countdowns.reset();
     return out;
 }

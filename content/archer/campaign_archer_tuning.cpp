@@ -1,95 +1,59 @@
 #include "content/archer/campaign_archer_tuning.h"
 
-#include "combat/tuning_reader.h"
+#include "platform/data/data_reader.h"
 #include "platform/storage/asset_folder.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace content {
 
 namespace {
 
-// "#rrggbb" or "#rrggbbaa".
-bool parseColor(const std::string& text, platform::Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    unsigned value = 0;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        const char c = text[i];
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-        else return false;
-        value = value * 16 + digit;
-    }
-    if (text.size() == 7) {
-        out = platform::Color::hex(value);
-    } else {
-        out = platform::Color::hex(value >> 8, static_cast<float>(value & 0xFF) / 255.0f);
-    }
-    return true;
-}
+using platform::DataField;
 
-void readColor(combat::TuningReader& read, const char* path, platform::Color& out) {
-    const std::string text = read.text(path);
-    if (!read.ok()) return;
-    if (!parseColor(text, out)) read.fail(path, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
-}
-
-void readZone(combat::TuningReader& read, const std::string& name, ZoneBox& zone) {
+void readZone(const DataField& read, const std::string& name, ZoneBox& zone) {
     const std::string at = "zones." + name + ".";
-    zone.x = read.number(at + "x", -10.0f, 10.0f);
-    zone.y = read.number(at + "y", -10.0f, 10.0f);
-    zone.width = read.number(at + "width", 0.01f, 10.0f);
-    zone.height = read.number(at + "height", 0.01f, 10.0f);
+    zone.x = read.numberAt(at + "x", -10.0f, 10.0f);
+    zone.y = read.numberAt(at + "y", -10.0f, 10.0f);
+    zone.width = read.numberAt(at + "width", 0.01f, 10.0f);
+    zone.height = read.numberAt(at + "height", 0.01f, 10.0f);
 }
 
-int readLayer(combat::TuningReader& read, const char* path) { return read.integer(path, 1, 31); }
+int readLayer(const DataField& read, const char* path) { return read.integerAt(path, 1, 31); }
 
-}  // namespace
+void readArcher(const DataField& read, CampaignArcherTuning& t) {
+    t.attackPower = read.numberAt("controller.attackPower", 0.001f, 100.0f);
+    t.moveSpeed = read.numberAt("controller.moveSpeed", 0.0f, 100.0f);
+    t.timeUserMultiArrowSet = read.numberAt("controller.timeUserMultiArrowSet", 0.0f, 3600.0f);
 
-CampaignArcherTuningResult parseCampaignArcherTuning(const std::string& jsonText, const std::string& fileName) {
-    auto root = nlohmann::json::parse(jsonText, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return {std::nullopt, fileName + ": not a JSON object"};
-    combat::TuningReader read(fileName, root);
-    CampaignArcherTuning t;
+    t.drag.minShotDrag = read.numberAt("drag.minShotDrag", 0.0f, 100.0f);
+    t.drag.maxShotDrag = read.numberAt("drag.maxShotDrag", 0.0f, 1000.0f);
+    t.drag.minDotsDrag = read.numberAt("drag.minDotsDrag", 0.0f, 100.0f);
+    t.drag.dotsDragScale = read.numberAt("drag.dotsDragScale", 0.01f, 100.0f);
+    t.drag.minAimX = read.numberAt("drag.minAimX", 0.0f, 1.0f);
+    if (t.drag.maxShotDrag <= t.drag.minShotDrag) read.child("drag.maxShotDrag").fail("must be above drag.minShotDrag");
 
-    t.attackPower = read.number("controller.attackPower", 0.001f, 100.0f);
-    t.moveSpeed = read.number("controller.moveSpeed", 0.0f, 100.0f);
-    t.timeUserMultiArrowSet = read.number("controller.timeUserMultiArrowSet", 0.0f, 3600.0f);
+    t.dotCount = read.integerAt("dots.count", 0, 64);
+    t.distancePoints = read.numberAt("dots.distancePoints", 0.0f, 10.0f);
+    t.speedLerp = read.numberAt("dots.speedLerp", 0.0f, 1.0f);
+    t.dotRadius = read.numberAt("dots.radius", 0.001f, 2.0f);
+    t.dotColor = read.colorAt("dots.color");
+    t.dotOutline = read.colorAt("dots.outline");
+    t.dotShrink = read.numberAt("dots.shrink", 0.0f, 1.0f);
+    t.dotFade = read.numberAt("dots.fade", 0.0f, 1.0f);
+    t.dotsShowFall = read.booleanAt("dots.showFall");
 
-    t.drag.minShotDrag = read.number("drag.minShotDrag", 0.0f, 100.0f);
-    t.drag.maxShotDrag = read.number("drag.maxShotDrag", 0.0f, 1000.0f);
-    t.drag.minDotsDrag = read.number("drag.minDotsDrag", 0.0f, 100.0f);
-    t.drag.dotsDragScale = read.number("drag.dotsDragScale", 0.01f, 100.0f);
-    t.drag.minAimX = read.number("drag.minAimX", 0.0f, 1.0f);
-    if (read.ok() && t.drag.maxShotDrag <= t.drag.minShotDrag)
-        read.fail("drag.maxShotDrag", "must be above drag.minShotDrag");
+    t.baseHealth = read.numberAt("stat.baseHealth", 1.0f, 1000000.0f);
 
-    t.dotCount = read.integer("dots.count", 0, 64);
-    t.distancePoints = read.number("dots.distancePoints", 0.0f, 10.0f);
-    t.speedLerp = read.number("dots.speedLerp", 0.0f, 1.0f);
-    t.dotRadius = read.number("dots.radius", 0.001f, 2.0f);
-    readColor(read, "dots.color", t.dotColor);
-    readColor(read, "dots.outline", t.dotOutline);
-    t.dotShrink = read.number("dots.shrink", 0.0f, 1.0f);
-    t.dotFade = read.number("dots.fade", 0.0f, 1.0f);
-    t.dotsShowFall = read.flag("dots.showFall");
+    t.offsetY = read.numberAt("combat.offsetY", 0.0f, 10.0f);
+    t.arrowReach = read.numberAt("combat.arrowReach", 0.01f, 10.0f);
+    t.hurtFlashSeconds = read.numberAt("combat.hurtFlashSeconds", 0.0f, 10.0f);
+    t.hurtFlashColor = read.colorAt("combat.hurtFlashColor");
 
-    t.baseHealth = read.number("stat.baseHealth", 1.0f, 1000000.0f);
+    t.figureName = read.stringAt("figure.name");
+    if (t.figureName.empty()) read.child("figure.name").fail("must not be empty");
+    t.figureScale = read.numberAt("figure.scale", 0.01f, 100.0f);
 
-    t.offsetY = read.number("combat.offsetY", 0.0f, 10.0f);
-    t.arrowReach = read.number("combat.arrowReach", 0.01f, 10.0f);
-    t.hurtFlashSeconds = read.number("combat.hurtFlashSeconds", 0.0f, 10.0f);
-    readColor(read, "combat.hurtFlashColor", t.hurtFlashColor);
-
-    t.figureName = read.text("figure.name");
-    if (read.ok() && t.figureName.empty()) read.fail("figure.name", "must not be empty");
-    t.figureScale = read.number("figure.scale", 0.01f, 100.0f);
-
-    t.bodyWidth = read.number("body.width", 0.01f, 10.0f);
-    t.bodyHeight = read.number("body.height", 0.01f, 10.0f);
+    t.bodyWidth = read.numberAt("body.width", 0.01f, 10.0f);
+    t.bodyHeight = read.numberAt("body.height", 0.01f, 10.0f);
     readZone(read, "head", t.head);
     readZone(read, "body", t.body);
     readZone(read, "legs", t.legs);
@@ -99,65 +63,66 @@ CampaignArcherTuningResult parseCampaignArcherTuning(const std::string& jsonText
     t.bodyLayer = readLayer(read, "layers.body");
     t.legsLayer = readLayer(read, "layers.legs");
     t.huntSpaceLayer = readLayer(read, "layers.huntSpace");
-    if (read.ok()) {
+    {
         const int layers[] = {t.playerLayer, t.headLayer, t.bodyLayer, t.legsLayer, t.huntSpaceLayer};
         const char* names[] = {"layers.player", "layers.head", "layers.body", "layers.legs", "layers.huntSpace"};
-        for (int i = 0; i < 5 && read.ok(); ++i)
+        for (int i = 0; i < 5; ++i)
             for (int j = 0; j < i; ++j)
-                if (layers[i] == layers[j]) {
-                    read.fail(names[i], std::string("must differ from ") + names[j]);
-                    break;
-                }
+                if (layers[i] == layers[j]) read.child(names[i]).fail(std::string("must differ from ") + names[j]);
     }
 
-    t.huntSpaceWidth = read.number("huntSpace.width", 1.0f, 100000.0f);
-    t.huntSpaceHeight = read.number("huntSpace.height", 1.0f, 100000.0f);
-    t.huntSpaceDepth = read.number("huntSpace.depth", 0.0f, 10000.0f);
-    t.huntSpaceBehind = read.number("huntSpace.behind", 0.0f, 100000.0f);
-    if (read.ok() && t.huntSpaceBehind > t.huntSpaceWidth)
-        read.fail("huntSpace.behind", "must not be more than huntSpace.width");
+    t.huntSpaceWidth = read.numberAt("huntSpace.width", 1.0f, 100000.0f);
+    t.huntSpaceHeight = read.numberAt("huntSpace.height", 1.0f, 100000.0f);
+    t.huntSpaceDepth = read.numberAt("huntSpace.depth", 0.0f, 10000.0f);
+    t.huntSpaceBehind = read.numberAt("huntSpace.behind", 0.0f, 100000.0f);
+    if (t.huntSpaceBehind > t.huntSpaceWidth)
+        read.child("huntSpace.behind").fail("must not be more than huntSpace.width");
 
-    t.hitParticleCount = read.integer("hitParticle.count", 0, 256);
-    t.hitParticleSpeedMin = read.number("hitParticle.speedMin", 0.0f, 100.0f);
-    t.hitParticleSpeedMax = read.number("hitParticle.speedMax", 0.0f, 100.0f);
-    if (read.ok() && t.hitParticleSpeedMax < t.hitParticleSpeedMin)
-        read.fail("hitParticle.speedMax", "must not be below hitParticle.speedMin");
-    t.hitParticleLifetime = read.number("hitParticle.lifetime", 0.01f, 10.0f);
-    t.hitParticleSize = read.number("hitParticle.size", 0.001f, 10.0f);
-    readColor(read, "hitParticle.color", t.hitParticleColor);
-    t.hitParticleDirection = read.number("hitParticle.direction", -360.0f, 360.0f);
-    t.hitParticleSpread = read.number("hitParticle.spread", 0.0f, 360.0f);
+    t.hitParticleCount = read.integerAt("hitParticle.count", 0, 256);
+    t.hitParticleSpeedMin = read.numberAt("hitParticle.speedMin", 0.0f, 100.0f);
+    t.hitParticleSpeedMax = read.numberAt("hitParticle.speedMax", 0.0f, 100.0f);
+    if (t.hitParticleSpeedMax < t.hitParticleSpeedMin)
+        read.child("hitParticle.speedMax").fail("must not be below hitParticle.speedMin");
+    t.hitParticleLifetime = read.numberAt("hitParticle.lifetime", 0.01f, 10.0f);
+    t.hitParticleSize = read.numberAt("hitParticle.size", 0.001f, 10.0f);
+    t.hitParticleColor = read.colorAt("hitParticle.color");
+    t.hitParticleDirection = read.numberAt("hitParticle.direction", -360.0f, 360.0f);
+    t.hitParticleSpread = read.numberAt("hitParticle.spread", 0.0f, 360.0f);
 
     CampaignArrowTuning& arrow = t.arrow;
-    arrow.mass = read.number("arrow.mass", 0.001f, 100.0f);
-    arrow.length = read.number("arrow.length", 0.01f, 10.0f);
-    arrow.thickness = read.number("arrow.thickness", 0.001f, 10.0f);
+    arrow.mass = read.numberAt("arrow.mass", 0.001f, 100.0f);
+    arrow.length = read.numberAt("arrow.length", 0.01f, 10.0f);
+    arrow.thickness = read.numberAt("arrow.thickness", 0.001f, 10.0f);
     ArrowTrailTuning& trail = arrow.trail;
-    trail.count = read.integer("arrow.trail.count", 0, 1024);
-    trail.rate = read.number("arrow.trail.rate", 0.0f, 10000.0f);
-    trail.lifetimeMin = read.number("arrow.trail.lifetimeMin", 0.0f, 10.0f);
-    trail.lifetimeMax = read.number("arrow.trail.lifetimeMax", 0.0f, 10.0f);
-    if (read.ok() && trail.lifetimeMax < trail.lifetimeMin)
-        read.fail("arrow.trail.lifetimeMax", "must not be below arrow.trail.lifetimeMin");
-    trail.speedMin = read.number("arrow.trail.speedMin", 0.0f, 100.0f);
-    trail.speedMax = read.number("arrow.trail.speedMax", 0.0f, 100.0f);
-    if (read.ok() && trail.speedMax < trail.speedMin)
-        read.fail("arrow.trail.speedMax", "must not be below arrow.trail.speedMin");
-    trail.rise = read.number("arrow.trail.rise", -100.0f, 100.0f);
-    trail.startSize = read.number("arrow.trail.startSize", 0.0f, 10.0f);
-    trail.endSize = read.number("arrow.trail.endSize", 0.0f, 10.0f);
-    trail.radius = read.number("arrow.trail.radius", 0.0f, 10.0f);
+    trail.count = read.integerAt("arrow.trail.count", 0, 1024);
+    trail.rate = read.numberAt("arrow.trail.rate", 0.0f, 10000.0f);
+    trail.lifetimeMin = read.numberAt("arrow.trail.lifetimeMin", 0.0f, 10.0f);
+    trail.lifetimeMax = read.numberAt("arrow.trail.lifetimeMax", 0.0f, 10.0f);
+    if (trail.lifetimeMax < trail.lifetimeMin)
+        read.child("arrow.trail.lifetimeMax").fail("must not be below arrow.trail.lifetimeMin");
+    trail.speedMin = read.numberAt("arrow.trail.speedMin", 0.0f, 100.0f);
+    trail.speedMax = read.numberAt("arrow.trail.speedMax", 0.0f, 100.0f);
+    if (trail.speedMax < trail.speedMin)
+        read.child("arrow.trail.speedMax").fail("must not be below arrow.trail.speedMin");
+    trail.rise = read.numberAt("arrow.trail.rise", -100.0f, 100.0f);
+    trail.startSize = read.numberAt("arrow.trail.startSize", 0.0f, 10.0f);
+    trail.endSize = read.numberAt("arrow.trail.endSize", 0.0f, 10.0f);
+    trail.radius = read.numberAt("arrow.trail.radius", 0.0f, 10.0f);
+}
 
-    if (!read.ok()) return {std::nullopt, read.error()};
+}  // namespace
+
+CampaignArcherTuningResult parseCampaignArcherTuning(const std::string& jsonText, const std::string& fileName) {
+    CampaignArcherTuning t;
+    std::string error = platform::readDataText(jsonText, fileName, [&](const DataField& read) { readArcher(read, t); });
+    if (!error.empty()) return {std::nullopt, std::move(error)};
     return {std::move(t), {}};
 }
 
 CampaignArcherTuningResult loadCampaignArcherTuning(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, file.string() + ": cannot be read"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseCampaignArcherTuning(text.str(), file.string());
+    std::string text, error;
+    if (!platform::readDataFileText(file, text, error)) return {std::nullopt, error};
+    return parseCampaignArcherTuning(text, file.string());
 }
 
 CampaignArcherTuningResult loadCampaignArcherTuning() {

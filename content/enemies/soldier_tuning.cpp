@@ -1,65 +1,70 @@
 #include "content/enemies/soldier_tuning.h"
 
-#include "combat/tuning_reader.h"
+#include "platform/data/data_reader.h"
 
 namespace content {
 namespace {
 
-using combat::TuningReader;
 using combat::TuningResult;
+using platform::DataField;
 
 constexpr float kFar = 100.0f;
 
-PointTuning point(TuningReader& read, const std::string& path) {
-    return {read.number(path + ".x", -kFar, kFar), read.number(path + ".y", -kFar, kFar)};
+float number(const DataField& read, const std::string& path, float min, float max) {
+    return static_cast<float>(read.numberAt(path, min, max));
 }
 
-int layer(TuningReader& read, const std::string& name) { return read.integer("layers." + name, 0, 31); }
+PointTuning point(const DataField& read, const std::string& path) {
+    return {number(read, path + ".x", -kFar, kFar), number(read, path + ".y", -kFar, kFar)};
+}
+
+int layer(const DataField& read, const std::string& name) { return read.integerAt("layers." + name, 0, 31); }
 
 }  // namespace
 
 TuningResult<SoldierKindTuning> parseSoldierKind(const std::string& jsonText, const std::string& fileName,
                                                  SoldierKind kind) {
-    return combat::parseTuning<SoldierKindTuning>(jsonText, fileName, [kind](TuningReader& read, SoldierKindTuning& t) {
-        t.figure = read.text("figure");
-        if (read.ok() && t.figure.empty()) read.fail("figure", "must name a figure file");
-        t.scale = read.number("scale", 0.1f, 10.0f);
-        t.healthLevel0 = read.number("stats.healthLevel0", 1.0f, 1.0e6f);
-        t.healthPerLevel = read.number("stats.healthPerLevel", 0.0f, 1.0e6f);
-        t.damageLevel0 = read.number("stats.damageLevel0", 0.0f, 1.0e6f);
-        // Zero would never let the soldier attack at all.
-        t.attackSpeed = read.number("stats.attackSpeed", 0.01f, 100.0f);
-        t.timeKnockBackSet = read.number("timing.timeKnockBackSet", 0.0f, 60.0f);
-        t.timeWaitAttackSet = read.number("timing.timeWaitAttackSet", 0.02f, 60.0f);
-        t.timeFromDieToDestroyObject = read.number("timing.timeFromDieToDestroyObject", 0.0f, 60.0f);
-        t.moveSpeed = read.number("walker.moveSpeed", 0.0f, kFar);
-        t.rangeMove = read.number("walker.rangeMove", 0.01f, kFar);
-        t.probe = point(read, "walker.probe");
-        if (kind == SoldierKind::Melee) {
-            t.attackRange = read.number("strike.attackRange", 0.01f, kFar);
-            t.strike = point(read, "strike.centre");
-            return;
-        }
-        t.timeWaitInstantiateArrowSet = read.number("release.timeWaitInstantiateArrowSet", 0.0f, 60.0f);
-        if (read.ok() && t.timeWaitInstantiateArrowSet >= t.timeWaitAttackSet) {
-            read.fail("release.timeWaitInstantiateArrowSet", "must be shorter than timing.timeWaitAttackSet");
-        }
-        t.release = point(read, "release.from");
-        t.releaseEnd = point(read, "release.end");
-        if (read.ok() && t.release.x == t.releaseEnd.x && t.release.y == t.releaseEnd.y) {
-            read.fail("release.end", "must differ from release.from (it gives the direction of the shot)");
-        }
-        if (kind == SoldierKind::Javelin || kind == SoldierKind::Archer) {
-            t.timeRotateSet = read.number("tilt.timeRotateSet", 0.0f, 60.0f);
-            t.minRandom = read.integer("tilt.minRandom", -100, 100);
-            t.maxRandom = read.integer("tilt.maxRandom", -100, 100);
-            if (read.ok() && t.maxRandom <= t.minRandom) read.fail("tilt.maxRandom", "must be above tilt.minRandom");
-        }
-    });
+    return combat::readTuning<SoldierKindTuning>(
+        jsonText, fileName, [kind](const DataField& read, SoldierKindTuning& t) {
+            t.figure = read.stringAt("figure");
+            if (t.figure.empty()) read.child("figure").fail("must name a figure file");
+            t.scale = read.numberAt("scale", 0.1f, 10.0f);
+            t.healthLevel0 = read.numberAt("stats.healthLevel0", 1.0f, 1.0e6f);
+            t.healthPerLevel = read.numberAt("stats.healthPerLevel", 0.0f, 1.0e6f);
+            t.damageLevel0 = read.numberAt("stats.damageLevel0", 0.0f, 1.0e6f);
+            // Zero would never let the soldier attack at all.
+            t.attackSpeed = read.numberAt("stats.attackSpeed", 0.01f, 100.0f);
+            t.timeKnockBackSet = read.numberAt("timing.timeKnockBackSet", 0.0f, 60.0f);
+            t.timeWaitAttackSet = read.numberAt("timing.timeWaitAttackSet", 0.02f, 60.0f);
+            t.timeFromDieToDestroyObject = read.numberAt("timing.timeFromDieToDestroyObject", 0.0f, 60.0f);
+            t.moveSpeed = read.numberAt("walker.moveSpeed", 0.0f, kFar);
+            t.rangeMove = read.numberAt("walker.rangeMove", 0.01f, kFar);
+            t.probe = point(read, "walker.probe");
+            if (kind == SoldierKind::Melee) {
+                t.attackRange = read.numberAt("strike.attackRange", 0.01f, kFar);
+                t.strike = point(read, "strike.centre");
+                return;
+            }
+            t.timeWaitInstantiateArrowSet = read.numberAt("release.timeWaitInstantiateArrowSet", 0.0f, 60.0f);
+            if (t.timeWaitInstantiateArrowSet >= t.timeWaitAttackSet) {
+                read.child("release.timeWaitInstantiateArrowSet").fail("must be shorter than timing.timeWaitAttackSet");
+            }
+            t.release = point(read, "release.from");
+            t.releaseEnd = point(read, "release.end");
+            if (t.release.x == t.releaseEnd.x && t.release.y == t.releaseEnd.y) {
+                read.child("release.end").fail("must differ from release.from (it gives the direction of the shot)");
+            }
+            if (kind == SoldierKind::Javelin || kind == SoldierKind::Archer) {
+                t.timeRotateSet = read.numberAt("tilt.timeRotateSet", 0.0f, 60.0f);
+                t.minRandom = read.integerAt("tilt.minRandom", -100, 100);
+                t.maxRandom = read.integerAt("tilt.maxRandom", -100, 100);
+                if (t.maxRandom <= t.minRandom) read.child("tilt.maxRandom").fail("must be above tilt.minRandom");
+            }
+        });
 }
 
 TuningResult<BattlefieldTuning> parseBattlefield(const std::string& jsonText, const std::string& fileName) {
-    return combat::parseTuning<BattlefieldTuning>(jsonText, fileName, [](TuningReader& read, BattlefieldTuning& t) {
+    return combat::readTuning<BattlefieldTuning>(jsonText, fileName, [](const DataField& read, BattlefieldTuning& t) {
         t.enemyHead = layer(read, "enemyHead");
         t.enemyBody = layer(read, "enemyBody");
         t.enemyLegs = layer(read, "enemyLegs");
@@ -72,15 +77,18 @@ TuningResult<BattlefieldTuning> parseBattlefield(const std::string& jsonText, co
         t.enemyMissile = layer(read, "enemyMissile");
         auto zone = [&](const std::string& name, ZoneTuning& z) {
             z.centre = point(read, "zones." + name + ".centre");
-            z.size = {read.number("zones." + name + ".size.x", 0.01f, kFar), read.number("zones." + name + ".size.y", 0.01f, kFar)};
+            z.size = {number(read, "zones." + name + ".size.x", 0.01f, kFar),
+                      number(read, "zones." + name + ".size.y", 0.01f, kFar)};
         };
         zone("head", t.head);
         zone("body", t.body);
         zone("legs", t.legs);
-        t.aimPivotY = read.number("aimPivotY", 0.0f, kFar);
-        t.patrolLR = {read.number("patrolLR.rangeMoveSet", 0.0f, kFar), read.number("patrolLR.moveSpeed", 0.0f, kFar)};
-        t.patrolTB = {read.number("patrolTB.rangeMoveSet", 0.0f, kFar), read.number("patrolTB.moveSpeed", 0.0f, kFar)};
-        t.ledgeWidth = read.number("ledgeWidth", 0.0f, kFar);
+        t.aimPivotY = read.numberAt("aimPivotY", 0.0f, kFar);
+        t.patrolLR = {number(read, "patrolLR.rangeMoveSet", 0.0f, kFar),
+                      number(read, "patrolLR.moveSpeed", 0.0f, kFar)};
+        t.patrolTB = {number(read, "patrolTB.rangeMoveSet", 0.0f, kFar),
+                      number(read, "patrolTB.moveSpeed", 0.0f, kFar)};
+        t.ledgeWidth = read.numberAt("ledgeWidth", 0.0f, kFar);
     });
 }
 
@@ -89,7 +97,7 @@ TuningResult<SoldierTuning> loadSoldierTuning(const std::string& folder, const s
     SoldierTuning tuning;
     std::string text;
     const std::string battlefield = folder + "/battlefield.json";
-    if (!combat::readTuningFile(battlefield, text, result.error)) return result;
+    if (!platform::readDataFileText(battlefield, text, result.error)) return result;
     auto field = parseBattlefield(text, battlefield);
     if (!field.value) return {std::nullopt, field.error};
     tuning.field = *field.value;
@@ -107,7 +115,7 @@ TuningResult<SoldierTuning> loadSoldierTuning(const std::string& folder, const s
                               {"crossbow.json", SoldierKind::Crossbow, &tuning.crossbow}};
     for (const KindFile& k : kinds) {
         const std::string path = folder + "/" + k.name;
-        if (!combat::readTuningFile(path, text, result.error)) return result;
+        if (!platform::readDataFileText(path, text, result.error)) return result;
         auto parsed = parseSoldierKind(text, path, k.kind);
         if (!parsed.value) return {std::nullopt, parsed.error};
         *k.into = *parsed.value;

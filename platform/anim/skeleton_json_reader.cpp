@@ -1,20 +1,38 @@
 #include "platform/anim/skeleton_json_reader.h"
 
-#include "platform/anim/figure_field.h"
+#include "platform/data/data_reader.h"
 
-#include <fstream>
-#include <sstream>
+#include <array>
 
 namespace platform {
 
 namespace {
 
+// No coordinate, angle or time of a figure comes near this.
+constexpr double kLimit = 1e6;
+// A key named "comment" is the designer's note, allowed and ignored in every object.
+constexpr std::string_view kComment = "comment";
+
+float number(const DataField& field) { return static_cast<float>(field.number(-kLimit, kLimit)); }
+
+float numberOr(const DataField& owner, std::string_view key, float fallback) {
+    return static_cast<float>(owner.numberOr(key, fallback, -kLimit, kLimit));
+}
+
+template <std::size_t N>
+void allowOnly(const DataField& field, const char* const (&keys)[N]) {
+    std::array<std::string_view, N + 1> allowed;
+    for (std::size_t i = 0; i < N; ++i) allowed[i] = keys[i];
+    allowed[N] = kComment;
+    field.allowOnly(allowed);
+}
+
 class FigureReader {
 public:
     explicit FigureReader(SkeletonData& data) : data_(data) {}
 
-    void read(const FigureField& root) {
-        root.allowOnly({"name", "driver", "bones", "slots", "skins", "animations"});
+    void read(const DataField& root) {
+        allowOnly(root, {"name", "driver", "bones", "slots", "skins", "animations"});
         data_.name = root.child("name").string();
         if (data_.name.empty()) root.child("name").fail("must not be empty");
         data_.driver = root.stringOr("driver", "");
@@ -33,19 +51,19 @@ private:
         return static_cast<AttachmentNameId>(data_.attachmentNames.size() - 1);
     }
 
-    int boneByName(const FigureField& field) const {
+    int boneByName(const DataField& field) const {
         const std::string name = field.string();
         const int bone = data_.findBone(name);
         if (bone < 0) field.fail("no bone named \"" + name + "\"");
         return bone;
     }
 
-    void readBones(const FigureField& bones) {
+    void readBones(const DataField& bones) {
         bones.expectArray();
         if (bones.size() == 0) bones.fail("a figure needs at least one bone");
         for (std::size_t i = 0; i < bones.size(); ++i) {
-            const FigureField b = bones.element(i);
-            b.allowOnly({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"});
+            const DataField b = bones.element(i);
+            allowOnly(b, {"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length"});
             BoneData bone;
             bone.name = b.child("name").string();
             if (bone.name.empty()) b.child("name").fail("must not be empty");
@@ -58,21 +76,21 @@ private:
             } else if (i != 0) {
                 b.fail("every bone after the root needs a parent");
             }
-            bone.x = b.numberOr("x", 0);
-            bone.y = b.numberOr("y", 0);
-            bone.rotation = b.numberOr("rotation", 0);
-            bone.scaleX = b.numberOr("scaleX", 1);
-            bone.scaleY = b.numberOr("scaleY", 1);
-            bone.length = b.numberOr("length", 0);
+            bone.x = numberOr(b, "x", 0);
+            bone.y = numberOr(b, "y", 0);
+            bone.rotation = numberOr(b, "rotation", 0);
+            bone.scaleX = numberOr(b, "scaleX", 1);
+            bone.scaleY = numberOr(b, "scaleY", 1);
+            bone.length = numberOr(b, "length", 0);
             data_.bones.push_back(std::move(bone));
         }
     }
 
-    void readSlots(const FigureField& slots) {
+    void readSlots(const DataField& slots) {
         slots.expectArray();
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            const FigureField s = slots.element(i);
-            s.allowOnly({"name", "bone", "attachment", "part", "color"});
+            const DataField s = slots.element(i);
+            allowOnly(s, {"name", "bone", "attachment", "part", "color"});
             SlotData slot;
             slot.name = s.child("name").string();
             if (slot.name.empty()) s.child("name").fail("must not be empty");
@@ -85,9 +103,9 @@ private:
     }
 
     // Setup attachments are checked once the skins are known.
-    void resolveSetupAttachments(const FigureField& slots) {
+    void resolveSetupAttachments(const DataField& slots) {
         for (std::size_t i = 0; i < slots.size(); ++i) {
-            const FigureField s = slots.element(i);
+            const DataField s = slots.element(i);
             auto attachment = s.optionalChild("attachment");
             if (!attachment || attachment->isNull()) continue;
             const std::string name = attachment->string();
@@ -106,31 +124,28 @@ private:
         return false;
     }
 
-    void readSkins(const FigureField& skins) {
+    void readSkins(const DataField& skins) {
         skins.expectObject();
         if (!skins.has("default")) skins.fail("needs a \"default\" skin");
         // The default skin goes first whatever its place in the file.
         readSkin(skins.child("default"), "default");
-        for (const auto& item : skins.json().items()) {
-            if (item.key() == "default" || item.key() == "comment") continue;
-            readSkin(skins.child(item.key()), item.key());
+        for (const auto& [name, skin] : skins.members()) {
+            if (name == "default" || name == kComment) continue;
+            readSkin(skin, name);
         }
     }
 
-    void readSkin(const FigureField& s, const std::string& name) {
+    void readSkin(const DataField& s, const std::string& name) {
         s.expectObject();
         Skin skin;
         skin.name = name;
-        for (const auto& slotItem : s.json().items()) {
-            if (slotItem.key() == "comment") continue;
-            const FigureField slotField = s.child(slotItem.key());
-            const int slot = data_.findSlot(slotItem.key());
-            if (slot < 0) slotField.fail("no slot named \"" + slotItem.key() + "\"");
-            slotField.expectObject();
-            for (const auto& attachmentItem : slotField.json().items()) {
-                if (attachmentItem.key() == "comment") continue;
-                const FigureField shapes = slotField.child(attachmentItem.key());
-                Skin::Entry entry{slot, intern(attachmentItem.key()), {}};
+        for (const auto& [slotName, slotField] : s.members()) {
+            if (slotName == kComment) continue;
+            const int slot = data_.findSlot(slotName);
+            if (slot < 0) slotField.fail("no slot named \"" + slotName + "\"");
+            for (const auto& [attachmentName, shapes] : slotField.members()) {
+                if (attachmentName == kComment) continue;
+                Skin::Entry entry{slot, intern(attachmentName), {}};
                 readShapes(shapes, entry.attachment);
                 skin.entries.push_back(std::move(entry));
             }
@@ -138,39 +153,39 @@ private:
         data_.skins.push_back(std::move(skin));
     }
 
-    void readShapes(const FigureField& shapes, Attachment& out) {
+    void readShapes(const DataField& shapes, Attachment& out) {
         shapes.expectArray();
         for (std::size_t i = 0; i < shapes.size(); ++i) out.shapes.push_back(readShape(shapes.element(i)));
     }
 
-    FigureShape readShape(const FigureField& s) {
+    FigureShape readShape(const DataField& s) {
         FigureShape shape;
         const std::string type = s.child("type").string();
         if (type == "polygon") {
-            s.allowOnly({"type", "points", "color", "gradient", "outline"});
+            allowOnly(s, {"type", "points", "color", "gradient", "outline"});
             shape.kind = FigureShapeKind::Polygon;
             readPoints(s.child("points"), shape, 3);
         } else if (type == "circle") {
-            s.allowOnly({"type", "x", "y", "radius", "color", "gradient", "outline"});
+            allowOnly(s, {"type", "x", "y", "radius", "color", "gradient", "outline"});
             shape.kind = FigureShapeKind::Circle;
-            shape.centre = {s.numberOr("x", 0), s.numberOr("y", 0)};
+            shape.centre = {numberOr(s, "x", 0), numberOr(s, "y", 0)};
             shape.size = {positive(s.child("radius")), 0};
         } else if (type == "ellipse") {
-            s.allowOnly({"type", "x", "y", "rx", "ry", "rotation", "color", "gradient", "outline"});
+            allowOnly(s, {"type", "x", "y", "rx", "ry", "rotation", "color", "gradient", "outline"});
             shape.kind = FigureShapeKind::Ellipse;
-            shape.centre = {s.numberOr("x", 0), s.numberOr("y", 0)};
+            shape.centre = {numberOr(s, "x", 0), numberOr(s, "y", 0)};
             shape.size = {positive(s.child("rx")), positive(s.child("ry"))};
-            shape.rotation = s.numberOr("rotation", 0);
+            shape.rotation = numberOr(s, "rotation", 0);
         } else if (type == "box") {
-            s.allowOnly({"type", "x", "y", "width", "height", "radius", "rotation", "color", "gradient", "outline"});
+            allowOnly(s, {"type", "x", "y", "width", "height", "radius", "rotation", "color", "gradient", "outline"});
             shape.kind = FigureShapeKind::Box;
-            shape.centre = {s.numberOr("x", 0), s.numberOr("y", 0)};
+            shape.centre = {numberOr(s, "x", 0), numberOr(s, "y", 0)};
             shape.size = {positive(s.child("width")), positive(s.child("height"))};
-            shape.cornerRadius = s.numberOr("radius", 0);
+            shape.cornerRadius = numberOr(s, "radius", 0);
             if (shape.cornerRadius < 0) s.child("radius").fail("must not be negative");
-            shape.rotation = s.numberOr("rotation", 0);
+            shape.rotation = numberOr(s, "rotation", 0);
         } else if (type == "line") {
-            s.allowOnly({"type", "points", "width", "cap", "closed", "color"});
+            allowOnly(s, {"type", "points", "width", "cap", "closed", "color"});
             shape.kind = FigureShapeKind::Line;
             readPoints(s.child("points"), shape, 2);
             shape.lineWidth = positive(s.child("width"));
@@ -185,94 +200,88 @@ private:
         }
         shape.paint = Paint(s.colorOr("color", Color::white()));
         if (auto gradient = s.optionalChild("gradient")) {
-            gradient->allowOnly({"from", "to", "colors"});
-            const FigureField colors = gradient->child("colors");
+            allowOnly(*gradient, {"from", "to", "colors"});
+            const DataField colors = gradient->child("colors");
             colors.expectArray();
             if (colors.size() != 2) colors.fail("expected two colours");
-            shape.paint = Paint::linear(gradient->child("from").vec2(), colors.element(0).color(),
-                                        gradient->child("to").vec2(), colors.element(1).color());
+            shape.paint = Paint::linear(gradient->child("from").point(-kLimit, kLimit), colors.element(0).color(),
+                                        gradient->child("to").point(-kLimit, kLimit), colors.element(1).color());
         }
         if (auto outline = s.optionalChild("outline")) {
-            outline->allowOnly({"width", "color"});
+            allowOnly(*outline, {"width", "color"});
             shape.outlineWidth = positive(outline->child("width"));
             shape.outlineColor = outline->colorOr("color", Color::black());
         }
         return shape;
     }
 
-    void readPoints(const FigureField& points, FigureShape& shape, std::size_t minimum) {
+    void readPoints(const DataField& points, FigureShape& shape, std::size_t minimum) {
         points.expectArray();
         if (points.size() < minimum) points.fail("needs at least " + std::to_string(minimum) + " points");
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const FigureField p = points.element(i);
+            const DataField p = points.element(i);
             ShapePoint point;
             if (p.json().is_object()) {
-                p.allowOnly({"bone", "x", "y"});
+                allowOnly(p, {"bone", "x", "y"});
                 point.bone = boneByName(p.child("bone"));
-                point.position = {p.numberOr("x", 0), p.numberOr("y", 0)};
+                point.position = {numberOr(p, "x", 0), numberOr(p, "y", 0)};
                 shape.pointsOnOtherBones = true;
             } else {
-                point.position = p.vec2();
+                point.position = p.point(-kLimit, kLimit);
             }
             shape.points.push_back(point);
         }
     }
 
-    static float positive(const FigureField& field) {
-        const float v = field.number();
+    static float positive(const DataField& field) {
+        const float v = number(field);
         if (!(v > 0.0f)) field.fail("must be greater than 0");
         return v;
     }
 
-    void readAnimations(const FigureField& animations) {
-        animations.expectObject();
-        for (const auto& item : animations.json().items()) {
-            if (item.key() == "comment") continue;
-            const FigureField a = animations.child(item.key());
-            a.allowOnly({"duration", "bones", "slots"});
+    void readAnimations(const DataField& animations) {
+        for (const auto& [animationName, a] : animations.members()) {
+            if (animationName == kComment) continue;
+            allowOnly(a, {"duration", "bones", "slots"});
             Animation animation;
-            animation.name = item.key();
+            animation.name = animationName;
             float lastKey = 0.0f;
             if (auto bones = a.optionalChild("bones")) {
-                bones->expectObject();
-                for (const auto& boneItem : bones->json().items()) {
-                    if (boneItem.key() == "comment") continue;
-                    const FigureField b = bones->child(boneItem.key());
-                    b.allowOnly({"rotate", "translate", "scale"});
+                for (const auto& [boneName, b] : bones->members()) {
+                    if (boneName == kComment) continue;
+                    allowOnly(b, {"rotate", "translate", "scale"});
                     BoneTimelines timelines;
-                    timelines.bone = data_.findBone(boneItem.key());
-                    if (timelines.bone < 0) b.fail("no bone named \"" + boneItem.key() + "\"");
+                    timelines.bone = data_.findBone(boneName);
+                    if (timelines.bone < 0) b.fail("no bone named \"" + boneName + "\"");
                     if (auto rotate = b.optionalChild("rotate")) {
-                        readKeys(*rotate, lastKey, [&](const FigureField& k, float time, CurveType curve) {
-                            k.allowOnly({"time", "value", "curve"});
-                            timelines.rotate.push_back({time, k.child("value").number(), curve});
+                        readKeys(*rotate, lastKey, [&](const DataField& k, float time, CurveType curve) {
+                            allowOnly(k, {"time", "value", "curve"});
+                            timelines.rotate.push_back({time, number(k.child("value")), curve});
                         });
                     }
                     for (const char* kind : {"translate", "scale"}) {
                         auto keys = b.optionalChild(kind);
                         if (!keys) continue;
                         auto& out = std::string_view(kind) == "translate" ? timelines.translate : timelines.scale;
-                        readKeys(*keys, lastKey, [&](const FigureField& k, float time, CurveType curve) {
-                            k.allowOnly({"time", "x", "y", "curve"});
-                            out.push_back({time, {k.child("x").number(), k.child("y").number()}, curve});
+                        readKeys(*keys, lastKey, [&](const DataField& k, float time, CurveType curve) {
+                            allowOnly(k, {"time", "x", "y", "curve"});
+                            out.push_back({time, {number(k.child("x")), number(k.child("y"))}, curve});
                         });
                     }
                     animation.bones.push_back(std::move(timelines));
                 }
             }
             if (auto slots = a.optionalChild("slots")) {
-                slots->expectObject();
-                for (const auto& slotItem : slots->json().items()) {
-                    if (slotItem.key() == "comment") continue;
-                    const FigureField s = slots->child(slotItem.key());
-                    s.allowOnly({"attachment", "color"});
+                for (const auto& [slotName, s] : slots->members()) {
+                    if (slotName == kComment) continue;
+                    allowOnly(s, {"attachment", "color"});
                     SlotTimelines timelines;
-                    timelines.slot = data_.findSlot(slotItem.key());
-                    if (timelines.slot < 0) s.fail("no slot named \"" + slotItem.key() + "\"");
+                    timelines.slot = data_.findSlot(slotName);
+                    if (timelines.slot < 0) s.fail("no slot named \"" + slotName + "\"");
                     if (auto attachment = s.optionalChild("attachment")) {
-                        readKeys(*attachment, lastKey, [&](const FigureField& k, float time, CurveType) {
-                            k.allowOnly({"time", "name"});
-                            const FigureField name = k.child("name");
+                        readKeys(*attachment, lastKey, [&](const DataField& k, float time, CurveType) {
+                            allowOnly(k, {"time", "name"});
+                            const DataField name = k.child("name");
                             AttachmentNameId id = kNoAttachment;
                             if (!name.isNull()) {
                                 const std::string text = name.string();
@@ -285,8 +294,8 @@ private:
                         });
                     }
                     if (auto color = s.optionalChild("color")) {
-                        readKeys(*color, lastKey, [&](const FigureField& k, float time, CurveType curve) {
-                            k.allowOnly({"time", "color", "curve"});
+                        readKeys(*color, lastKey, [&](const DataField& k, float time, CurveType curve) {
+                            allowOnly(k, {"time", "color", "curve"});
                             timelines.color.push_back({time, k.child("color").color(), curve});
                         });
                     }
@@ -294,7 +303,7 @@ private:
                 }
             }
             if (auto duration = a.optionalChild("duration")) {
-                animation.duration = duration->number();
+                animation.duration = number(*duration);
                 if (animation.duration < 0) duration->fail("must not be negative");
                 if (animation.duration < lastKey) duration->fail("is shorter than the last key");
             } else {
@@ -305,15 +314,15 @@ private:
     }
 
     template <class OnKey>
-    static void readKeys(const FigureField& keys, float& lastKey, OnKey&& onKey) {
+    static void readKeys(const DataField& keys, float& lastKey, OnKey&& onKey) {
         keys.expectArray();
         if (keys.size() == 0) keys.fail("needs at least one key");
         float previous = 0.0f;
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            const FigureField k = keys.element(i);
+            const DataField k = keys.element(i);
             k.expectObject();
-            const FigureField timeField = k.child("time");
-            const float time = timeField.number();
+            const DataField timeField = k.child("time");
+            const float time = number(timeField);
             if (time < 0) timeField.fail("must not be negative");
             if (i > 0 && time < previous) timeField.fail("key times must not decrease");
             previous = time;
@@ -336,24 +345,16 @@ private:
 SkeletonLoadResult parseSkeletonJson(std::string_view text, std::string_view sourceName) {
     SkeletonLoadResult result;
     auto data = std::make_shared<SkeletonData>();
-    try {
-        const FigureField::Json json = FigureField::Json::parse(text.begin(), text.end());
-        FigureReader(*data).read(FigureField(json, ""));
-        result.data = std::move(data);
-    } catch (const FigureField::Json::exception& error) {
-        result.error = std::string(sourceName) + ": not valid JSON: " + error.what();
-    } catch (const FigureFileError& error) {
-        result.error = std::string(sourceName) + ": " + error.what();
-    }
+    result.error = readDataText(text, sourceName, [&](const DataField& root) { FigureReader(*data).read(root); });
+    if (result.error.empty()) result.data = std::move(data);
     return result;
 }
 
 SkeletonLoadResult loadSkeletonFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, path + ": cannot be opened"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseSkeletonJson(text.str(), path);
+    SkeletonLoadResult result;
+    std::string text;
+    if (!readDataFileText(path, text, result.error)) return result;
+    return parseSkeletonJson(text, path);
 }
 
 }  // namespace platform

@@ -1,9 +1,7 @@
 #include "platform/audio/sound_bank_loader.h"
 
-#include "platform/audio/recipe_json_reader.h"
+#include "platform/data/data_reader.h"
 
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 namespace platform {
@@ -15,46 +13,36 @@ constexpr double kMaxSeconds = 60.0;
 
 class RecipeParser {
 public:
-    explicit RecipeParser(const RecipeField::Json& root) : root_(root, "") {}
-
-    SoundBankRecipe parse() {
-        root_.allowOnly({"sampleRate", "instruments", "effects", "music"});
-        recipe_.sampleRate = root_.integerOr("sampleRate", 22050, 8000, 48000);
+    SoundBankRecipe parse(const DataField& root) {
+        root.allowOnly({"sampleRate", "instruments", "effects", "music"});
+        recipe_.sampleRate = root.integerOr("sampleRate", 22050, 8000, 48000);
         nyquist_ = recipe_.sampleRate * 0.5;
 
-        const RecipeField instruments = root_.child("instruments");
-        instruments.expectObject();
-        for (const auto& item : instruments.json().items()) {
-            readInstrument(item.key(), instruments.child(item.key()));
-        }
-        const RecipeField effects = root_.child("effects");
-        effects.expectObject();
-        for (const auto& item : effects.json().items()) readEffect(item.key(), effects.child(item.key()));
-        const RecipeField music = root_.child("music");
-        music.expectObject();
-        for (const auto& item : music.json().items()) readMusic(item.key(), music.child(item.key()));
+        for (const auto& [name, field] : root.child("instruments").members()) readInstrument(name, field);
+        for (const auto& [name, field] : root.child("effects").members()) readEffect(name, field);
+        for (const auto& [name, field] : root.child("music").members()) readMusic(name, field);
         return std::move(recipe_);
     }
 
 private:
-    double frequency(const RecipeField& field) const { return field.number(20.0, nyquist_ * 8.0); }
+    double frequency(const DataField& field) const { return field.number(20.0, nyquist_ * 8.0); }
 
-    double pitchOf(const RecipeField& owner, std::string_view frequencyKey, std::string_view noteKey) const {
+    double pitchOf(const DataField& owner, std::string_view frequencyKey, std::string_view noteKey) const {
         if (owner.has(frequencyKey)) return frequency(owner.child(frequencyKey));
-        const RecipeField note = owner.child(noteKey);
+        const DataField note = owner.child(noteKey);
         const std::optional<int> midi = midiFromNoteName(note.string());
         if (!midi) note.fail("unknown note '" + note.string() + "'");
         return midiToFrequency(*midi);
     }
 
     // The sound-shaping fields that instruments and effect tones share.
-    void readToneShape(const RecipeField& field, ToneSpec& tone) const {
+    void readToneShape(const DataField& field, ToneSpec& tone) const {
         if (field.has("layers")) {
-            const RecipeField layers = field.child("layers");
+            const DataField layers = field.child("layers");
             layers.expectArray();
             if (layers.json().empty()) layers.fail("needs at least one layer");
             for (std::size_t i = 0; i < layers.json().size(); ++i) {
-                const RecipeField layer = layers.element(i);
+                const DataField layer = layers.element(i);
                 layer.allowOnly({"wave", "ratio", "detuneCents", "gain", "duty"});
                 tone.layers.push_back(readLayer(layer, true));
             }
@@ -90,9 +78,9 @@ private:
 
     // A layer entry carries its own ratio, detune and gain; the one-wave shorthand
     // ("wave" on the tone itself) is a single plain layer whose "gain" is the tone's.
-    OscillatorLayer readLayer(const RecipeField& field, bool layerEntry) const {
+    OscillatorLayer readLayer(const DataField& field, bool layerEntry) const {
         OscillatorLayer layer;
-        const RecipeField wave = field.child("wave");
+        const DataField wave = field.child("wave");
         const std::optional<Waveform> waveform = waveformFromName(wave.string());
         if (!waveform) wave.fail("unknown wave '" + wave.string() + "' (sine, square, saw, triangle, noise)");
         layer.waveform = *waveform;
@@ -105,7 +93,7 @@ private:
         return layer;
     }
 
-    void readInstrument(const std::string& name, const RecipeField& field) {
+    void readInstrument(const std::string& name, const DataField& field) {
         field.allowOnly({"wave", "duty", "layers", "envelope", "lowpass", "highpass", "vibrato", "gain", "frequency",
                          "note", "pitchDrop"});
         Instrument instrument;
@@ -124,14 +112,14 @@ private:
         recipe_.instruments.push_back(std::move(instrument));
     }
 
-    std::size_t instrumentNamed(const RecipeField& field) const {
+    std::size_t instrumentNamed(const DataField& field) const {
         const std::string name = field.string();
         auto found = instrumentIndex_.find(name);
         if (found == instrumentIndex_.end()) field.fail("unknown instrument '" + name + "'");
         return found->second;
     }
 
-    SequenceTrack readTrack(const RecipeField& field) const {
+    SequenceTrack readTrack(const DataField& field) const {
         SequenceTrack track;
         track.instrument = instrumentNamed(field.child("instrument"));
         track.gain = static_cast<float>(field.numberOr("gain", 1.0, 0.0, kMaxGain));
@@ -139,7 +127,7 @@ private:
         track.echoSend = static_cast<float>(field.numberOr("echoSend", 0.0, 0.0, 1.0));
         const int stepLength = field.integerOr("stepLength", 1, 1, 256);
 
-        const RecipeField patternField = field.child("pattern");
+        const DataField patternField = field.child("pattern");
         std::string text;
         if (patternField.json().is_array()) {
             for (std::size_t i = 0; i < patternField.json().size(); ++i) text += patternField.element(i).string() + " ";
@@ -158,7 +146,7 @@ private:
         return track;
     }
 
-    EchoSettings readEcho(const RecipeField& owner, double maxDelay) const {
+    EchoSettings readEcho(const DataField& owner, double maxDelay) const {
         EchoSettings echo;
         if (const auto field = owner.optionalChild("echo")) {
             field->allowOnly({"delay", "feedback", "taps"});
@@ -169,7 +157,7 @@ private:
         return echo;
     }
 
-    PlaybackSettings readPlayback(const RecipeField& field, bool loopByDefault) const {
+    PlaybackSettings readPlayback(const DataField& field, bool loopByDefault) const {
         PlaybackSettings playback;
         playback.volume = static_cast<float>(field.numberOr("volume", 1.0, 0.0, 1.0));
         playback.pitch = static_cast<float>(field.numberOr("pitch", 1.0, 0.25, 4.0));
@@ -178,7 +166,7 @@ private:
         return playback;
     }
 
-    void readEffect(const std::string& name, const RecipeField& field) {
+    void readEffect(const std::string& name, const DataField& field) {
         field.allowOnly({"length", "tones", "sequences", "echo", "volume", "pitch", "loop", "peak"});
         EffectRecipe effect;
         effect.name = name;
@@ -202,7 +190,7 @@ private:
         recipe_.effects.push_back(std::move(effect));
     }
 
-    EffectTone readEffectTone(const RecipeField& field, double effectLength) const {
+    EffectTone readEffectTone(const DataField& field, double effectLength) const {
         field.allowOnly({"at", "wave", "duty", "layers", "envelope", "lowpass", "highpass", "vibrato", "gain",
                          "frequency", "note", "duration", "sweepTo", "sweepToNote", "sweepTime", "repeat", "every",
                          "everyGrowth", "pitchStepCents", "gainStep", "echoSend", "seed"});
@@ -236,7 +224,7 @@ private:
         return item;
     }
 
-    EffectSequence readEffectSequence(const RecipeField& field, double effectLength) const {
+    EffectSequence readEffectSequence(const DataField& field, double effectLength) const {
         field.allowOnly({"at", "tempo", "stepsPerBeat", "instrument", "pattern", "stepLength", "gain", "transpose",
                          "echoSend"});
         EffectSequence sequence;
@@ -257,7 +245,7 @@ private:
         return sequence;
     }
 
-    void readMusic(const std::string& name, const RecipeField& field) {
+    void readMusic(const std::string& name, const DataField& field) {
         field.allowOnly({"tempo", "beatsPerBar", "stepsPerBeat", "bars", "transpose", "swing", "tracks", "echo",
                          "volume", "pitch", "loop", "peak"});
         MusicRecipe music;
@@ -273,11 +261,11 @@ private:
         music.playback = readPlayback(field, true);
         if (music.lengthSeconds() > kMaxSeconds) field.fail("lasts longer than 60 s");
 
-        const RecipeField tracks = field.child("tracks");
+        const DataField tracks = field.child("tracks");
         tracks.expectArray();
         if (tracks.json().empty()) tracks.fail("needs at least one track");
         for (std::size_t i = 0; i < tracks.json().size(); ++i) {
-            const RecipeField trackField = tracks.element(i);
+            const DataField trackField = tracks.element(i);
             trackField.allowOnly({"instrument", "pattern", "stepLength", "gain", "transpose", "echoSend"});
             SequenceTrack track = readTrack(trackField);
             // A pattern repeats to fill the piece; it must fit a whole number of times or
@@ -292,7 +280,6 @@ private:
         recipe_.music.push_back(std::move(music));
     }
 
-    RecipeField root_;
     SoundBankRecipe recipe_;
     double nyquist_ = 11025.0;
     std::unordered_map<std::string, std::size_t> instrumentIndex_;
@@ -302,32 +289,17 @@ private:
 
 RecipeLoadResult parseSoundBankRecipe(std::string_view jsonText, std::string_view sourceName) {
     RecipeLoadResult result;
-    const std::string prefix = std::string(sourceName) + ": ";
-    RecipeField::Json root;
-    try {
-        root = RecipeField::Json::parse(jsonText);
-    } catch (const RecipeField::Json::parse_error& error) {
-        result.error = prefix + "not valid JSON (" + error.what() + ")";
-        return result;
-    }
-    try {
-        result.recipe = RecipeParser(root).parse();
-    } catch (const RecipeError& error) {
-        result.error = prefix + error.what();
-    }
+    result.error =
+        readDataText(jsonText, sourceName, [&](const DataField& root) { result.recipe = RecipeParser().parse(root); });
+    if (!result.error.empty()) result.recipe.reset();
     return result;
 }
 
 RecipeLoadResult loadSoundBankRecipe(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        RecipeLoadResult result;
-        result.error = file.string() + ": cannot be opened";
-        return result;
-    }
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return parseSoundBankRecipe(text.str(), file.string());
+    RecipeLoadResult result;
+    std::string text;
+    if (!readDataFileText(file, text, result.error)) return result;
+    return parseSoundBankRecipe(text, file.string());
 }
 
 }  // namespace platform

@@ -89,11 +89,11 @@ TEST(AdSettingsLoader, RejectsABadFileNamingTheField) {
 TEST(AdSettingsLoader, UnreadableOrMalformedFilesAreReported) {
     const ads::AdSettingsLoad missing = ads::loadAdSettings(kSourceDir + "/assets/ads/no-such-file.json");
     EXPECT_FALSE(missing.settings);
-    EXPECT_NE(missing.error.find("no-such-file.json: cannot be read"), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error.find("no-such-file.json: cannot be opened"), std::string::npos) << missing.error;
 
     const ads::AdSettingsLoad garbled = ads::parseAdSettings("{\"bannerUnitId\": ", "ads.json");
     EXPECT_FALSE(garbled.settings);
-    EXPECT_EQ(garbled.error, "ads.json: not valid JSON");
+    EXPECT_EQ(garbled.error, "ads.json: not valid JSON (line 1, column 18)");
 }
 
 TEST(SimulatedAdSettingsLoader, ShippedFileLoads) {

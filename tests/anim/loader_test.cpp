@@ -42,14 +42,18 @@ TEST(FigureLoader, BadFilesNameTheFileAndTheField) {
         {"bad.json: bones: a figure needs at least one bone", [](Json& j) { j["bones"] = Json::array(); }},
         {"bad.json: bones[1].lenght: unknown field", [](Json& j) { j["bones"][1]["lenght"] = 2; }},
         {"bad.json: bones[1].parent: no bone named \"hip\"", [](Json& j) { j["bones"][1]["parent"] = "hip"; }},
-        {"bad.json: bones[1]: every bone after the root needs a parent", [](Json& j) { j["bones"][1].erase("parent"); }},
-        {"bad.json: bones[1].y: expected a number", [](Json& j) { j["bones"][1]["y"] = "1"; }},
+        {"bad.json: bones[1]: every bone after the root needs a parent",
+         [](Json& j) { j["bones"][1].erase("parent"); }},
+        {"bad.json: bones[1].y: must be a number", [](Json& j) { j["bones"][1]["y"] = "1"; }},
         {"bad.json: bones[1].name: a bone \"root\" is already listed", [](Json& j) { j["bones"][1]["name"] = "root"; }},
         {"bad.json: slots[0].bone: no bone named \"hip\"", [](Json& j) { j["slots"][0]["bone"] = "hip"; }},
-        {"bad.json: slots[0].color: expected a colour", [](Json& j) { j["slots"][0]["color"] = "red"; }},
+        {"bad.json: slots[0].color: must be a colour", [](Json& j) { j["slots"][0]["color"] = "red"; }},
         {"bad.json: slots[0].attachment: no skin has an attachment \"torso\"",
          [](Json& j) { j["slots"][0]["attachment"] = "torso"; }},
-        {"bad.json: skins: needs a \"default\" skin", [](Json& j) { j["skins"] = Json::object({{"red", Json::object()}}); }},
+        {"bad.json: skins: needs a \"default\" skin",
+         [](Json& j) {
+             j["skins"] = Json::object({{"red", Json::object()}});
+         }},
         {"bad.json: skins.default.tail: no slot named \"tail\"",
          [](Json& j) { j["skins"]["default"]["tail"] = Json::object(); }},
         {"bad.json: skins.default.body.body[0].type: unknown shape type \"star\"",
@@ -57,9 +61,14 @@ TEST(FigureLoader, BadFilesNameTheFileAndTheField) {
         {"bad.json: skins.default.body.body[0].radius: must be greater than 0",
          [](Json& j) { j["skins"]["default"]["body"]["body"][0]["radius"] = -1; }},
         {"bad.json: skins.default.body.body[0].points: needs at least 3 points",
-         [](Json& j) { j["skins"]["default"]["body"]["body"][0] = Json::parse(R"({"type":"polygon","points":[[0,0],[1,0]]})"); }},
-        {"bad.json: skins.default.body.body[0].points[1]: expected a point [x, y]",
-         [](Json& j) { j["skins"]["default"]["body"]["body"][0] = Json::parse(R"({"type":"line","width":1,"points":[[0,0],[1]]})"); }},
+         [](Json& j) {
+             j["skins"]["default"]["body"]["body"][0] = Json::parse(R"({"type":"polygon","points":[[0,0],[1,0]]})");
+         }},
+        {"bad.json: skins.default.body.body[0].points[1]: must be a point [x, y]",
+         [](Json& j) {
+             j["skins"]["default"]["body"]["body"][0] =
+                 Json::parse(R"({"type":"line","width":1,"points":[[0,0],[1]]})");
+         }},
         {"bad.json: animations.Idle.bones.body.rotate[1].time: key times must not decrease",
          [](Json& j) {
              j["animations"]["Idle"]["bones"]["body"]["rotate"][0]["time"] = 0.8;
@@ -72,8 +81,10 @@ TEST(FigureLoader, BadFilesNameTheFileAndTheField) {
         {"bad.json: animations.Idle.duration: is shorter than the last key",
          [](Json& j) { j["animations"]["Idle"]["duration"] = 0.5; }},
         {"bad.json: animations.Idle.slots.body.attachment[0].name: no skin has an attachment \"wing\"",
-         [](Json& j) { j["animations"]["Idle"]["slots"]["body"]["attachment"] = Json::parse(R"([{"time":0,"name":"wing"}])"); }},
-        {"bad.json: (top level): expected an object", [](Json& j) { j = Json::array(); }},
+         [](Json& j) {
+             j["animations"]["Idle"]["slots"]["body"]["attachment"] = Json::parse(R"([{"time":0,"name":"wing"}])");
+         }},
+        {"bad.json: (top level): must be an object", [](Json& j) { j = Json::array(); }},
     };
     for (const Case& c : cases) {
         Json doc = Json::parse(kBase);

@@ -93,7 +93,7 @@ TEST(LevelLayoutTest, ABadLayoutIsRefusedNamingTheFieldAndTheProblem) {
     }
     const auto garbage = content::parseLevelLayout("{\"id\": ", "level_01.json");
     EXPECT_FALSE(garbage.layout);
-    EXPECT_EQ(garbage.error, "level_01.json: not a JSON object");
+    EXPECT_EQ(garbage.error, "level_01.json: not valid JSON (line 1, column 8)");
 }
 
 TEST_F(LevelSceneTest, TheShippedLevelIsPlayedThroughItsTwoWavesToTheWinPanel) {

@@ -43,8 +43,8 @@ TEST(CombatTuning, BadPoolListsAreReportedByFileAndField) {
         const char* error;
     };
     const Case cases[] = {
-        {"[]", "pools.json: not a JSON object"},
-        {"{", "pools.json: not a JSON object"},
+        {"[]", "pools.json: (top level): must be an object"},
+        {"{", "pools.json: not valid JSON (line 1, column 2)"},
         {R"({"campaign":{"arrows":[],"enemies":[]}})", "pools.json: infinity.arrows: missing"},
         {R"({"campaign":{"arrows":{},"enemies":[]},"infinity":{"arrows":[],"enemies":[]}})",
          "pools.json: campaign.arrows: must be a list"},

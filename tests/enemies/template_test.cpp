@@ -125,7 +125,8 @@ TEST(SoldierTuning, ABadFileIsReportedByFileAndField) {
         EXPECT_FALSE(parsed.value) << c.what;
         EXPECT_EQ(parsed.error.rfind(c.message, 0), 0u) << c.what << ": " << parsed.error;
     }
-    EXPECT_EQ(content::parseSoldierKind("[1, 2]", "x.json", content::SoldierKind::Melee).error, "x.json: not a JSON object");
+    EXPECT_EQ(content::parseSoldierKind("[1, 2]", "x.json", content::SoldierKind::Melee).error,
+              "x.json: (top level): must be an object");
     auto field = content::parseBattlefield(R"({"layers": {}})", "battlefield.json");
     EXPECT_EQ(field.error, "battlefield.json: layers.enemyHead: missing");
     auto missing = content::loadSoldierTuning(sourcePath("no-such-folder"), sourcePath("assets/combat"));

@@ -1,5 +1,5 @@
 // Every file under assets/ goes through the start-up check, and each one, broken in a few
-// ways in a copy of the folder, is refused with a message that names it.
+// ways in a copy of the folder, is refused with a message that names it and the field at fault.
 
 #include "content/startup/shipped_data_check.h"
 #include "storage/temp_folder.h"
@@ -84,6 +84,23 @@ json wrongTypeFor(const json& value) {
     return 7;
 }
 
+// A JSON pointer as the loaders write a field: "/levels/0/goldReward" is "levels[0].goldReward".
+std::string fieldPath(const std::string& pointer) {
+    std::string path;
+    std::size_t start = 1;
+    while (start <= pointer.size()) {
+        const std::size_t slash = std::min(pointer.find('/', start), pointer.size());
+        const std::string token = pointer.substr(start, slash - start);
+        if (!token.empty() && std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            path += "[" + token + "]";
+        } else {
+            path += (path.empty() ? "" : ".") + token;
+        }
+        start = slash + 1;
+    }
+    return path;
+}
+
 // The loaders name a file by its path; the level's own files by their bare name.
 bool namesFile(const std::string& error, const std::string& file) {
     const std::string bare = std::filesystem::path(file).filename().string() + ":";
@@ -139,17 +156,22 @@ TEST_P(BrokenShippedFile, IsRefusedNamingTheFile) {
     ASSERT_TRUE(wrongType.contains(typed)) << file << " has no " << breakage->wrongType;
     wrongType[typed] = wrongTypeFor(wrongType[typed]);
 
+    // Past the file's name, the message names the field at fault: the one of the wrong type,
+    // or one inside the object that lost a field (a loader may fall back to another field there).
     struct Way {
         const char* what;
         std::string text;
+        std::string field;  // empty: the message names no field
     };
-    std::vector<Way> ways = {{"cut short", original.substr(0, original.size() / 2)}, {"a wrong type", wrongType.dump(2)}};
+    std::vector<Way> ways = {{"cut short", original.substr(0, original.size() / 2), ""},
+                             {"a wrong type", wrongType.dump(2), fieldPath(breakage->wrongType) + ": "}};
     if (breakage->required) {
         json missing = parsed;
         const json::json_pointer required(breakage->required);
         ASSERT_TRUE(missing.contains(required)) << file << " has no " << breakage->required;
         missing[required.parent_pointer()].erase(required.back());
-        ways.push_back({"a field missing", missing.dump(2)});
+        const std::string parent = required.parent_pointer().to_string();
+        ways.push_back({"a field missing", missing.dump(2), fieldPath(parent.empty() ? breakage->required : parent)});
     }
     for (const Way& way : ways) {
         std::ofstream(assets / file, std::ios::binary | std::ios::trunc) << way.text;
@@ -158,6 +180,10 @@ TEST_P(BrokenShippedFile, IsRefusedNamingTheFile) {
         EXPECT_TRUE(namesFile(check.errors.front(), file))
             << file << " " << way.what << ": \"" << check.errors.front() << "\" should name the file";
         EXPECT_EQ(check.errors.size(), 1u) << file << " " << way.what << ": one bad file, one line";
+        if (!way.field.empty()) {
+            EXPECT_NE(check.errors.front().find(": " + way.field), std::string::npos)
+                << file << " " << way.what << ": \"" << check.errors.front() << "\" should name " << way.field;
+        }
     }
 }
 
