@@ -62,12 +62,6 @@ void CampaignUIController::showArrowPicture(platform::ui::Image* image, int arro
     image->setShape(arrImage[static_cast<std::size_t>(arrowId)]);
 }
 
-void CampaignUIController::click() {
-    if (shell::AudioManager* audio = audioManager ? audioManager.get() : shell::AudioManager::Instance()) {
-        audio->Play("BtnClick");
-    }
-}
-
 void CampaignUIController::show(platform::Ref<platform::GameObject>& object, bool visible) {
     if (platform::GameObject* o = object.get(); o && o->activeSelf() != visible) o->setActive(visible);
 }
@@ -83,7 +77,6 @@ void CampaignUIController::startCoolDown(platform::Ref<platform::GameObject>& bu
 }
 
 void CampaignUIController::UseHealth() {
-    click();
     if (Health <= 0) return;
     Health -= 1;
     if (currency) currency->SetCountBooster(kHealerBooster, -1);
@@ -93,7 +86,6 @@ void CampaignUIController::UseHealth() {
 }
 
 void CampaignUIController::UseMultipArrow() {
-    click();
     if (MultipArrow <= 0) return;
     MultipArrow -= 1;
     if (currency) currency->SetCountBooster(kTripleShotBooster, -1);
@@ -103,7 +95,6 @@ void CampaignUIController::UseMultipArrow() {
 }
 
 void CampaignUIController::userArrow(bool& usingArrow, platform::Ref<platform::GameObject>& focus, int equippedId) {
-    click();
     const bool wasOn = usingArrow;
     usingArrow = !usingArrow;
     if (!wasOn) {
@@ -126,13 +117,11 @@ void CampaignUIController::UserArrow2() {
 }
 
 void CampaignUIController::ActivatePauseGameUI() {
-    click();
     show(PauseGameUI, true);
     engine().setTimeScale(0.0f);
 }
 
 void CampaignUIController::DeactivatePauseGameUI() {
-    click();
     show(PauseGameUI, false);
     engine().setTimeScale(1.0f);
 }

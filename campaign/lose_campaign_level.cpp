@@ -2,15 +2,8 @@
 
 #include "campaign/campaign_manager.h"
 #include "campaign/campaign_ui_controller.h"
-#include "shell/audio_manager.h"
 
 namespace campaign {
-
-namespace {
-void click() {
-    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("BtnClick");
-}
-}  // namespace
 
 void LoseCampaignLevel::start() { takeScene(); }
 
@@ -22,13 +15,11 @@ void LoseCampaignLevel::takeScene() {
 
 void LoseCampaignLevel::RePlayLevel() {
     takeScene();
-    click();
     if (campaignUI && campaignManager) campaignUI->LoadLevel(campaignManager->id + 2);
 }
 
 void LoseCampaignLevel::GoHome() {
     takeScene();
-    click();
     if (campaignUI) campaignUI->LoadLevel(0);
 }
 

@@ -2,16 +2,9 @@
 
 #include "campaign/campaign_ui_controller.h"
 #include "platform/ui/label.h"
-#include "shell/audio_manager.h"
 #include "shell/game_manager.h"
 
 namespace campaign {
-
-namespace {
-void click() {
-    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("BtnClick");
-}
-}  // namespace
 
 CampaignUIController* PauseCampaignUI::ui() {
     if (!campaignUI) campaignUI = CampaignUIController::Instance();
@@ -27,23 +20,19 @@ void PauseCampaignUI::refreshSwitches() {
 
 void PauseCampaignUI::OnOffBackgroundMusic() {
     if (shell::GameManager* gm = shell::GameManager::Instance()) gm->OnOffMusic();
-    click();
     refreshSwitches();
 }
 
 void PauseCampaignUI::OnOffSounds() {
-    click();
     if (shell::GameManager* gm = shell::GameManager::Instance()) gm->OnOffSound();
     refreshSwitches();
 }
 
 void PauseCampaignUI::ReSumeGame() {
-    click();
     if (CampaignUIController* c = ui()) c->DeactivatePauseGameUI();
 }
 
 void PauseCampaignUI::QuitGame() {
-    click();
     if (CampaignUIController* c = ui()) c->LoadLevel(0);
 }
 

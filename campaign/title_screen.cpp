@@ -14,7 +14,6 @@ void TitleScreen::start() {
 }
 
 void TitleScreen::Play() {
-    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play("BtnClick");
     if (loader) loader->LoadLevel(firstLevelScene);
 }
 

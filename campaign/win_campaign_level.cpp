@@ -34,10 +34,6 @@ void WinCampaignLevel::takeScene() {
     if (!campaignUI) campaignUI = CampaignUIController::Instance();
 }
 
-void WinCampaignLevel::click() {
-    if (audioManager) audioManager->Play("BtnClick");
-}
-
 bool WinCampaignLevel::wasCollected() const {
     const shell::GameManager* gm = gameManager.get();
     const CampaignManager* level = campaignManager.get();
@@ -93,13 +89,11 @@ void WinCampaignLevel::ShowX2Reward() {
 
 void WinCampaignLevel::WatchAdsForX2Reward() {
     takeScene();
-    click();
     if (googleAds) googleAds->Showx2RewardCampaign();
 }
 
 void WinCampaignLevel::X2Reward() {
     takeScene();
-    click();
     GetX2Reward();
     if (btnClaim) btnClaim->setInteractable(false);
 }
@@ -131,7 +125,6 @@ void WinCampaignLevel::GetX2Reward() {
 
 void WinCampaignLevel::NextLevel() {
     takeScene();
-    click();
     GetReward();
     const CampaignManager* level = campaignManager.get();
     CampaignUIController* ui = campaignUI.get();
@@ -143,7 +136,6 @@ void WinCampaignLevel::NextLevel() {
 
 void WinCampaignLevel::GoHome() {
     takeScene();
-    click();
     GetReward();
     if (campaignUI) campaignUI->LoadLevel(0);
 }
