@@ -126,8 +126,9 @@ void addPausePanel(GameObject& canvas, const Build& b, campaign::CampaignUIContr
         ClickSound::AfterAction);
     Button& sound =
         kit.button(card, "Sound", grid.at(1), "Sound: On", looks.neutral, [&pause] { pause.OnOffSounds(); });
-    pause.txtMusic = music.gameObject().getComponentInChildren<Label>();
-    pause.txtSound = sound.gameObject().getComponentInChildren<Label>();
+    // The panel is hidden while it is built, so its captions are looked up among hidden objects.
+    pause.txtMusic = music.gameObject().getComponentInChildren<Label>(true);
+    pause.txtSound = sound.gameObject().getComponentInChildren<Label>(true);
     kit.button(card, "Resume", grid.at(2), "Resume", looks.go, [&pause] { pause.ReSumeGame(); });
     kit.button(card, "Quit", grid.at(3), "Main menu", looks.danger, [&pause] { pause.QuitGame(); });
 }
