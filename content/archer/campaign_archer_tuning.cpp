@@ -1,6 +1,7 @@
 #include "content/archer/campaign_archer_tuning.h"
 
 #include "combat/tuning_reader.h"
+#include "content/data/json_fields.h"
 #include "platform/storage/asset_folder.h"
 
 #include <fstream>
@@ -10,31 +11,11 @@ namespace content {
 
 namespace {
 
-// "#rrggbb" or "#rrggbbaa".
-bool parseColor(const std::string& text, platform::Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    unsigned value = 0;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        const char c = text[i];
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-        else return false;
-        value = value * 16 + digit;
-    }
-    if (text.size() == 7) {
-        out = platform::Color::hex(value);
-    } else {
-        out = platform::Color::hex(value >> 8, static_cast<float>(value & 0xFF) / 255.0f);
-    }
-    return true;
-}
-
-void readColor(combat::TuningReader& read, const char* path, platform::Color& out) {
+void readColor(combat::TuningReader& read, const std::string& path, platform::Color& out) {
     const std::string text = read.text(path);
     if (!read.ok()) return;
-    if (!parseColor(text, out)) read.fail(path, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    if (auto colour = parseHexColour(text)) out = *colour;
+    else read.fail(path, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
 }
 
 void readZone(combat::TuningReader& read, const std::string& name, ZoneBox& zone) {
@@ -147,6 +128,13 @@ CampaignArcherTuningResult parseCampaignArcherTuning(const std::string& jsonText
     trail.startSize = read.number("arrow.trail.startSize", 0.0f, 10.0f);
     trail.endSize = read.number("arrow.trail.endSize", 0.0f, 10.0f);
     trail.radius = read.number("arrow.trail.radius", 0.0f, 10.0f);
+    const std::pair<const char*, TrailColours*> trails[] = {
+        {"fire", &trail.fire}, {"poison", &trail.poison}, {"ice", &trail.ice}};
+    for (const auto& [name, colours] : trails) {
+        const std::string at = std::string("arrow.trail.colours.") + name;
+        readColor(read, at + ".from", colours->from);
+        readColor(read, at + ".to", colours->to);
+    }
 
     if (!read.ok()) return {std::nullopt, read.error()};
     return {std::move(t), {}};
