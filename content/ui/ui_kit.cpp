@@ -172,6 +172,7 @@ shell::NotifFaled& UiKit::notice(GameObject& parent, const std::string& title, c
     content.setWrap(true);
     notice.txtContent = &content;
     platform::Ref<shell::NotifFaled> self = &notice;
+    // The button always gets a caption label, so UpdateUI can write one later.
     Button& close = button(*parts.card, "btnNotif", Place::at(anchor::kBottom, {0.0f, n.buttonBottom}, n.buttonSize),
                            caption.empty() ? " " : caption, n.button, [self] {
                                if (shell::NotifFaled* shown = self.get()) shown->ExitNotif();

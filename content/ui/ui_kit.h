@@ -81,8 +81,9 @@ public:
     platform::GameObject& panel(platform::GameObject& canvas, std::string name, platform::Vec2 size, std::string title,
                                 const platform::ui::TextStyle& titleStyle, platform::Vec2 offset = {}) const;
 
-    // A value bar of the theme's health look: the back at `place`, the fill following the value
-    // at `fillSpeed` of the way per second, the value's text over it.
+    // A value bar in `look` (the theme's healthBar, say): the back at `place` (a place at an
+    // anchor, whose size is the bar's), the fill following the value at `fillSpeed` of the way
+    // per second, the value's text over it.
     shell::Stat& valueBar(platform::GameObject& parent, std::string name, const platform::ui::Place& place,
                           const BarLook& look, float fillSpeed) const;
 
