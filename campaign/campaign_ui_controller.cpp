@@ -56,10 +56,6 @@ void CampaignUIController::showArrowPicture(platform::ui::Image* image, int arro
     image->setShape(arrImage[static_cast<std::size_t>(arrowId)]);
 }
 
-void CampaignUIController::click() {
-    if (shell::AudioManager* audio = audioManager.get()) audio->Play(shell::sound_names::BtnClick);
-}
-
 void CampaignUIController::show(platform::Ref<platform::GameObject>& object, bool visible) {
     if (platform::GameObject* o = object.get(); o && o->activeSelf() != visible) o->setActive(visible);
 }
@@ -75,7 +71,6 @@ void CampaignUIController::startCoolDown(platform::Ref<platform::GameObject>& bu
 }
 
 void CampaignUIController::UseHealth() {
-    click();
     if (Health <= 0) return;
     Health -= 1;
     if (currency) currency->SetCountBooster(kHealerBooster, -1);
@@ -85,7 +80,6 @@ void CampaignUIController::UseHealth() {
 }
 
 void CampaignUIController::UseMultipArrow() {
-    click();
     if (MultipArrow <= 0) return;
     MultipArrow -= 1;
     if (currency) currency->SetCountBooster(kTripleShotBooster, -1);
@@ -95,7 +89,6 @@ void CampaignUIController::UseMultipArrow() {
 }
 
 void CampaignUIController::userArrow(bool& usingArrow, platform::Ref<platform::GameObject>& focus, int equippedId) {
-    click();
     const bool wasOn = usingArrow;
     usingArrow = !usingArrow;
     if (!wasOn) {
@@ -116,13 +109,11 @@ void CampaignUIController::UserArrow2() {
 }
 
 void CampaignUIController::ActivatePauseGameUI() {
-    click();
     show(PauseGameUI, true);
     engine().setTimeScale(0.0f);
 }
 
 void CampaignUIController::DeactivatePauseGameUI() {
-    click();
     show(PauseGameUI, false);
     engine().setTimeScale(1.0f);
 }

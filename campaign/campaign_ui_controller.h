@@ -1,6 +1,7 @@
 #pragma once
 // The campaign level's on-screen controls: the two special-arrow buttons, the healer and
 // triple-shot booster buttons, the head-shot gold counter, and the pause, win and lose panels.
+// The buttons that call these operations make the click sound themselves.
 
 #include "platform/core/game_object.h"
 #include "platform/core/handle.h"
@@ -86,7 +87,6 @@ public:
 
 private:
     LevelArcher* player();
-    void click();
     void userArrow(bool& usingArrow, platform::Ref<platform::GameObject>& focus, int equippedId);
     void showArrowPicture(platform::ui::Image* image, int arrowId) const;
     void startCoolDown(platform::Ref<platform::GameObject>& button);

@@ -1,5 +1,6 @@
 #pragma once
-// The lose panel: play the level again or go back to the main menu.
+// The lose panel: play the level again or go back to the main menu. Its buttons make the
+// click sound themselves.
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The pause panel: music and sound switches, resume, and quit to the main menu. Its two
-// switch captions show whether music and sound are on.
+// switch captions show whether music and sound are on. The panel's buttons make the click
+// sound themselves (the music switch after switching, since music off silences everything).
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"

@@ -16,7 +16,6 @@ void TitleScreen::start() {
 }
 
 void TitleScreen::Play() {
-    if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::BtnClick);
     if (loader) loader->LoadLevel(firstLevelScene);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The start screen until the main menu exists: when the scene starts it sets game time going
 // (a level quit from its pause panel leaves it stopped) and plays the menu music; its play
-// button opens the first campaign level through the scene loader.
+// button (which makes its own click sound) opens the first campaign level through the scene
+// loader.
 
 #include "platform/core/component.h"
 #include "platform/core/handle.h"

@@ -34,10 +34,6 @@ void WinCampaignLevel::takeScene() {
     if (CampaignManagerGO) campaignManager = CampaignManagerGO->getComponent<CampaignManager>();
 }
 
-void WinCampaignLevel::click() {
-    if (audioManager) audioManager->Play(shell::sound_names::BtnClick);
-}
-
 bool WinCampaignLevel::wasCollected() const {
     const shell::GameManager* gm = gameManager.get();
     const CampaignManager* level = campaignManager.get();
@@ -93,13 +89,11 @@ void WinCampaignLevel::ShowX2Reward() {
 
 void WinCampaignLevel::WatchAdsForX2Reward() {
     takeScene();
-    click();
     if (googleAds) googleAds->Showx2RewardCampaign();
 }
 
 void WinCampaignLevel::X2Reward() {
     takeScene();
-    click();
     GetX2Reward();
     if (btnClaim) btnClaim->setInteractable(false);
 }
@@ -135,7 +129,6 @@ void WinCampaignLevel::GetX2Reward() {
 
 void WinCampaignLevel::NextLevel() {
     takeScene();
-    click();
     GetReward();
     const CampaignManager* level = campaignManager.get();
     CampaignUIController* ui = campaignUI.get();
@@ -147,7 +140,6 @@ void WinCampaignLevel::NextLevel() {
 
 void WinCampaignLevel::GoHome() {
     takeScene();
-    click();
     GetReward();
     if (campaignUI) campaignUI->LoadLevel(0);
 }

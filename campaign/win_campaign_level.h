@@ -2,7 +2,7 @@
 // The win panel: shows the level's first-win reward, offers to double it by watching a
 // rewarded advertisement, and pays and saves the reward when the player leaves for the next
 // level or the main menu. A level won before pays nothing on leaving; a doubling that was
-// watched and claimed still pays its one copy.
+// watched and claimed still pays its one copy. Its buttons make the click sound themselves.
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -86,7 +86,6 @@ public:
 
 private:
     void takeScene();
-    void click();
     bool wasCollected() const;
     void pay();
     void fill(platform::ui::Image* weaponPart, platform::ui::Image* arrow, platform::ui::Label* gold,

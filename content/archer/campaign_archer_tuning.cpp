@@ -108,6 +108,13 @@ void readArcher(const DataField& read, CampaignArcherTuning& t) {
     trail.startSize = read.numberAt("arrow.trail.startSize", 0.0f, 10.0f);
     trail.endSize = read.numberAt("arrow.trail.endSize", 0.0f, 10.0f);
     trail.radius = read.numberAt("arrow.trail.radius", 0.0f, 10.0f);
+    const std::pair<const char*, TrailColours*> trails[] = {
+        {"fire", &trail.fire}, {"poison", &trail.poison}, {"ice", &trail.ice}};
+    for (const auto& [name, colours] : trails) {
+        const std::string at = std::string("arrow.trail.colours.") + name;
+        colours->from = read.colorAt(at + ".from");
+        colours->to = read.colorAt(at + ".to");
+    }
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ using namespace platform;
 namespace {
 
 // A trail that streams behind the arrow: particles stay where they are emitted.
-Template trail(const char* name, const ArrowTrailTuning& tuning, Color from, Color to) {
+Template trail(const char* name, const ArrowTrailTuning& tuning, const TrailColours& colours) {
+    const Color from = colours.from;
+    const Color to = colours.to;
     return [name, tuning, from, to](GameObject& o) {
         o.setName(name);
         ParticleSettings settings;
@@ -81,9 +83,9 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
         arrow.HorseEnemy = layers.HorseEnemy;
         arrow.shieldEnemy = layers.shieldEnemy;
         arrow.HelmEnemy = layers.HelmEnemy;
-        arrow.particleFire = trail("trailFire", shape.trail, Color::hex(0xffd24a), Color::hex(0xe2461c));
-        arrow.particlePoison = trail("trailPoison", shape.trail, Color::hex(0xb6f06a), Color::hex(0x3f8f2a));
-        arrow.particleIce = trail("trailIce", shape.trail, Color::hex(0xe8fbff), Color::hex(0x5fb8e8));
+        arrow.particleFire = trail("trailFire", shape.trail, shape.trail.fire);
+        arrow.particlePoison = trail("trailPoison", shape.trail, shape.trail.poison);
+        arrow.particleIce = trail("trailIce", shape.trail, shape.trail.ice);
     };
 }
 

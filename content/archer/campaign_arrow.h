@@ -4,6 +4,7 @@
 // combat tuning and the drawn arrow (shaft, head, fletching).
 
 #include "combat/combat_tuning.h"
+#include "platform/core/color.h"
 #include "platform/core/engine.h"
 
 #include <cstdint>
@@ -20,7 +21,14 @@ struct CampaignArrowLayers {
     std::uint32_t HelmEnemy = 0;
 };
 
-// The special arrows' trail: how many particles stream behind the arrow and how they drift.
+// A trail's colour as it leaves the arrow, and the colour it fades out to.
+struct TrailColours {
+    platform::Color from = platform::Color::white();
+    platform::Color to = platform::Color::white();
+};
+
+// The special arrows' trail: how many particles stream behind the arrow, how they drift, and
+// the colours of the fire, poison and ice arrows' trails.
 struct ArrowTrailTuning {
     int count = 48;
     float rate = 90.0f;  // particles per second
@@ -32,6 +40,7 @@ struct ArrowTrailTuning {
     float startSize = 0.16f;
     float endSize = 0.02f;
     float radius = 0.04f;
+    TrailColours fire, poison, ice;
 };
 
 // The arrow's body and its trail, from the archer's tuning file.

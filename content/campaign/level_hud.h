@@ -1,8 +1,8 @@
 #pragma once
 // The campaign level's screen: the health bar, the head-shot gold counter, the pause button,
 // the two special-arrow buttons and the two booster buttons, and the pause, win and lose
-// panels and the loading panel over them, laid out from the numbers of hud.json and wired
-// to the level's controls (CampaignUIController) and the scene loader.
+// panels and the loading panel over them, built with the UI kit, laid out from the numbers of
+// hud.json and wired to the level's controls (CampaignUIController) and the scene loader.
 
 #include "content/campaign/hud_layout.h"
 #include "platform/core/engine.h"
@@ -18,16 +18,15 @@ class Stat;
 
 namespace content {
 
+class UiKit;
+
 struct LevelHud {
     campaign::CampaignUIController* controls = nullptr;
     shell::Stat* healthBar = nullptr;
     shell::LevelLoader* loader = nullptr;
 };
 
-LevelHud buildLevelHud(platform::Engine& engine, const HudLayout& layout, campaign::CampaignManager& level);
-
-// The loading panel (dimmed screen, "Loading", a progress bar and its percentage) under a
-// canvas, hidden, and a scene loader on `owner` that shows it.
-shell::LevelLoader& addLoadingPanel(platform::GameObject& canvas, platform::GameObject& owner);
+LevelHud buildLevelHud(platform::Engine& engine, const UiKit& kit, const HudLayout& layout,
+                       campaign::CampaignManager& level);
 
 }  // namespace content

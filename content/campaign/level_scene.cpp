@@ -18,6 +18,8 @@
 #include "content/campaign/level_scenery.h"
 #include "content/enemies/enemy_missiles.h"
 #include "content/enemies/soldier_templates.h"
+#include "content/ui/theme.h"
+#include "content/ui/ui_kit.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider2d.h"
@@ -45,6 +47,7 @@ constexpr int kArrowLayer = 20;
 struct LevelData {
     LevelLayout layout;
     HudLayout hud;
+    Theme theme;
     combat::CombatTuning combat;
     std::shared_ptr<SoldierTemplates> soldiers;
     CampaignArcherTuning archer;
@@ -69,6 +72,11 @@ std::optional<LevelData> readLevel(const CampaignLevelFile& file, std::string& e
         error = hud.error;
         return std::nullopt;
     }
+    auto theme = loadTheme(assetPath(kThemeFile));
+    if (!theme.value) {
+        error = theme.error;
+        return std::nullopt;
+    }
     auto combatTuning = combat::loadCombatTuning(assetPath("combat").string());
     if (!combatTuning.value) {
         error = combatTuning.error;
@@ -84,8 +92,12 @@ std::optional<LevelData> readLevel(const CampaignLevelFile& file, std::string& e
         error = archer.error;
         return std::nullopt;
     }
-    return LevelData{std::move(*layout.layout), *hud.layout, std::move(*combatTuning.value),
-                     std::make_shared<SoldierTemplates>(std::move(*soldiers.value)), std::move(*archer.value)};
+    return LevelData{std::move(*layout.layout),
+                     *hud.layout,
+                     std::move(*theme.value),
+                     std::move(*combatTuning.value),
+                     std::make_shared<SoldierTemplates>(std::move(*soldiers.value)),
+                     std::move(*archer.value)};
 }
 
 int poolSize(const std::vector<combat::PoolEntry>& list, std::string_view tag, int fallback) {
@@ -187,32 +199,24 @@ GameObject& addCamera(Engine& engine, const LevelLayout& layout, const LevelData
 
 void buildLevelErrorScene(Engine& engine, const std::string& reason) {
     Log::error("campaign level not started: " + reason);
+    // The reason may be the theme itself; the screen is then drawn in the plain widget look.
+    auto themeLoad = loadTheme(assetPath(kThemeFile));
+    if (!themeLoad.value) Log::error(themeLoad.error);
+    const Theme theme = themeLoad.value ? std::move(*themeLoad.value) : Theme{};
+    const UiKit kit(theme);
     GameObject& cameraObject = engine.createObject("Main Camera");
     cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
-    cameraObject.addComponent<Camera>().setBackgroundColor(Color::hex(0x2A1E14));
+    cameraObject.addComponent<Camera>().setBackgroundColor(theme.colours.plainScreen);
     ui::Canvas& canvas = ui::createCanvas(engine, "ErrorUI");
     GameObject& root = canvas.gameObject();
-    ui::TextStyle title;
-    title.size = 46.0f;
-    title.style = FontStyle::Bold;
-    title.color = Color::hex(0xFF8A7A);
-    ui::createLabel(root, "Title", ui::Place::centered({1100.0f, 70.0f}, {0.0f, 150.0f}), "This level cannot be played",
-                    title);
-    ui::TextStyle body;
-    body.size = 26.0f;
-    body.color = Color::hex(0xFFF4D6);
-    ui::Label& text = ui::createLabel(root, "Reason", ui::Place::centered({1100.0f, 200.0f}, {0.0f, 10.0f}), reason, body);
-    text.setWrap(true);
-    shell::LevelLoader& loader = addLoadingPanel(root, root);
-    ui::ButtonStyle style;
-    style.face = Color::hex(0x5B6B7A);
-    ui::Button& back = ui::createButton(root, "Back", ui::Place::centered({320.0f, 70.0f}, {0.0f, -170.0f}), "Back", style);
-    back.onClick().add([&loader] {
-        if (shell::AudioManager* audio = shell::AudioManager::Instance()) audio->Play(shell::sound_names::BtnClick);
-        loader.LoadLevel(0);
-    });
-    back.setUsesClickHook(false);
+    kit.text(root, "Title", ui::Place::centered({1100.0f, 70.0f}, {0.0f, 150.0f}), "This level cannot be played",
+             theme.text.plainTitle);
+    kit.text(root, "Reason", ui::Place::centered({1100.0f, 200.0f}, {0.0f, 10.0f}), reason, theme.text.plainText)
+        .setWrap(true);
+    shell::LevelLoader& loader = kit.loadingPanel(root, root);
+    kit.button(root, "Back", ui::Place::centered(theme.sizes.plainButton, {0.0f, -170.0f}), "Back", theme.buttons.plain,
+               [&loader] { loader.LoadLevel(0); });
 }
 
 bool buildCampaignLevel(Engine& engine, int number) {
@@ -280,7 +284,7 @@ bool buildCampaignLevel(Engine& engine, const CampaignLevelFile& file) {
     cameraObject.transform().setLocalPosition({layout.cameraAheadX, layout.cameraY - layout.groundTop, -10.0f});
     setCollisions(physics, data->soldiers->tuning().field, archer.playerLayer);
 
-    LevelHud hud = buildLevelHud(engine, data->hud, level);
+    LevelHud hud = buildLevelHud(engine, UiKit(data->theme), data->hud, level);
     if (archer.stat) archer.stat->healthStat = hud.healthBar;
     return true;
 }

@@ -1,9 +1,12 @@
 #include "content/demo/demo_scene.h"
 
+#include "content/effects/particle_recipes.h"
 #include "platform/core/camera.h"
+#include "platform/core/log.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/storage/asset_folder.h"
 
 #include <cmath>
 
@@ -146,27 +149,16 @@ void addTitle(Engine& engine) {
 }
 
 void addLeaves(Engine& engine) {
+    const auto recipes = loadParticleRecipes(assetPath(kParticleRecipesFile));
+    if (!recipes.value) {
+        Log::error(recipes.error);
+        return;
+    }
+    const ParticleRecipe& leaves = recipes.value->fallingLeaves;
     GameObject& wind = engine.createObject("Leaves");
     wind.transform().setPosition({-1.0f, 6.5f, 0.0f});
-    ParticleSettings leaves;
-    leaves.maxParticles = 90;
-    leaves.ratePerSecond = 6.0f;
-    leaves.lifetimeMin = 7.0f;
-    leaves.lifetimeMax = 10.0f;
-    leaves.speedMin = 0.2f;
-    leaves.speedMax = 0.6f;
-    leaves.directionDegrees = -70.0f;
-    leaves.spreadDegrees = 50.0f;
-    leaves.gravity = {0.12f, -0.22f};
-    leaves.drag = 0.05f;
-    leaves.startSize = 0.13f;
-    leaves.endSize = 0.08f;
-    leaves.startColor = Color::hex(0xE8A33A, 0.95f);
-    leaves.endColor = Color::hex(0xC8642B, 0.0f);
-    leaves.emitRadius = 9.0f;
-    leaves.squares = true;
-    ParticleEmitter& emitter = wind.addComponent<ParticleEmitter>(leaves);
-    emitter.prewarm(6.0f);
+    ParticleEmitter& emitter = wind.addComponent<ParticleEmitter>(leaves.settings);
+    emitter.prewarm(leaves.prewarmSeconds);
 }
 
 }  // namespace

@@ -16,9 +16,11 @@ using namespace platform;
 
 namespace {
 
-ParticleEmitter& addEmitter(GameObject& o, const ParticleSettings& settings) {
-    auto& emitter = o.addComponent<ParticleEmitter>(settings);
+// The recipe's emitter on the "Particle" layer, with its opening burst.
+ParticleEmitter& addEmitter(GameObject& o, const ParticleRecipe& recipe) {
+    auto& emitter = o.addComponent<ParticleEmitter>(recipe.settings);
     emitter.setSortingLayerName(sorting_layer_names::Particle);
+    if (recipe.burst > 0) emitter.burst(recipe.burst);
     return emitter;
 }
 
@@ -26,70 +28,30 @@ void removeAfter(GameObject& o, float seconds) { o.addComponent<combat::Particle
 
 }  // namespace
 
-Template hitSprayTemplate(const combat::EffectTuning& effects) {
+Template hitSprayTemplate(const combat::EffectTuning& effects, const ParticleRecipe& spray) {
     const float life = effects.particleTimeDestroySet;
-    return [life](GameObject& o) {
+    return [life, spray](GameObject& o) {
         o.setName("HitSpray");
-        ParticleSettings s;
-        s.maxParticles = 24;
-        s.lifetimeMin = 0.25f;
-        s.lifetimeMax = 0.45f;
-        s.speedMin = 1.5f;
-        s.speedMax = 3.5f;
-        s.gravity = {0.0f, -6.0f};
-        s.startSize = 0.12f;
-        s.endSize = 0.03f;
-        s.startColor = Color::hex(0xC8242B);
-        s.endColor = Color::hex(0x7A1018, 0.0f);
-        addEmitter(o, s).burst(16);
+        addEmitter(o, spray);
         // The spray outlives the object a little when the designer keeps it short.
-        removeAfter(o, std::max(life, 0.45f));
+        removeAfter(o, std::max(life, spray.settings.lifetimeMax));
     };
 }
 
-Template burnOutTemplate(const combat::EffectTuning& effects) {
+Template burnOutTemplate(const combat::EffectTuning& effects, const ParticleRecipe& burnOut) {
     const float life = effects.particleTimeDestroySet;
-    return [life](GameObject& o) {
+    return [life, burnOut](GameObject& o) {
         o.setName("BurnOut");
-        ParticleSettings s;
-        s.maxParticles = 40;
-        s.lifetimeMin = 0.6f;
-        s.lifetimeMax = 1.1f;
-        s.speedMin = 0.6f;
-        s.speedMax = 1.6f;
-        s.directionDegrees = 90.0f;
-        s.spreadDegrees = 70.0f;
-        s.gravity = {0.0f, 0.8f};
-        s.startSize = 0.35f;
-        s.endSize = 0.6f;
-        s.startColor = Color::hex(0xF28C28, 0.9f);
-        s.endColor = Color::hex(0x2B2B2B, 0.0f);
-        s.emitRadius = 0.3f;
-        addEmitter(o, s).burst(32);
-        removeAfter(o, std::max(life, 1.1f));
+        addEmitter(o, burnOut);
+        removeAfter(o, std::max(life, burnOut.settings.lifetimeMax));
     };
 }
 
-Template flamesTemplate(const combat::EffectTuning& effects) {
+Template flamesTemplate(const combat::EffectTuning& effects, const ParticleRecipe& flames) {
     const float burn = effects.timeFireBurnSet;
-    return [burn](GameObject& o) {
+    return [burn, flames](GameObject& o) {
         o.setName("Flames");
-        ParticleSettings s;
-        s.maxParticles = 48;
-        s.ratePerSecond = 40.0f;
-        s.lifetimeMin = 0.3f;
-        s.lifetimeMax = 0.6f;
-        s.speedMin = 0.6f;
-        s.speedMax = 1.4f;
-        s.directionDegrees = 90.0f;
-        s.spreadDegrees = 40.0f;
-        s.gravity = {0.0f, 1.5f};
-        s.startSize = 0.22f;
-        s.endSize = 0.04f;
-        s.startColor = Color::hex(0xFFC83D);
-        s.endColor = Color::hex(0xD8401F, 0.0f);
-        s.emitRadius = 0.25f;
-        addEmitter(o, s);
+        addEmitter(o, flames);
         removeAfter(o, burn);
     };
 }
@@ -106,40 +68,20 @@ Template frostTemplate(const combat::EffectTuning& effects) {
     };
 }
 
-Template poisonCloudTemplate(const combat::EffectTuning& effects, int dropLayer) {
+Template poisonCloudTemplate(const combat::EffectTuning& effects, const ParticleRecipes& recipes, int dropLayer) {
     const combat::EffectTuning e = effects;
-    return [e, dropLayer](GameObject& o) {
+    const ParticleRecipe cloudRecipe = recipes.poisonCloud;
+    const ParticleRecipe burst = recipes.poisonBurst;
+    return [e, cloudRecipe, burst, dropLayer](GameObject& o) {
         o.setName("PoisonCloud");
-        ParticleSettings s;
-        s.maxParticles = 40;
-        s.ratePerSecond = 18.0f;
-        s.lifetimeMin = 0.6f;
-        s.lifetimeMax = 1.0f;
-        s.speedMin = 0.2f;
-        s.speedMax = 0.6f;
-        s.gravity = {0.0f, 0.4f};
-        s.startSize = 0.25f;
-        s.endSize = 0.45f;
-        s.startColor = Color::hex(0x7CCB3A, 0.8f);
-        s.endColor = Color::hex(0x3C7A1E, 0.0f);
-        s.emitRadius = 0.3f;
-        addEmitter(o, s);
+        addEmitter(o, cloudRecipe);
         auto& cloud = o.addComponent<combat::ParticlePoisonController>();
         cloud.timeDestroySet = e.timePoisonBurnSet;
         cloud.moveSpeed = e.cloudMoveSpeed;
-        cloud.particlePoisonAfter = [](GameObject& after) {
+        cloud.particlePoisonAfter = [burst](GameObject& after) {
             after.setName("PoisonBurst");
-            ParticleSettings b;
-            b.maxParticles = 30;
-            b.lifetimeMin = 0.3f;
-            b.lifetimeMax = 0.6f;
-            b.speedMin = 1.0f;
-            b.speedMax = 2.5f;
-            b.startSize = 0.2f;
-            b.startColor = Color::hex(0x8FE04A);
-            b.endColor = Color::hex(0x3C7A1E, 0.0f);
-            addEmitter(after, b).burst(24);
-            removeAfter(after, 0.6f);
+            addEmitter(after, burst);
+            removeAfter(after, burst.settings.lifetimeMax);
         };
         cloud.particlePointPoison = [e, dropLayer](GameObject& drop) {
             drop.setName("PoisonDrop");

@@ -216,17 +216,17 @@ void addEffects(GameObject& o, const SoldierTuning& t, const Body& parts) {
     effects.percenDamagePoisonBurn = e.percenDamagePoisonBurn;
     effects.distancePerTimePoisonBurnSet = e.distancePerTimePoisonBurnSet;
     effects.timeFreezeSet = e.timeFreezeSet;
-    effects.particleFireOnEnemy = flamesTemplate(e);
+    effects.particleFireOnEnemy = flamesTemplate(e, t.particles.flames);
     effects.particleIce = frostTemplate(e);
-    effects.particlePoisonOnEnemy = poisonCloudTemplate(e, t.field.enemyMissile);
+    effects.particlePoisonOnEnemy = poisonCloudTemplate(e, t.particles, t.field.enemyMissile);
     effects.particlePoison = parts.torso;
 
     auto& particles = o.addComponent<combat::Particles>();
     particles.headParticle = parts.head;
     particles.bodyParticle = parts.torso;
     particles.legsParticle = parts.legs;
-    particles.particleHealthEnemy = hitSprayTemplate(e);
-    particles.particleDieByFire = burnOutTemplate(e);
+    particles.particleHealthEnemy = hitSprayTemplate(e, t.particles.hitSpray);
+    particles.particleDieByFire = burnOutTemplate(e, t.particles.burnOut);
 }
 
 void addWalker(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k) {

@@ -1,6 +1,7 @@
 #include "content/enemies/soldier_tuning.h"
 
 #include "platform/data/data_reader.h"
+#include "platform/storage/asset_folder.h"
 
 namespace content {
 namespace {
@@ -126,6 +127,9 @@ TuningResult<SoldierTuning> loadSoldierTuning(const std::string& folder, const s
     tuning.effects = combatTuning.value->effects;
     tuning.feedback = combatTuning.value->feedback;
     tuning.projectiles = combatTuning.value->projectiles;
+    auto particles = loadParticleRecipes(platform::assetPath(kParticleRecipesFile));
+    if (!particles.value) return {std::nullopt, particles.error};
+    tuning.particles = *particles.value;
     result.value = std::move(tuning);
     return result;
 }

@@ -5,6 +5,7 @@
 // naming the file and the field.
 
 #include "combat/combat_tuning.h"
+#include "content/effects/particle_recipes.h"
 
 #include <cstdint>
 #include <optional>
@@ -81,6 +82,8 @@ struct SoldierTuning {
     combat::EffectTuning effects;
     combat::FeedbackTuning feedback;
     combat::ProjectileTuning projectiles;
+    // From assets/effects: the particles of hits, fire and poison on a soldier.
+    ParticleRecipes particles;
 };
 
 enum class SoldierKind { Melee, Axe, Javelin, Archer, Crossbow };
@@ -89,8 +92,9 @@ combat::TuningResult<SoldierKindTuning> parseSoldierKind(const std::string& json
                                                          SoldierKind kind);
 combat::TuningResult<BattlefieldTuning> parseBattlefield(const std::string& jsonText, const std::string& fileName);
 
-// Loads battlefield.json and the six kind files from a folder (normally assets/enemies) and
-// the combat tuning from `combatFolder` (normally assets/combat); the first bad file ends the load.
+// Loads battlefield.json and the six kind files from a folder (normally assets/enemies), the
+// combat tuning from `combatFolder` (normally assets/combat) and the particle recipes of the
+// asset folder; the first bad file ends the load.
 combat::TuningResult<SoldierTuning> loadSoldierTuning(const std::string& folder, const std::string& combatFolder);
 
 }  // namespace content

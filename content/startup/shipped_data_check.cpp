@@ -7,7 +7,9 @@
 #include "content/campaign/level_catalogue.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
+#include "content/effects/particle_recipes.h"
 #include "content/enemies/soldier_tuning.h"
+#include "content/ui/theme.h"
 #include "platform/ads/simulated_ad_settings_loader.h"
 #include "platform/anim/skeleton_json_reader.h"
 #include "platform/audio/sound_bank_loader.h"
@@ -102,6 +104,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     const CampaignArcherTuningResult archer = loadCampaignArcherTuning(check.file(kCampaignArcherTuningFile));
     check.note(archer.error);
     check.note(loadHudLayout(check.file(kHudLayoutFile)).error);
+    check.note(loadTheme(check.file(kThemeFile)).error);
+    check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;
     if (sounds.recipe) {
         for (const platform::MusicRecipe& piece : sounds.recipe->music) music.push_back(piece.name);

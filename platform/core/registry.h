@@ -43,6 +43,12 @@ public:
         auto [it, inserted] = instances_.try_emplace(std::type_index(typeid(T)), Entry{&candidate, scope});
         return inserted || it->second.ptr == &candidate;
     }
+    // The exception to the rule above: the candidate becomes the instance, whatever held it
+    // before (a notice: the newest one shown is the one its screen talks to).
+    template <class T>
+    void takeOver(T& candidate, InstanceScope scope) {
+        instances_.insert_or_assign(std::type_index(typeid(T)), Entry{&candidate, scope});
+    }
     template <class T>
     T* instance() const {
         auto it = instances_.find(std::type_index(typeid(T)));

@@ -45,6 +45,7 @@ TEST(ArcherTuning, ABadFileNamesTheField) {
         {"/arrow/mass", 0, "arrow.mass"},
         {"/arrow/trail/lifetimeMax", 0.1, "arrow.trail.lifetimeMax"},
         {"/arrow/trail/speedMax", 0.05, "arrow.trail.speedMax"},
+        {"/arrow/trail/colours/ice/to", "#5fb8e", "arrow.trail.colours.ice.to"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -55,6 +55,7 @@ const Breakage kBreakages[] = {
     {"combat/feedback.json", "/popup/blockText", "/coin/goldPerCoin"},
     {"combat/pools.json", "/campaign/arrows/0/Size", "/campaign/arrows/0/tag"},
     {"combat/projectiles.json", "/playerArrow/vision", "/timeDestroyArrowSet"},
+    {"effects/particles.json", "/hitSpray/maxParticles", "/hitSpray"},
     {"economy/catalogue.json", "/arrWeapons/0/baseDamage", "/arrWeapons/0/typeWeapon"},
     {"economy/purse.json", "/gold", nullptr},
     {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
@@ -63,6 +64,7 @@ const Breakage kBreakages[] = {
     {"progress/achievements.json", "/achievements/0/requiedAmount", "/achievements/0/goalType"},
     {"progress/quests.json", "/quests/0/requiedAmount", "/quests/0/goalType"},
     {"shell/countdowns.json", "/timeResetDaily", "/timeLoadInterstitialAdsSet"},
+    {"ui/theme.json", "/sizes/button", "/palette"},
 };
 
 const Breakage* breakageOf(const std::string& file) {

@@ -1,4 +1,4 @@
-#include "content/campaign/icons.h"
+#include "content/ui/icons.h"
 
 #include <cmath>
 #include <string>
@@ -22,25 +22,37 @@ VectorShape unitBox(VectorShape shape) {
 // An arrow from bottom-left to top-right: fletching, shaft and head in one outline.
 VectorShape arrowPicture(Color head, Color shaft) {
     const std::vector<Vec2> flat = {
-        {-0.46f, 0.0f},  {-0.38f, 0.08f}, {-0.28f, 0.035f}, {0.2f, 0.035f},  {0.2f, 0.12f}, {0.46f, 0.0f},
-        {0.2f, -0.12f},  {0.2f, -0.035f}, {-0.28f, -0.035f}, {-0.38f, -0.08f},
+        {-0.46f, 0.0f}, {-0.38f, 0.08f}, {-0.28f, 0.035f}, {0.2f, 0.035f},    {0.2f, 0.12f},
+        {0.46f, 0.0f},  {0.2f, -0.12f},  {0.2f, -0.035f},  {-0.28f, -0.035f}, {-0.38f, -0.08f},
     };
     const float a = 0.785398f;  // 45 degrees
     std::vector<Vec2> points;
-    for (const Vec2 p : flat) points.push_back({p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)});
+    for (const Vec2 p : flat)
+        points.push_back({p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)});
     return unitBox(VectorShape::polygon(points, Paint::linear({-0.3f, -0.3f}, shaft, {0.3f, 0.3f}, head))
                        .withOutline(0.03f, Color::hex(0x2A1E14)));
 }
 
 // A bow limb's fragment: a short thick arc.
 VectorShape partPicture(Color wood) {
-    return unitBox(VectorShape::ring(0.3f, 0.46f, 110.0f, 140.0f, Paint(wood)).withOutline(0.03f, Color::hex(0x2A1E14)));
+    return unitBox(
+        VectorShape::ring(0.3f, 0.46f, 110.0f, 140.0f, Paint(wood)).withOutline(0.03f, Color::hex(0x2A1E14)));
 }
 
 VectorShape crossPicture(Color color) {
     const float a = 0.14f, b = 0.42f;
-    return unitBox(VectorShape::polygon({{-a, b}, {a, b}, {a, a}, {b, a}, {b, -a}, {a, -a}, {a, -b}, {-a, -b}, {-a, -a},
-                                         {-b, -a}, {-b, a}, {-a, a}},
+    return unitBox(VectorShape::polygon({{-a, b},
+                                         {a, b},
+                                         {a, a},
+                                         {b, a},
+                                         {b, -a},
+                                         {a, -a},
+                                         {a, -b},
+                                         {-a, -b},
+                                         {-a, -a},
+                                         {-b, -a},
+                                         {-b, a},
+                                         {-a, a}},
                                         Paint(color))
                        .withOutline(0.03f, Color::hex(0x5A1010)));
 }
@@ -56,17 +68,17 @@ VectorShape tripleShotPicture() {
         if (i < 2) points.push_back({x + 0.13f, -0.2f});
     }
     points.push_back({0.43f, -0.42f});
-    return unitBox(VectorShape::polygon(points, Paint::linear({0, 0.4f}, Color::hex(0xF4F1E6), {0, -0.4f},
-                                                              Color::hex(0x9AA3AD)))
-                       .withOutline(0.03f, Color::hex(0x2A1E14)));
+    return unitBox(
+        VectorShape::polygon(points, Paint::linear({0, 0.4f}, Color::hex(0xF4F1E6), {0, -0.4f}, Color::hex(0x9AA3AD)))
+            .withOutline(0.03f, Color::hex(0x2A1E14)));
 }
 
 }  // namespace
 
 VectorShape coinPicture() {
-    return unitBox(VectorShape::circle(0.46f, Paint::linear({0, 0.46f}, Color::hex(0xFFE27A), {0, -0.46f},
-                                                            Color::hex(0xD89A1E)))
-                       .withOutline(0.06f, Color::hex(0x8A5A12)));
+    return unitBox(
+        VectorShape::circle(0.46f, Paint::linear({0, 0.46f}, Color::hex(0xFFE27A), {0, -0.46f}, Color::hex(0xD89A1E)))
+            .withOutline(0.06f, Color::hex(0x8A5A12)));
 }
 
 VectorShape iconPicture(std::string_view icon) {
@@ -77,8 +89,8 @@ VectorShape iconPicture(std::string_view icon) {
     if (name == "arrow-poison") return arrowPicture(Color::hex(0xB6F07A), Color::hex(0x4E9A2E));
     if (name == "arrow-light") return arrowPicture(Color::hex(0xFFF7C2), Color::hex(0xE0B830));
     if (name.rfind("part-", 0) == 0) {
-        static const char* const kParts[] = {"part-basicbow", "part-bouncebow", "part-naturalbow", "part-powerbow",
-                                             "part-shieldbow", "part-splitbow", "part-triplebow"};
+        static const char* const kParts[] = {"part-basicbow",  "part-bouncebow", "part-naturalbow", "part-powerbow",
+                                             "part-shieldbow", "part-splitbow",  "part-triplebow"};
         static const std::uint32_t kWoods[] = {0xA0703A, 0x7F8C99, 0x5E9C45, 0x8E2F2F, 0x3E6FA8, 0x9B59B6, 0xD4A017};
         for (std::size_t i = 0; i < 7; ++i) {
             if (name == kParts[i]) return partPicture(Color::hex(kWoods[i]));

@@ -1,7 +1,8 @@
 #pragma once
-// The pictures of the campaign's buttons and reward panels, drawn as vector shapes in a box
-// of one unit centred on the origin (an image stretches them over its rectangle), chosen by
-// the icon names of the item catalogue ("arrow-fire", "part-basicbow", "booster-healer").
+// The pictures of the catalogue's items for buttons, reward cells and shops, drawn as vector
+// shapes in a box of one unit centred on the origin (an image stretches them over its
+// rectangle), chosen by the icon names of the item catalogue ("arrow-fire", "part-basicbow",
+// "booster-healer").
 
 #include "platform/render/vector_shape.h"
 
