@@ -5,6 +5,7 @@
 // removed and made anew, leads to the current instance; a target set by hand is kept for as
 // long as it lives.
 
+#include "platform/core/check.h"
 #include "platform/core/handle.h"
 
 #include <cstddef>
@@ -24,12 +25,19 @@ public:
         target_ = Ref<T>(std::remove_const_t<T>::Instance());
         return target_.get();
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // For a target the design guarantees; test with `if (link)` or get() where it may be gone.
+    T* operator->() const { return present(); }
+    T& operator*() const { return *present(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const T* other) const { return get() == other; }
 
 private:
+    T* present() const {
+        T* target = get();
+        expect(target != nullptr, "a link used while no instance of its type exists");
+        return target;
+    }
+
     mutable Ref<T> target_;
 };
 
