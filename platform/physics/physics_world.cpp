@@ -18,6 +18,10 @@ namespace platform {
 namespace {
 constexpr float kMaxRayLength = 1e6f;
 constexpr int kPointerCandidates = 16;
+// How far a trigger's query box reaches past its own box: more than b2TestOverlap's
+// tolerance and the rounding of the boxes, so a pair one side would call touching
+// is never missed by the other side's query.
+constexpr float kTriggerQuerySlack = 1e-3f;
 
 Collider2D* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
@@ -410,36 +414,48 @@ void PhysicsWorld::collectTouchingPairs() {
     touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
 }
 
+void PhysicsWorld::listQuietTriggers() {
+    quietTriggers_.clear();
+    for (Collider2D* c : colliders_) {
+        if (c->trigger_ && !c->fixtures_.empty() && c->fixtures_.front()->GetBody()->GetType() != b2_dynamicBody) {
+            c->quietIndex_ = static_cast<int>(quietTriggers_.size());
+            quietTriggers_.push_back(c);
+        }
+    }
+    quietTriggersDirty_ = false;
+}
+
 void PhysicsWorld::addKinematicTriggerPairs() {
     // Box2D only pairs bodies when one of them is dynamic. A kinematic body meeting
     // a static or another kinematic body through a trigger is found here instead:
-    // every such pair has a trigger on a body that is not dynamic, and there are
-    // few of those (stop points, walls, touch areas), so the search starts from them.
+    // every such pair has a trigger on a body that is not dynamic, so each of those
+    // triggers asks Box2D's broad phase what lies near it. A crowd of soldiers has
+    // hundreds of such triggers (three zones each), so two of them that meet are
+    // looked at once, by the one listed first; the other's query passes it over.
     if (kinematicBodies_ == 0) return;
-    if (quietTriggersDirty_) {
-        quietTriggers_.clear();
-        for (Collider2D* c : colliders_) {
-            if (c->trigger_ && !c->fixtures_.empty() && c->fixtures_.front()->GetBody()->GetType() != b2_dynamicBody) {
-                quietTriggers_.push_back(c);
-            }
-        }
-        quietTriggersDirty_ = false;
-    }
+    if (quietTriggersDirty_) listQuietTriggers();
     struct Finder final : b2QueryCallback {
         PhysicsWorld* world;
         b2Fixture* trigger;
+        b2Body* body;
         Collider2D* triggerCollider;
         bool ReportFixture(b2Fixture* other) override {
-            b2Body* body = trigger->GetBody();
             b2Body* otherBody = other->GetBody();
             if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // dynamic: Box2D's job
             if (body->GetType() != b2_kinematicBody && otherBody->GetType() != b2_kinematicBody) return true;
             Collider2D* otherCollider = colliderOf(other);
+            // A trigger on a body that is not dynamic is listed too: the earlier of the two takes the pair.
+            const bool otherListed = other->IsSensor();
+            if (otherListed && otherCollider->quietIndex_ < triggerCollider->quietIndex_) return true;
             if (!world->matrix_.collides(triggerCollider->builtLayer_, otherCollider->builtLayer_)) return true;
             for (const b2JointEdge* j = body->GetJointList(); j; j = j->next) {
                 if (j->other == otherBody && !j->joint->GetCollideConnected()) return true;
             }
-            if (!b2TestOverlap(trigger->GetShape(), 0, other->GetShape(), 0, body->GetTransform(), otherBody->GetTransform())) {
+            // Either trigger's own test counts, as when each looked for the other.
+            const b2Transform& at = body->GetTransform();
+            const b2Transform& otherAt = otherBody->GetTransform();
+            if (!b2TestOverlap(trigger->GetShape(), 0, other->GetShape(), 0, at, otherAt) &&
+                !(otherListed && b2TestOverlap(other->GetShape(), 0, trigger->GetShape(), 0, otherAt, at))) {
                 return true;
             }
             const std::uint64_t key = pairKey(*triggerCollider, *otherCollider, true);
@@ -461,7 +477,13 @@ void PhysicsWorld::addKinematicTriggerPairs() {
         finder.triggerCollider = c;
         for (b2Fixture* f : c->fixtures_) {
             finder.trigger = f;
-            world_->QueryAABB(&finder, f->GetAABB(0));
+            finder.body = f->GetBody();
+            // A little past the trigger's box: whatever b2TestOverlap might call touching
+            // is then found by both sides' queries, so it does not matter which one asks.
+            b2AABB box = f->GetAABB(0);
+            box.lowerBound -= b2Vec2(kTriggerQuerySlack, kTriggerQuerySlack);
+            box.upperBound += b2Vec2(kTriggerQuerySlack, kTriggerQuerySlack);
+            world_->QueryAABB(&finder, box);
         }
     }
 }

@@ -99,6 +99,7 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     friend class FixedJoint2D;
+    friend struct PhysicsWorldProbe;  // the physics tests' look at the Box2D side
     class Callbacks;
 
     // A pair of colliders that started touching; a and b as Box2D named them.
@@ -124,6 +125,7 @@ private:
     void pushTransforms();
     void writeBackPoses();
     void collectTouchingPairs();
+    void listQuietTriggers();
     void addKinematicTriggerPairs();
     void chooseNewPairs();
     void deliverEvents();
