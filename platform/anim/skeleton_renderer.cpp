@@ -11,6 +11,7 @@ void drawSkeleton(DrawList& list, const Skeleton& skeleton, Color tint) {
 
 void SkeletonRenderer::awake() {
     if (!animation_) animation_ = gameObject().getComponent<SkeletonAnimation>();
+    painter_.shareMeshes(FigureMeshCache::of(engine()));
 }
 
 void SkeletonRenderer::draw(DrawList& list, const RenderView& view) {
