@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
+#include "platform/physics/core_overlap.h"
 #include "platform/physics/fixed_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -52,7 +53,7 @@ public:
         Collider2D* c = colliderOf(fixture);
         if (!filter_.accepts(c->gameObject().layer(), fixture->IsSensor())) return true;
         if (alreadyListed(out_, count_, c)) return true;
-        if (!b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, identity_, fixture->GetBody()->GetTransform())) return true;
+        if (!shapesOverlap(shape_, identity_, *fixture->GetShape(), fixture->GetBody()->GetTransform())) return true;
         out_[static_cast<std::size_t>(count_++)] = c;
         return static_cast<std::size_t>(count_) < out_.size();
     }
@@ -439,6 +440,8 @@ void PhysicsWorld::addKinematicTriggerPairs() {
         b2Fixture* trigger;
         b2Body* body;
         Collider2D* triggerCollider;
+        CoreBox triggerCore;
+        bool triggerHasCore;
         bool ReportFixture(b2Fixture* other) override {
             b2Body* otherBody = other->GetBody();
             if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // dynamic: Box2D's job
@@ -451,10 +454,15 @@ void PhysicsWorld::addKinematicTriggerPairs() {
             for (const b2JointEdge* j = body->GetJointList(); j; j = j->next) {
                 if (j->other == otherBody && !j->joint->GetCollideConnected()) return true;
             }
-            // Either trigger's own test counts, as when each looked for the other.
             const b2Transform& at = body->GetTransform();
             const b2Transform& otherAt = otherBody->GetTransform();
-            if (!b2TestOverlap(trigger->GetShape(), 0, other->GetShape(), 0, at, otherAt) &&
+            CoreOverlap overlap = CoreOverlap::Unsure;
+            CoreBox otherCore;
+            if (triggerHasCore && coreBoxOf(*other->GetShape(), otherAt, otherCore)) overlap = overlapOfCores(triggerCore, otherCore);
+            if (overlap == CoreOverlap::Apart) return true;
+            // Near the edge either trigger's own test counts, as when each looked for the other.
+            if (overlap == CoreOverlap::Unsure &&
+                !b2TestOverlap(trigger->GetShape(), 0, other->GetShape(), 0, at, otherAt) &&
                 !(otherListed && b2TestOverlap(other->GetShape(), 0, trigger->GetShape(), 0, otherAt, at))) {
                 return true;
             }
@@ -478,6 +486,7 @@ void PhysicsWorld::addKinematicTriggerPairs() {
         for (b2Fixture* f : c->fixtures_) {
             finder.trigger = f;
             finder.body = f->GetBody();
+            finder.triggerHasCore = coreBoxOf(*f->GetShape(), finder.body->GetTransform(), finder.triggerCore);
             // A little past the trigger's box: whatever b2TestOverlap might call touching
             // is then found by both sides' queries, so it does not matter which one asks.
             b2AABB box = f->GetAABB(0);
