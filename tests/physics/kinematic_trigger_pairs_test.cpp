@@ -25,9 +25,8 @@ namespace platform {
 struct PhysicsWorldProbe {
     static b2World& box2d(PhysicsWorld& world) { return *world.world_; }
     static bool touching(const PhysicsWorld& world, const Collider2D& a, const Collider2D& b) {
-        const auto& pairs = world.previousTouching_;  // after a step: the pairs touching now
-        return std::binary_search(pairs.begin(), pairs.end(), PhysicsWorld::pairKey(a, b, true)) ||
-               std::binary_search(pairs.begin(), pairs.end(), PhysicsWorld::pairKey(a, b, false));
+        const PairSet& pairs = world.previousTouching_;  // after a step: the pairs touching now
+        return pairs.contains(PhysicsWorld::pairKey(a, b, true)) || pairs.contains(PhysicsWorld::pairKey(a, b, false));
     }
 };
 
