@@ -1,15 +1,8 @@
 #include "platform/anim/figure_mesh_cache.h"
 
-#include "platform/core/engine.h"
-
 #include <algorithm>
 
 namespace platform {
-
-FigureMeshCache& FigureMeshCache::of(Engine& engine) {
-    if (FigureMeshCache* cache = engine.findSystem<FigureMeshCache>()) return *cache;
-    return engine.addSystem<FigureMeshCache>();
-}
 
 void FigureMeshCache::hold(const std::shared_ptr<const SkeletonData>& figure) {
     if (!figure || std::find(figures_.begin(), figures_.end(), figure) != figures_.end()) return;

@@ -2,14 +2,13 @@
 // The triangles of figure attachments, cut once and shared by every painter that paints
 // with the same cache: a crowd of one kind of enemy cuts each attachment once per scale
 // step instead of once per enemy, and the meshes it paints from stay few enough to sit in
-// the processor's cache. The engine keeps one for all its skeleton renderers; a painter
-// on its own keeps its own.
+// the processor's cache. The engine's figure library keeps one for every skeleton renderer
+// of the engine; a painter on its own keeps its own.
 //
 // Meshes are keyed by the attachment; the cache holds on to the figure data it has cut
 // meshes for, so a key never comes to name the attachment of another figure.
 
 #include "platform/anim/skeleton_data.h"
-#include "platform/core/engine_system.h"
 #include "platform/render/draw_list.h"
 
 #include <array>
@@ -20,9 +19,7 @@
 
 namespace platform {
 
-class Engine;
-
-class FigureMeshCache final : public EngineSystem {
+class FigureMeshCache {
 public:
     // A run of shapes that follow one another in an attachment and all sit on the slot's
     // bone, merged into one mesh and cut at one scale step.
@@ -43,9 +40,6 @@ public:
     struct AttachmentMeshes {
         std::vector<RunCuts> runs;
     };
-
-    // The engine's cache, added on first use.
-    static FigureMeshCache& of(Engine& engine);
 
     // Keeps the figure's data alive for as long as the cache holds meshes of it.
     void hold(const std::shared_ptr<const SkeletonData>& figure);

@@ -20,8 +20,8 @@ public:
     // With caching on, the meshes go to a cache of the painter's own until it is given one to share.
     explicit FigurePainter(bool caching = true) : caching_(caching) {}
 
-    // Keeps meshes in `cache` from now on (the engine's, shared by its skeleton renderers);
-    // the cache must outlive the painter.
+    // Keeps meshes in `cache` from now on (the figure library's, shared by the engine's
+    // skeleton renderers); the cache must outlive the painter.
     void shareMeshes(FigureMeshCache& cache);
 
     // Paints through the list's current transform (figure space -> screen), tinted.

@@ -4,6 +4,7 @@
 
 #include "test_figure.h"
 
+#include "platform/anim/figure_library.h"
 #include "platform/anim/figure_mesh_cache.h"
 #include "platform/anim/figure_painter.h"
 #include "platform/anim/skeleton_animation.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 using namespace platform;
@@ -123,29 +125,38 @@ TEST(SharedFigureMeshes, DifferentFiguresInOneCacheDrawThemselves) {
     }
 }
 
-// The skeleton renderers of an engine all paint with the engine's one cache.
-TEST(SharedFigureMeshes, AnEnginesSkeletonRenderersShareTheirMeshes) {
-    auto data = animtest::loadTestFigure();
-    Engine engine;
-    RenderSystem& render = RenderSystem::ensure(engine);
-    GameObject& camera = engine.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.addComponent<Camera>().setOrthographicSize(5);
-    auto figureAt = [&](float x) {
-        GameObject& o = engine.createObject("figure");
-        o.transform().setPosition({x, 0, 0});
-        o.addComponent<SkeletonAnimation>(data).setAnimation("Idle", true);
-        o.addComponent<SkeletonRenderer>();
-    };
-    figureAt(-2.0f);
-    engine.runFrame(1.0 / 60.0);
-    const std::uint64_t cutsForOne = FigureMeshCache::of(engine).cuts();
-    const std::size_t verticesForOne = render.drawList().vertices().size();
-    ASSERT_GT(cutsForOne, 0u);
-    for (float x : {0.0f, 1.0f, 2.0f}) figureAt(x);
-    engine.runFrame(1.0 / 60.0);
-    EXPECT_EQ(FigureMeshCache::of(engine).cuts(), cutsForOne);
-    EXPECT_EQ(render.drawList().vertices().size(), 4 * verticesForOne) << "every figure is drawn";
+// The skeleton renderers of an engine with a figure library paint from the library's meshes:
+// a crowd of one shipped figure cuts it once. Without a library each renderer keeps its own.
+TEST(SharedFigureMeshes, AnEnginesSkeletonRenderersShareTheFigureLibrarysMeshes) {
+    for (const bool withLibrary : {true, false}) {
+        SCOPED_TRACE(withLibrary ? "with a figure library" : "without one");
+        Engine engine;
+        RenderSystem& render = RenderSystem::ensure(engine);
+        const std::filesystem::path folder = std::filesystem::path(BOWFALL_SOURCE_DIR) / "assets" / "figures";
+        FigureLibrary ownLibrary(folder);
+        FigureLibrary& library = withLibrary ? engine.addSystem<FigureLibrary>(folder) : ownLibrary;
+        auto data = library.figure("sword_soldier");
+        ASSERT_TRUE(data);
+        GameObject& camera = engine.createObject("Main Camera");
+        camera.setTag("MainCamera");
+        camera.addComponent<Camera>().setOrthographicSize(5);
+        auto figureAt = [&](float x) {
+            GameObject& o = engine.createObject("figure");
+            o.transform().setPosition({x, -2, 0});
+            o.addComponent<SkeletonAnimation>(data).setAnimation("Idle", true);
+            o.addComponent<SkeletonRenderer>();
+        };
+        figureAt(-2.0f);
+        engine.runFrame(1.0 / 60.0);
+        const std::uint64_t cutsForOne = library.meshes().cuts();
+        const std::size_t verticesForOne = render.drawList().vertices().size();
+        ASSERT_GT(verticesForOne, 0u);
+        for (float x : {0.0f, 1.0f, 2.0f}) figureAt(x);
+        engine.runFrame(1.0 / 60.0);
+        EXPECT_EQ(cutsForOne > 0, withLibrary);
+        EXPECT_EQ(library.meshes().cuts(), cutsForOne) << "the other three figures cut nothing of their own in the library";
+        EXPECT_EQ(render.drawList().vertices().size(), 4 * verticesForOne) << "every figure is drawn";
+    }
 }
 
 }  // namespace
