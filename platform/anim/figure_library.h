@@ -1,8 +1,10 @@
 #pragma once
 // Loads figure files once and shares them: every enemy of a kind poses its own
-// skeleton over the same data. A file that fails to load is logged (file and
+// skeleton over the same data, and the engine's skeleton renderers paint from the
+// one set of meshes cut from it. A file that fails to load is logged (file and
 // field) once and gives null, so a scene can go on without that figure.
 
+#include "platform/anim/figure_mesh_cache.h"
 #include "platform/anim/skeleton_data.h"
 #include "platform/core/engine_system.h"
 
@@ -31,8 +33,12 @@ public:
     // Names of every figure file in the folder, sorted.
     std::vector<std::string> figureNames() const;
 
+    // The cut meshes the engine's skeleton renderers share.
+    FigureMeshCache& meshes() { return meshes_; }
+
 private:
     std::filesystem::path folder_;
+    FigureMeshCache meshes_;
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded_;
 };
 

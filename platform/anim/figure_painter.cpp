@@ -116,12 +116,25 @@ float stepScale(int step) { return std::exp2(static_cast<float>(step) / 4.0f); }
 
 }  // namespace
 
+void FigurePainter::shareMeshes(FigureMeshCache& cache) {
+    if (shared_ == &cache) return;
+    shared_ = &cache;
+    own_.reset();
+    figure_.reset();  // the slots' meshes lived in the other cache
+    slots_.clear();
+}
+
+FigureMeshCache& FigurePainter::cache() {
+    if (shared_) return *shared_;
+    if (!own_) own_ = std::make_unique<FigureMeshCache>();
+    return *own_;
+}
+
 void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint, const Rect* visible) {
-    // Meshes are keyed by shape; holding the figure's data keeps those keys from
-    // ever naming the shapes of another figure.
-    if (caching_ && skeleton.sharedData() != cachedFor_) {
-        meshes_.clear();
-        cachedFor_ = skeleton.sharedData();
+    if (caching_ && skeleton.sharedData() != figure_) {
+        figure_ = skeleton.sharedData();
+        cache().hold(figure_);
+        slots_.assign(skeleton.slotCount(), {});
     }
     const Transform2D base = list.transform();
     for (std::size_t i = 0; i < skeleton.slotCount(); ++i) {
@@ -132,34 +145,43 @@ void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint, 
         if (color.a <= 0.0f) continue;
         const int bone = skeleton.data().slots[i].bone;
         const Transform2D toScreen = base * skeleton.boneWorld(bone);
+        FigureMeshCache::AttachmentMeshes* meshes = nullptr;
+        if (caching_) {
+            SlotMeshes& kept = slots_[i];
+            if (kept.attachment != attachment) kept = {attachment, &cache().meshesOf(*attachment)};
+            meshes = kept.meshes;
+        }
         for (std::size_t k = 0; k < attachment->shapes.size();) {
             const FigureShape& shape = attachment->shapes[k];
-            if (!caching_ || shape.pointsOnOtherBones) {
+            if (!meshes || shape.pointsOnOtherBones) {
                 list.setTransform(toScreen);
                 drawShape(list, shape, skeleton, bone, color, points_);
                 list.setTransform(base);
                 ++k;
             } else {
-                k += paintRun(list, *attachment, k, skeleton, bone, toScreen, color, visible);
+                k += paintRun(list, *attachment, *meshes, k, skeleton, bone, toScreen, color, visible);
             }
         }
     }
     list.setTransform(base);
 }
 
-std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment, std::size_t first,
-                                    const Skeleton& skeleton, int bone, const Transform2D& toScreen, Color color,
-                                    const Rect* visible) {
+std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment, FigureMeshCache::AttachmentMeshes& meshes,
+                                    std::size_t first, const Skeleton& skeleton, int bone, const Transform2D& toScreen,
+                                    Color color, const Rect* visible) {
     const int step = scaleStep(toScreen.averageScale());
     const float s = stepScale(step);
     const Transform2D place = toScreen * Transform2D::scaling({1.0f / s, 1.0f / s});
-    Mesh& m = meshes_[&attachment.shapes[first]];
-    if (m.built && m.step == step && m.feather == list.featherWidth()) {
-        if (!meshOffScreen(m.bounds, place, visible)) list.addMesh(m.vertices, m.indices, place, color);
-        return m.shapeCount;
+    FigureMeshCache& kept = cache();
+    FigureMeshCache::RunCuts& cuts = meshes.runs[first];
+    if (const FigureMeshCache::Mesh* m = kept.find(cuts, step, list.featherWidth())) {
+        if (!meshOffScreen(m->bounds, place, visible)) list.addMesh(m->vertices, m->indices, place, color);
+        return m->shapeCount;
     }
     // Cut the run at this scale straight into the list, keep a copy, then put the
     // new vertices where they belong.
+    FigureMeshCache::Mesh& m = kept.slotForNewCut(cuts);
+    kept.countCut();
     const Transform2D saved = list.transform();
     const auto firstVertex = static_cast<std::uint32_t>(list.vertices().size());
     const std::size_t firstIndex = list.indices().size();

@@ -1,5 +1,6 @@
 #include "platform/anim/skeleton_renderer.h"
 
+#include "platform/anim/figure_library.h"
 #include "platform/core/game_object.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ void drawSkeleton(DrawList& list, const Skeleton& skeleton, Color tint) {
 
 void SkeletonRenderer::awake() {
     if (!animation_) animation_ = gameObject().getComponent<SkeletonAnimation>();
+    if (FigureLibrary* library = FigureLibrary::of(engine())) painter_.shareMeshes(library->meshes());
 }
 
 void SkeletonRenderer::draw(DrawList& list, const RenderView& view) {

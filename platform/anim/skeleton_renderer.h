@@ -1,7 +1,9 @@
 #pragma once
 // Draws the posed figure of the SkeletonAnimation on the same object, slot by slot
 // in draw order, on the renderer's sorting layer and order. The object's world
-// transform carries it, so a half turn about y shows the figure mirrored.
+// transform carries it, so a half turn about y shows the figure mirrored. In an
+// engine with a figure library every renderer paints from the library's meshes, so
+// a crowd of one kind of soldier cuts its figure once.
 
 #include "platform/anim/figure_painter.h"
 #include "platform/anim/skeleton_animation.h"

@@ -89,6 +89,7 @@ private:
     Pose2D staticPose_;
     std::uint32_t id_ = 0;  // stable order of registration, names contact pairs
     int builtLayer_ = 0;
+    int quietIndex_ = -1;  // place among the world's triggers on bodies that are not dynamic, while one
     bool built_ = false;
     bool shapeDirty_ = true;
     bool syncQueued_ = false;

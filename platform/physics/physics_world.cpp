@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
+#include "platform/physics/core_overlap.h"
 #include "platform/physics/fixed_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -15,9 +16,18 @@
 
 namespace platform {
 
+struct PhysicsWorld::NearbyFixture {
+    b2Fixture* fixture;
+    b2AABB box;  // as the broad phase holds it
+};
+
 namespace {
 constexpr float kMaxRayLength = 1e6f;
 constexpr int kPointerCandidates = 16;
+// How far a trigger's query box reaches past its own box: more than b2TestOverlap's
+// tolerance and the rounding of the boxes, so a pair one side would call touching
+// is never missed by the other side's query.
+constexpr float kTriggerQuerySlack = 1e-3f;
 
 Collider2D* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
@@ -25,10 +35,6 @@ Collider2D* colliderOf(b2Fixture* fixture) {
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-bool contains(const std::vector<std::uint64_t>& sorted, std::uint64_t key) {
-    return std::binary_search(sorted.begin(), sorted.end(), key);
-}
 
 bool alreadyListed(std::span<Collider2D*> found, int count, const Collider2D* c) {
     for (int i = 0; i < count; ++i) {
@@ -48,7 +54,7 @@ public:
         Collider2D* c = colliderOf(fixture);
         if (!filter_.accepts(c->gameObject().layer(), fixture->IsSensor())) return true;
         if (alreadyListed(out_, count_, c)) return true;
-        if (!b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, identity_, fixture->GetBody()->GetTransform())) return true;
+        if (!shapesOverlap(shape_, identity_, *fixture->GetShape(), fixture->GetBody()->GetTransform())) return true;
         out_[static_cast<std::size_t>(count_++)] = c;
         return static_cast<std::size_t>(count_) < out_.size();
     }
@@ -142,6 +148,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
     moved_.reserve(256);
     scratch_.reserve(32);
     quietTriggers_.reserve(64);
+    nearby_.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -403,48 +410,79 @@ void PhysicsWorld::collectTouchingPairs() {
         if (!c->IsTouching()) continue;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
-        touching_.push_back(pairKey(*colliderOf(fa), *colliderOf(fb), fa->IsSensor() || fb->IsSensor()));
+        touching_.insert(pairKey(*colliderOf(fa), *colliderOf(fb), fa->IsSensor() || fb->IsSensor()));
     }
     addKinematicTriggerPairs();
-    std::sort(touching_.begin(), touching_.end());
-    touching_.erase(std::unique(touching_.begin(), touching_.end()), touching_.end());
 }
+
+void PhysicsWorld::listQuietTriggers() {
+    quietTriggers_.clear();
+    for (Collider2D* c : colliders_) {
+        if (c->trigger_ && !c->fixtures_.empty() && c->fixtures_.front()->GetBody()->GetType() != b2_dynamicBody) {
+            c->quietIndex_ = static_cast<int>(quietTriggers_.size());
+            quietTriggers_.push_back(c);
+        }
+    }
+    quietTriggersDirty_ = false;
+}
+
+namespace {
+// A trigger's query box: a little past its own box, so that whatever b2TestOverlap might
+// call touching is found by both sides' queries, and it does not matter which one asks.
+b2AABB queryBox(const b2Fixture& trigger) {
+    b2AABB box = trigger.GetAABB(0);
+    box.lowerBound -= b2Vec2(kTriggerQuerySlack, kTriggerQuerySlack);
+    box.upperBound += b2Vec2(kTriggerQuerySlack, kTriggerQuerySlack);
+    return box;
+}
+}  // namespace
 
 void PhysicsWorld::addKinematicTriggerPairs() {
     // Box2D only pairs bodies when one of them is dynamic. A kinematic body meeting
     // a static or another kinematic body through a trigger is found here instead:
-    // every such pair has a trigger on a body that is not dynamic, and there are
-    // few of those (stop points, walls, touch areas), so the search starts from them.
+    // every such pair has a trigger on a body that is not dynamic, so each of those
+    // triggers looks in Box2D's broad phase for what lies near it. A crowd of soldiers
+    // has hundreds of such triggers (three zones each), so two of them that meet are
+    // looked at once, by the one listed first, and the zones of one body share a look:
+    // the broad phase is asked once for the box around them all, and each zone takes
+    // from that what its own look would have found, in the same order.
     if (kinematicBodies_ == 0) return;
-    if (quietTriggersDirty_) {
-        quietTriggers_.clear();
-        for (Collider2D* c : colliders_) {
-            if (c->trigger_ && !c->fixtures_.empty() && c->fixtures_.front()->GetBody()->GetType() != b2_dynamicBody) {
-                quietTriggers_.push_back(c);
-            }
-        }
-        quietTriggersDirty_ = false;
-    }
-    struct Finder final : b2QueryCallback {
+    if (quietTriggersDirty_) listQuietTriggers();
+    struct Finder {
         PhysicsWorld* world;
         b2Fixture* trigger;
+        b2Body* body;
         Collider2D* triggerCollider;
-        bool ReportFixture(b2Fixture* other) override {
-            b2Body* body = trigger->GetBody();
+        CoreBox triggerCore;
+        bool triggerHasCore;
+        void consider(b2Fixture* other) {
             b2Body* otherBody = other->GetBody();
-            if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;  // dynamic: Box2D's job
-            if (body->GetType() != b2_kinematicBody && otherBody->GetType() != b2_kinematicBody) return true;
+            if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return;  // dynamic: Box2D's job
+            if (body->GetType() != b2_kinematicBody && otherBody->GetType() != b2_kinematicBody) return;
             Collider2D* otherCollider = colliderOf(other);
-            if (!world->matrix_.collides(triggerCollider->builtLayer_, otherCollider->builtLayer_)) return true;
+            // A trigger on a body that is not dynamic is listed too: the earlier of the two takes the pair.
+            const bool otherListed = other->IsSensor();
+            if (otherListed && otherCollider->quietIndex_ < triggerCollider->quietIndex_) return;
+            if (!world->matrix_.collides(triggerCollider->builtLayer_, otherCollider->builtLayer_)) return;
             for (const b2JointEdge* j = body->GetJointList(); j; j = j->next) {
-                if (j->other == otherBody && !j->joint->GetCollideConnected()) return true;
+                if (j->other == otherBody && !j->joint->GetCollideConnected()) return;
             }
-            if (!b2TestOverlap(trigger->GetShape(), 0, other->GetShape(), 0, body->GetTransform(), otherBody->GetTransform())) {
-                return true;
+            const b2Transform& at = body->GetTransform();
+            const b2Transform& otherAt = otherBody->GetTransform();
+            CoreOverlap overlap = CoreOverlap::Unsure;
+            CoreBox otherCore;
+            if (triggerHasCore && coreBoxOf(*other->GetShape(), otherAt, otherCore)) overlap = overlapOfCores(triggerCore, otherCore);
+            if (overlap == CoreOverlap::Apart) return;
+            // Near the edge either trigger's own test counts, as when each looked for the other.
+            if (overlap == CoreOverlap::Unsure &&
+                !b2TestOverlap(trigger->GetShape(), 0, other->GetShape(), 0, at, otherAt) &&
+                !(otherListed && b2TestOverlap(other->GetShape(), 0, trigger->GetShape(), 0, otherAt, at))) {
+                return;
             }
             const std::uint64_t key = pairKey(*triggerCollider, *otherCollider, true);
-            world->touching_.push_back(key);
-            if (!contains(world->previousTouching_, key)) {
+            // Met already this step (another piece of the same two): nothing more to do.
+            if (!world->touching_.insert(key)) return;
+            if (!world->previousTouching_.contains(key)) {
                 PendingEvent& e = world->begins_.emplace_back();
                 e.a = triggerCollider;
                 e.b = otherCollider;
@@ -453,16 +491,44 @@ void PhysicsWorld::addKinematicTriggerPairs() {
                 e.velocityA = fromB2(body->GetLinearVelocity());
                 e.velocityB = fromB2(otherBody->GetLinearVelocity());
             }
-            return true;
         }
     } finder;
     finder.world = this;
-    for (Collider2D* c : quietTriggers_) {
-        finder.triggerCollider = c;
-        for (b2Fixture* f : c->fixtures_) {
-            finder.trigger = f;
-            world_->QueryAABB(&finder, f->GetAABB(0));
+    // What the broad phase holds in a box, in the order a query of that box reports it,
+    // with the boxes it compares queries against.
+    struct Gatherer {
+        const b2BroadPhase* broadPhase;
+        std::vector<NearbyFixture>* found;
+        bool QueryCallback(std::int32_t proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            found->push_back({proxy->fixture, broadPhase->GetFatAABB(proxyId)});
+            return true;
         }
+    };
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    Gatherer gatherer{&broadPhase, &nearby_};
+    for (std::size_t first = 0; first < quietTriggers_.size();) {
+        b2Body* body = quietTriggers_[first]->fixtures_.front()->GetBody();
+        std::size_t end = first;
+        b2AABB around = queryBox(*quietTriggers_[first]->fixtures_.front());
+        for (; end < quietTriggers_.size() && quietTriggers_[end]->fixtures_.front()->GetBody() == body; ++end) {
+            for (b2Fixture* f : quietTriggers_[end]->fixtures_) around.Combine(queryBox(*f));
+        }
+        nearby_.clear();
+        broadPhase.Query(&gatherer, around);
+        for (std::size_t i = first; i < end; ++i) {
+            finder.triggerCollider = quietTriggers_[i];
+            for (b2Fixture* f : finder.triggerCollider->fixtures_) {
+                finder.trigger = f;
+                finder.body = body;
+                finder.triggerHasCore = coreBoxOf(*f->GetShape(), body->GetTransform(), finder.triggerCore);
+                const b2AABB box = queryBox(*f);
+                for (const NearbyFixture& near : nearby_) {
+                    if (b2TestOverlap(near.box, box)) finder.consider(near.fixture);
+                }
+            }
+        }
+        first = end;
     }
 }
 
@@ -471,13 +537,13 @@ void PhysicsWorld::chooseNewPairs() {
     // polygon, contacts Box2D rebuilt and both halves of a kinematic pair count once.
     events_.clear();
     for (const PendingEvent& candidate : begins_) {
-        if (contains(previousTouching_, candidate.key)) continue;
+        if (previousTouching_.contains(candidate.key)) continue;
         const bool seen = std::any_of(events_.begin(), events_.end(),
                                       [&](const PendingEvent& e) { return e.key == candidate.key; });
         if (!seen) events_.push_back(candidate);
     }
     begins_.clear();
-    previousTouching_.swap(touching_);
+    std::swap(previousTouching_, touching_);
 }
 
 namespace {

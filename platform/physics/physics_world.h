@@ -27,6 +27,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/physics/collision_matrix.h"
+#include "platform/physics/pair_set.h"
 #include "platform/physics/physics_query.h"
 #include "platform/physics/physics_settings.h"
 
@@ -99,6 +100,7 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     friend class FixedJoint2D;
+    friend struct PhysicsWorldProbe;  // the physics tests' look at the Box2D side
     class Callbacks;
 
     // A pair of colliders that started touching; a and b as Box2D named them.
@@ -124,6 +126,7 @@ private:
     void pushTransforms();
     void writeBackPoses();
     void collectTouchingPairs();
+    void listQuietTriggers();
     void addKinematicTriggerPairs();
     void chooseNewPairs();
     void deliverEvents();
@@ -162,8 +165,8 @@ private:
     std::vector<FixedJoint2D*> joints_;
     std::vector<PendingEvent> begins_;            // candidates seen during this step
     std::vector<PendingEvent> events_;            // the pairs that really are new
-    std::vector<std::uint64_t> touching_;         // pairs touching after this step
-    std::vector<std::uint64_t> previousTouching_; // ... and after the step before
+    PairSet touching_;          // pairs touching after this step
+    PairSet previousTouching_;  // ... and after the step before
     std::vector<Ref<Rigidbody2D>> pendingBodies_;
     std::vector<Ref<Collider2D>> pendingColliders_;
     std::vector<Ref<FixedJoint2D>> pendingJoints_;
@@ -177,6 +180,8 @@ private:
     // Triggers on static and kinematic bodies: where kinematic trigger pairs are looked for.
     std::vector<Collider2D*> quietTriggers_;
     bool quietTriggersDirty_ = true;
+    struct NearbyFixture;
+    std::vector<NearbyFixture> nearby_;  // what the broad phase holds near one body's triggers
     int kinematicBodies_ = 0;  // simulated kinematic bodies, counted before each step
     Ref<GameObject> pressed_;
     std::uint64_t steps_ = 0;

@@ -76,15 +76,24 @@ void DrawList::addIndices(std::span<const std::uint32_t> absoluteIndices) {
 void DrawList::addMesh(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
                        const Transform2D& t, Color tint) {
     if (vertices.empty() || indices.empty()) return;
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    // A crowd's figures are hundreds of these a frame: copy the mesh in as one block,
+    // then move (and tint) it where it lies; untinted colours are left as they are.
+    const std::size_t first = vertices_.size();
     makeRoom(vertices_, vertices.size());
-    for (const DrawVertex& v : vertices) vertices_.push_back({t.apply(v.position), v.color * tint, v.uv});
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    DrawVertex* out = vertices_.data() + first;
+    const std::size_t count = vertices.size();
+    for (std::size_t k = 0; k < count; ++k) out[k].position = t.apply(out[k].position);
+    if (tint != Color::white()) {
+        for (std::size_t k = 0; k < count; ++k) out[k].color = out[k].color * tint;
+    }
     DrawCommand& command = meshCommand();
     const std::size_t firstIndex = indices_.size();
     makeRoom(indices_, indices.size());
-    indices_.resize(firstIndex + indices.size());
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
     std::uint32_t* target = indices_.data() + firstIndex;
-    for (std::size_t k = 0, n = indices.size(); k < n; ++k) target[k] = indices[k] + first;
+    const auto base = static_cast<std::uint32_t>(first);
+    for (std::size_t k = 0, n = indices.size(); k < n; ++k) target[k] += base;
     command.indexCount += static_cast<std::uint32_t>(indices.size());
 }
 

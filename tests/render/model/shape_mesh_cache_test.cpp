@@ -173,3 +173,20 @@ TEST(DrawList, AddedMeshesCountTheirIndicesFromTheirFirstVertex) {
     EXPECT_EQ(list.commands()[1].state.sortingLayer, 2);
     EXPECT_EQ(list.commands()[1].firstIndex, 6u);
 }
+
+TEST(DrawList, AnUntintedMeshKeepsItsColoursAndLeavesTheMeshesBeforeItAlone) {
+    DrawList list;
+    const DrawVertex mesh[3] = {{{0, 0}, Color(1, 0, 0, 1), {}}, {{1, 0}, Color(0, 1, 0, 0.5f), {0.5f, 1}}, {{0, 1}, Color(0, 0, 1, 1), {}}};
+    const std::uint32_t triangle[3] = {0, 1, 2};
+    list.addMesh(mesh, triangle, Transform2D::identity(), Color(0.5f, 0.5f, 0.5f, 1));
+    list.addMesh(mesh, triangle, Transform2D::translation({0, 3}), Color::white());
+    ASSERT_EQ(list.vertices().size(), 6u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(list.vertices()[i].color, mesh[i].color * Color(0.5f, 0.5f, 0.5f, 1)) << i;
+        EXPECT_EQ(list.vertices()[i].position, mesh[i].position) << i;
+        EXPECT_EQ(list.vertices()[3 + i].color, mesh[i].color) << i;
+        EXPECT_EQ(list.vertices()[3 + i].position, mesh[i].position + Vec2(0, 3)) << i;
+        EXPECT_EQ(list.vertices()[3 + i].uv, mesh[i].uv) << i;
+    }
+    EXPECT_EQ(list.indices(), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+}

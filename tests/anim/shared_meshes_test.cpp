@@ -1,0 +1,162 @@
+// Painters that share a figure mesh cache: a crowd of one figure cuts its attachments once,
+// figures shown at a few sizes at once keep a cut for each, and whatever painter or cache
+// the meshes come from, the figure is drawn exactly as a painter of its own draws it.
+
+#include "test_figure.h"
+
+#include "platform/anim/figure_library.h"
+#include "platform/anim/figure_mesh_cache.h"
+#include "platform/anim/figure_painter.h"
+#include "platform/anim/skeleton_animation.h"
+#include "platform/anim/skeleton_renderer.h"
+#include "platform/core/camera.h"
+#include "platform/core/engine.h"
+#include "platform/render/render_system.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+const Transform2D kView = Transform2D::translation({400, 100}) * Transform2D::scaling({90, 90});
+
+struct Drawing {
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+Drawing draw(FigurePainter& painter, const Skeleton& skeleton, const Transform2D& at) {
+    DrawList list;
+    list.setTransform(at);
+    painter.paint(list, skeleton);
+    return {list.vertices(), list.indices()};
+}
+
+void expectSame(const Drawing& seen, const Drawing& expected) {
+    ASSERT_EQ(seen.vertices.size(), expected.vertices.size());
+    ASSERT_EQ(seen.indices, expected.indices);
+    for (std::size_t i = 0; i < seen.vertices.size(); ++i) {
+        EXPECT_EQ(seen.vertices[i].position, expected.vertices[i].position) << i;
+        EXPECT_EQ(seen.vertices[i].color, expected.vertices[i].color) << i;
+    }
+}
+
+// What a painter with a cache of its own draws the second time (from its kept meshes).
+Drawing alone(const Skeleton& skeleton, const Transform2D& at) {
+    FigurePainter painter;
+    draw(painter, skeleton, at);
+    return draw(painter, skeleton, at);
+}
+
+TEST(SharedFigureMeshes, APainterSharingTheCacheCutsNothingAndDrawsTheSame) {
+    auto data = animtest::loadTestFigure();
+    Skeleton first(data);
+    Skeleton second(data);
+    second.setSlotColor(data->findSlot("body"), Color(1, 0.5f, 0.5f, 0.75f));  // its own tint
+    FigureMeshCache cache;
+    FigurePainter a;
+    FigurePainter b;
+    a.shareMeshes(cache);
+    b.shareMeshes(cache);
+
+    const Drawing drawnByA = draw(a, first, kView);
+    const std::uint64_t cuts = cache.cuts();
+    ASSERT_GT(cuts, 0u);
+    const Transform2D elsewhere = Transform2D::translation({300, 0}) * kView;
+    const Drawing drawnByB = draw(b, second, elsewhere);
+    EXPECT_EQ(cache.cuts(), cuts) << "the second figure of the same kind is drawn from the first one's meshes";
+    expectSame(drawnByA, alone(first, kView));
+    expectSame(drawnByB, alone(second, elsewhere));
+}
+
+TEST(SharedFigureMeshes, FiguresAtSeveralSizesKeepACutForEach) {
+    auto data = animtest::loadTestFigure();
+    Skeleton skeleton(data);
+    FigureMeshCache cache;
+    FigurePainter small;
+    FigurePainter large;
+    small.shareMeshes(cache);
+    large.shareMeshes(cache);
+    const Transform2D near = Transform2D::translation({400, 100}) * Transform2D::scaling({180, 180});
+    draw(small, skeleton, kView);
+    draw(large, skeleton, near);
+    const std::uint64_t cuts = cache.cuts();
+    for (int frame = 0; frame < 5; ++frame) {
+        expectSame(draw(small, skeleton, kView), alone(skeleton, kView));
+        expectSame(draw(large, skeleton, near), alone(skeleton, near));
+    }
+    EXPECT_EQ(cache.cuts(), cuts) << "two sizes on the field do not cut each other's meshes away every frame";
+}
+
+TEST(SharedFigureMeshes, MoreSizesThanKeptStillDrawEachSizeRight) {
+    auto data = animtest::loadTestFigure();
+    Skeleton skeleton(data);
+    FigureMeshCache cache;
+    FigurePainter painter;
+    painter.shareMeshes(cache);
+    std::vector<Transform2D> sizes;
+    for (std::size_t i = 0; i <= FigureMeshCache::kCutsPerRun + 1; ++i) {
+        const float scale = 40.0f * static_cast<float>(i + 1);
+        sizes.push_back(Transform2D::translation({400, 100}) * Transform2D::scaling({scale, scale}));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const Transform2D& at : sizes) expectSame(draw(painter, skeleton, at), alone(skeleton, at));
+    }
+}
+
+TEST(SharedFigureMeshes, DifferentFiguresInOneCacheDrawThemselves) {
+    auto tester = animtest::loadTestFigure();
+    auto dot = parseSkeletonJson(R"({"name":"dot","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
+        "skins":{"default":{"s":{"a":[{"type":"circle","radius":0.2,"color":"#ff00ff"}]}}},"animations":{}})", "dot.json");
+    ASSERT_TRUE(dot.ok()) << dot.error;
+    FigureMeshCache cache;
+    FigurePainter painter;  // one painter, switching between the two
+    FigurePainter other;
+    painter.shareMeshes(cache);
+    other.shareMeshes(cache);
+    for (int round = 0; round < 2; ++round) {
+        expectSame(draw(painter, Skeleton(tester), kView), alone(Skeleton(tester), kView));
+        expectSame(draw(painter, Skeleton(dot.data), kView), alone(Skeleton(dot.data), kView));
+        expectSame(draw(other, Skeleton(dot.data), kView), alone(Skeleton(dot.data), kView));
+    }
+}
+
+// The skeleton renderers of an engine with a figure library paint from the library's meshes:
+// a crowd of one shipped figure cuts it once. Without a library each renderer keeps its own.
+TEST(SharedFigureMeshes, AnEnginesSkeletonRenderersShareTheFigureLibrarysMeshes) {
+    for (const bool withLibrary : {true, false}) {
+        SCOPED_TRACE(withLibrary ? "with a figure library" : "without one");
+        Engine engine;
+        RenderSystem& render = RenderSystem::ensure(engine);
+        const std::filesystem::path folder = std::filesystem::path(BOWFALL_SOURCE_DIR) / "assets" / "figures";
+        FigureLibrary ownLibrary(folder);
+        FigureLibrary& library = withLibrary ? engine.addSystem<FigureLibrary>(folder) : ownLibrary;
+        auto data = library.figure("sword_soldier");
+        ASSERT_TRUE(data);
+        GameObject& camera = engine.createObject("Main Camera");
+        camera.setTag("MainCamera");
+        camera.addComponent<Camera>().setOrthographicSize(5);
+        auto figureAt = [&](float x) {
+            GameObject& o = engine.createObject("figure");
+            o.transform().setPosition({x, -2, 0});
+            o.addComponent<SkeletonAnimation>(data).setAnimation("Idle", true);
+            o.addComponent<SkeletonRenderer>();
+        };
+        figureAt(-2.0f);
+        engine.runFrame(1.0 / 60.0);
+        const std::uint64_t cutsForOne = library.meshes().cuts();
+        const std::size_t verticesForOne = render.drawList().vertices().size();
+        ASSERT_GT(verticesForOne, 0u);
+        for (float x : {0.0f, 1.0f, 2.0f}) figureAt(x);
+        engine.runFrame(1.0 / 60.0);
+        EXPECT_EQ(cutsForOne > 0, withLibrary);
+        EXPECT_EQ(library.meshes().cuts(), cutsForOne) << "the other three figures cut nothing of their own in the library";
+        EXPECT_EQ(render.drawList().vertices().size(), 4 * verticesForOne) << "every figure is drawn";
+    }
+}
+
+}  // namespace
