@@ -17,6 +17,7 @@
 #include "content/campaign/level_hud.h"
 #include "content/campaign/level_scenery.h"
 #include "content/enemies/enemy_missiles.h"
+#include "content/enemies/soldier_collisions.h"
 #include "content/enemies/soldier_templates.h"
 #include "content/ui/theme.h"
 #include "content/ui/ui_kit.h"
@@ -140,17 +141,12 @@ void addArrowPool(Engine& engine, const LevelData& data) {
     }
 }
 
-// Who passes through whom: missiles do not strike their own side, soldiers do not shove
-// each other or the archer, and an arrow finds a soldier by his head, body and leg zones
-// rather than by the body he stands on.
+// Who passes through whom: the soldiers' rules, the archer's own layer kept off the soldiers'
+// bodies, and an arrow that finds a soldier by his head, body and leg zones rather than by
+// the body he stands on.
 void setCollisions(PhysicsWorld& physics, const BattlefieldTuning& field, int archerLayer) {
-    for (int layer : {field.enemyMain, field.enemyHead, field.enemyBody, field.enemyLegs, field.enemyMissile}) {
-        physics.setLayersCollide(field.enemyMissile, layer, false);
-    }
-    physics.setLayersCollide(field.enemyMain, field.enemyMain, false);
-    for (int layer : {field.archerMain, field.archerHead, field.archerBody, field.archerLegs, archerLayer}) {
-        physics.setLayersCollide(field.enemyMain, layer, false);
-    }
+    setSoldierCollisions(physics, field);
+    physics.setLayersCollide(field.enemyMain, archerLayer, false);
     physics.setLayersCollide(kArrowLayer, archerLayer, false);
     physics.setLayersCollide(kArrowLayer, kArrowLayer, false);
     physics.setLayersCollide(kArrowLayer, field.enemyMain, false);

@@ -7,6 +7,7 @@
 #include "combat/pool_tags.h"
 #include "combat/scene_tags.h"
 #include "content/enemies/enemy_missiles.h"
+#include "content/enemies/soldier_collisions.h"
 #include "content/enemies/soldier_templates.h"
 #include "enemies/foot/training_dummy.h"
 #include "platform/core/camera.h"
@@ -148,15 +149,8 @@ void buildEnemiesScene(Engine& engine) {
     addField(engine, field);
     addDummy(engine, field, {-9.0f, kGroundTop});
 
-    // Missiles fly through the soldiers and each other; soldiers pass through each other.
     PhysicsWorld& physics = PhysicsWorld::of(engine);
-    for (int layer : {field.enemyMain, field.enemyHead, field.enemyBody, field.enemyLegs, field.enemyMissile}) {
-        physics.setLayersCollide(field.enemyMissile, layer, false);
-    }
-    physics.setLayersCollide(field.enemyMain, field.enemyMain, false);
-    for (int layer : {field.archerMain, field.archerHead, field.archerBody, field.archerLegs}) {
-        physics.setLayersCollide(field.enemyMain, layer, false);
-    }
+    setSoldierCollisions(physics, field);
 
     GameObject& arrowNode = engine.createObject("ArrowPooler");
     auto& arrows = arrowNode.addComponent<combat::ArrowPooler>();
