@@ -44,6 +44,8 @@ public:
     std::shared_ptr<const SceneLoad> loadAsync(std::string_view name);
 
     int activeBuildIndex() const { return activeIndex_; }
+    // A scene change has been asked for and not yet made.
+    bool changing() const { return pendingSlot_ >= 0; }
     const std::string& activeName() const { return activeName_; }
     // Frames a background load takes before the scene switches.
     void setBackgroundLoadFrames(int frames) { backgroundFrames_ = frames < 1 ? 1 : frames; }
