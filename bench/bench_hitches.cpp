@@ -4,40 +4,21 @@
 // written as the game writes them: durable, through the journal. Headless and unpainted, so
 // the figures are the engine's, the game's, the mixer's and the disk's share of a frame.
 
-#include "apps/game/frame_report.h"
-#include "content/autoplay/level_autoplayer.h"
-#include "content/campaign/campaign_scenes.h"
-#include "content/scenes/quit_request.h"
-#include "content/scenes/scene_directory.h"
-#include "platform/ads/ad_service_system.h"
-#include "platform/ads/simulated_ad_overlay.h"
-#include "platform/ads/simulated_ad_service.h"
-#include "platform/ads/simulated_ad_settings_loader.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/registry.h"
-#include "platform/render/render_system.h"
+#include "bench/support/self_played_game.h"
 #include "platform/sdl/audio/sdl_mixer_audio_device.h"
-#include "platform/storage/asset_folder.h"
-#include "platform/storage/fake_clock.h"
-#include "platform/storage/storage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace platform;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr long kFrameCap = 60L * 600;
 constexpr const char* kLevel = "campaign:1";
 constexpr const char* kTitle = "title";
@@ -49,89 +30,30 @@ struct TimedFrame {
     int saves = 0;  // files put in place during the frame
 };
 
-// One game as `bowfall --scene title --autoplay` starts it, with a data folder of its own and
-// the real sound output's mixer.
-class Game {
-public:
-    Game() : folder_(freshFolder()) {
-        AppRegistry::get().reset();
-        AppRegistry::get().logSink = [](LogLevel, std::string_view) {};
-        storage_ = std::make_unique<Storage>(folder_);
-        // Counts what is written; never makes a write fail.
-        storage_->setFailureHook([this](WriteStage stage) {
-            if (stage == WriteStage::Rename) ++saves_;
-            return false;
-        });
-        audio_ = SdlMixerAudioDevice::open("dummy");
-        AppRegistry::get().setService<Storage>(storage_.get());
-        AppRegistry::get().setService<Clock>(&clock_);
-        AppRegistry::get().setService<AudioDevice>(audio_.get());
-        AppRegistry::get().setService<content::QuitRequest>(&quit_);
-        auto ads = loadSimulatedAdSettings(assetPath("ads/simulation.json"));
-        adService_ = std::make_unique<SimulatedAdService>(ads.settings.value_or(SimulatedAdSettings{}));
-        engine_ = std::make_unique<Engine>(EngineSettings{});
-        RenderSystem::ensure(*engine_);
-        engine_->addSystem<AdServiceSystem>(*engine_, *adService_);
-        {
-            Engine::ConstructionScope scope(*engine_);
-            SimulatedAdOverlay::create(*engine_);
-        }
-        content::SceneDirectory directory;
-        content::registerCampaignScenes(directory);
-        content::SceneLaunch launch;
-        launch.name = kTitle;
-        launch.autoplay = true;
-        directory.start(*engine_, launch);
-    }
-    ~Game() {
-        engine_.reset();
-        AppRegistry::get().reset();
-        audio_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+// The sound output's mixer, and the saves flushed to the disk as the game flushes them.
+bench::GameSetup titleToTitle() {
+    bench::GameSetup setup;
+    setup.scene = kTitle;
+    setup.durableSaves = true;
+    setup.audio = SdlMixerAudioDevice::open("dummy");
+    return setup;
+}
 
-    bool over() const { return quit_.requested(); }
-    const std::string& audioName() const { return audioNameOf_ = std::string(audio_->name()); }
-
-    TimedFrame frame() {
-        TimedFrame timed{engine_->scenes().activeName(), engine_->scenes().changing()};
-        const int savesBefore = saves_;
-        const auto start = std::chrono::steady_clock::now();
-        engine_->runFrame(kFrame);
-        audio_->update(kFrame);
-        timed.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        timed.saves = saves_ - savesBefore;
-        return timed;
-    }
-
-private:
-    static std::filesystem::path freshFolder() {
-        static int runs = 0;
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("bowfall-bench-hitches-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-        std::filesystem::remove_all(folder);
-        return folder;
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<Storage> storage_;
-    int saves_ = 0;
-    std::unique_ptr<AudioDevice> audio_;
-    mutable std::string audioNameOf_;
-    FakeClock clock_;
-    content::QuitRequest quit_;
-    std::unique_ptr<SimulatedAdService> adService_;
-    std::unique_ptr<Engine> engine_;
-};
+TimedFrame timedFrame(bench::SelfPlayedGame& game) {
+    TimedFrame timed{game.engine().scenes().activeName(), game.engine().scenes().changing()};
+    const int before = game.filesWritten();
+    const auto start = std::chrono::steady_clock::now();
+    game.frame();
+    timed.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    timed.saves = game.filesWritten() - before;
+    return timed;
+}
 
 // The whole run, title to title, frame by frame.
 std::vector<TimedFrame> playThrough() {
-    Game game;
+    bench::SelfPlayedGame game(titleToTitle());
     std::vector<TimedFrame> frames;
-    for (long f = 0; f < kFrameCap && !game.over(); ++f) frames.push_back(game.frame());
+    for (long f = 0; f < kFrameCap && !game.over(); ++f) frames.push_back(timedFrame(game));
     return frames;
 }
 
@@ -200,8 +122,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     {
-        Game probe;
-        std::printf("audio device: %s\n", probe.audioName().c_str());
+        bench::SelfPlayedGame probe(titleToTitle());
+        std::printf("audio device: %s\n", std::string(probe.audio().name()).c_str());
     }
     // Five runs; each figure is the median of its five.
     std::vector<Figures> runs;

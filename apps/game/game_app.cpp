@@ -23,6 +23,7 @@
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/system_clock.h"
+#include "shell/level_loader.h"
 
 #include <SDL.h>
 
@@ -204,6 +205,11 @@ int runGame(const GameOptions& options) {
     launch.autoplay = options.autoplay;
     launch.seed = settings.seed;
     directory.start(engine, launch);
+    // The first scene has no loading panel to ready the sounds behind: they are converted for
+    // the device while the game starts, and the start waits for them, so no first play of a
+    // piece of music stalls a frame later.
+    shell::LevelLoader::prepareSounds();
+    audio->finishPreparing();
 
     const RunSchedule schedule(options, kFixedFrameSeconds, headless);
     int status = 0;
