@@ -1,5 +1,6 @@
 #include "apps/game/game_app.h"
 
+#include "apps/game/figure_warmer.h"
 #include "apps/game/frame_report.h"
 #include "apps/game/registered_scenes.h"
 #include "apps/game/run_schedule.h"
@@ -206,9 +207,11 @@ int runGame(const GameOptions& options) {
     launch.seed = settings.seed;
     directory.start(engine, launch);
     // The first scene has no loading panel to ready the sounds behind: they are converted for
-    // the device while the game starts, and the start waits for them, so no first play of a
-    // piece of music stalls a frame later.
+    // the device while the game starts (on the device's thread, while the figure files are
+    // read here), and the start waits for them, so no first play of a piece of music and no
+    // scene's build stalls a frame later.
     shell::LevelLoader::prepareSounds();
+    readAllFigures(engine);
     audio->finishPreparing();
 
     const RunSchedule schedule(options, kFixedFrameSeconds, headless);

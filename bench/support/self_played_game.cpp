@@ -1,5 +1,6 @@
 #include "bench/support/self_played_game.h"
 
+#include "apps/game/figure_warmer.h"
 #include "content/autoplay/level_autoplayer.h"
 #include "content/campaign/campaign_scenes.h"
 #include "content/scenes/scene_directory.h"
@@ -64,8 +65,10 @@ SelfPlayedGame::SelfPlayedGame(GameSetup setup) : folder_(freshFolder()), audio_
     launch.autoplay = true;
     launch.seed = setup.seed;
     directory.start(*engine_, launch);
-    // As the game starts: every sound readied for the device before the first frame.
+    // As the game starts: every sound readied for the device and every figure read before the
+    // first frame.
     shell::LevelLoader::prepareSounds();
+    game::readAllFigures(*engine_);
     audio_->finishPreparing();
 }
 
