@@ -21,6 +21,7 @@ struct SilentAudioDevice::Roster {
     std::set<std::pair<const AudioClip*, long>> prepared;
     std::vector<std::shared_ptr<const AudioClip>> keptAlive;  // so a key's pointer stays unique
     std::vector<std::string> unpreparedPlays;
+    std::set<std::pair<const AudioClip*, long>> playedUnprepared;  // told once each
 
     static long pitchKey(float pitch) {
         return std::lround(std::clamp(pitch, AudioChannel::kMinPitch, AudioChannel::kMaxPitch) * 1000.0f);
@@ -30,6 +31,11 @@ struct SilentAudioDevice::Roster {
     }
     void markPrepared(const std::shared_ptr<const AudioClip>& clip, float pitch) {
         if (prepared.insert({clip.get(), pitchKey(pitch)}).second) keptAlive.push_back(clip);
+    }
+    void played(const std::shared_ptr<const AudioClip>& clip, float pitch) {
+        if (isPrepared(*clip, pitch) || !playedUnprepared.insert({clip.get(), pitchKey(pitch)}).second) return;
+        keptAlive.push_back(clip);
+        unpreparedPlays.push_back(clip->name());
     }
 };
 
@@ -67,7 +73,7 @@ protected:
         position_ = 0.0;
         auto roster = roster_.lock();
         playing_ = roster != nullptr;
-        if (roster && !roster->isPrepared(*clip(), pitch())) roster->unpreparedPlays.push_back(clip()->name());
+        if (roster) roster->played(clip(), pitch());
     }
     void stopPlayback() override {
         playing_ = false;

@@ -2,7 +2,7 @@
 // An audio device with no output: channels keep an exact play position in clip time that
 // update() advances (scaled by pitch), so non-looping clips end as they would on speakers.
 // It converts nothing, but it keeps the book a converting device would: which clips were
-// prepared, and which plays found their clip unprepared (where a real device would stall).
+// prepared, and which clips were played unprepared (where a real device would stall).
 
 #include "platform/audio/audio_device.h"
 
@@ -29,7 +29,8 @@ public:
     bool preparing() override { return false; }
     void finishPreparing() override {}
     bool isPrepared(const AudioClip& clip, float pitch) const override;
-    // The clip names of the plays that found their clip unprepared, in order.
+    // The names of the clips played while unprepared, in the order of their first such play
+    // (once per clip and pitch, so the list stays short however long a run goes).
     const std::vector<std::string>& unpreparedPlays() const;
 
     struct Roster;

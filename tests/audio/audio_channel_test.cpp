@@ -275,7 +275,8 @@ TEST(SilentDevice, KeepsTheBookOfPreparedClipsAndUnpreparedPlays) {
     EXPECT_FALSE(device.preparing());
     music->play();
     effect->play();
-    EXPECT_EQ(device.unpreparedPlays(), std::vector<std::string>{"shot"});
+    effect->play();
+    EXPECT_EQ(device.unpreparedPlays(), std::vector<std::string>{"shot"}) << "told once";
 
     auto empty = device.createChannel();
     empty->prepare();  // no clip: nothing to ready, no crash
