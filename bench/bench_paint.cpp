@@ -98,6 +98,9 @@ class GlWindow final : public sdl::RenderTarget {
 public:
     static std::unique_ptr<GlWindow> open(std::string& error) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // Naming the driver turns SDL's command batching off unless asked for; the game lets
+        // SDL choose its renderer, which keeps batching on.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                               static_cast<int>(kSize.x), static_cast<int>(kSize.y), SDL_WINDOW_OPENGL);
