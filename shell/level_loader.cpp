@@ -1,7 +1,9 @@
 #include "shell/level_loader.h"
 
+#include "platform/audio/audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_format.h"
@@ -16,6 +18,27 @@ LevelLoader* LevelLoader::find(const platform::GameObject& near) {
     if (auto* own = near.getComponent<LevelLoader>()) return own;
     return near.engine().findObjectOfType<LevelLoader>();
 }
+
+bool LevelLoader::prepareSounds() {
+    auto* device = platform::AppRegistry::get().service<platform::AudioDevice>();
+    if (device == nullptr) return true;
+    if (AudioManager* audio = AudioManager::Instance()) {
+        for (Sound& sound : audio->sounds) {
+            if (sound.source) sound.source->prepare();
+        }
+    }
+    return !device->preparing();
+}
+
+namespace {
+
+// Lets the scene switch however the loading sequence ends, also when it is stopped early.
+struct ActivationHold {
+    std::shared_ptr<platform::SceneLoad> load;
+    ~ActivationHold() { load->allowSceneActivation = true; }
+};
+
+}  // namespace
 
 void LevelLoader::LoadLevel(int sceneIndex) {
     if (!engine().scenes().has(sceneIndex)) {
@@ -36,11 +59,14 @@ void LevelLoader::showProgress(float loadProgress) {
 platform::Sequence LevelLoader::loadAsynchronously(int sceneIndex) {
     const auto operation = engine().scenes().loadAsync(sceneIndex);
     if (!operation) co_return;
+    const ActivationHold hold{operation};
     if (platform::GameObject* hidden = player.get()) hidden->setActive(false);
     if (platform::GameObject* panel = loadingUI.get()) panel->setActive(true);
+    operation->allowSceneActivation = prepareSounds();
     while (!operation->isDone) {
         showProgress(operation->progress);
         co_await platform::NextFrame{};
+        operation->allowSceneActivation = prepareSounds();
     }
 }
 

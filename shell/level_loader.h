@@ -1,6 +1,8 @@
 #pragma once
 // The scene loader: loads a scene in the background behind a loading panel whose bar and
-// percentage follow the load, and silences every sound while it does.
+// percentage follow the load, and silences every sound while it does. While the panel shows,
+// every sound of the sound table is made ready for the audio device, and the new scene waits
+// for them: its first play of a piece of music then never stalls a frame converting it.
 
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -27,6 +29,10 @@ public:
 
     // The loader of a scene: one on this object first, then any in the scene.
     static LevelLoader* find(const platform::GameObject& near);
+
+    // Asks the audio device to ready every sound of the sound table (in the background where it
+    // can); also done by the app before its first scene. True once all of them are ready.
+    static bool prepareSounds();
 
 private:
     platform::Sequence loadAsynchronously(int sceneIndex);

@@ -1,5 +1,7 @@
 #include "apps/game/game_app.h"
 
+#include "apps/game/figure_warmer.h"
+#include "apps/game/frame_report.h"
 #include "apps/game/registered_scenes.h"
 #include "apps/game/run_schedule.h"
 #include "content/app/app_managers.h"
@@ -22,6 +24,7 @@
 #include "platform/storage/asset_folder.h"
 #include "platform/storage/storage.h"
 #include "platform/storage/system_clock.h"
+#include "shell/level_loader.h"
 
 #include <SDL.h>
 
@@ -203,6 +206,13 @@ int runGame(const GameOptions& options) {
     launch.autoplay = options.autoplay;
     launch.seed = settings.seed;
     directory.start(engine, launch);
+    // The first scene has no loading panel to ready the sounds behind: they are converted for
+    // the device while the game starts (on the device's thread, while the figure files are
+    // read here), and the start waits for them, so no first play of a piece of music and no
+    // scene's build stalls a frame later.
+    shell::LevelLoader::prepareSounds();
+    readAllFigures(engine);
+    audio->finishPreparing();
 
     const RunSchedule schedule(options, kFixedFrameSeconds, headless);
     int status = 0;
@@ -210,6 +220,7 @@ int runGame(const GameOptions& options) {
     bool endShotTaken = false;
     long frame = 0;
     platform::sdl::PixelBuffer pixels;
+    FrameReport frameReport;
     const auto writeShot = [&](const std::filesystem::path& file, double seconds) {
         if (host->capture(pixels) && platform::sdl::writePng(pixels, file)) {
             std::printf("screenshot: %s (%.2f s)\n", file.string().c_str(), seconds);
@@ -219,6 +230,12 @@ int runGame(const GameOptions& options) {
         }
     };
     while (!host->quitRequested()) {
+        // A frame's making is timed from its events to its present; writing screenshots and the
+        // wait that paces a window without vsync are not part of it.
+        using FrameClock = std::chrono::steady_clock;
+        const auto frameStart = FrameClock::now();
+        const std::string frameScene = options.frameReport ? engine.scenes().activeName() : std::string();
+        const bool frameChanging = engine.scenes().changing();
         host->pumpEvents();
         // The end's picture: the frame after a self-played level has shown its result, or the
         // last frame of a run with a set end.
@@ -232,6 +249,7 @@ int runGame(const GameOptions& options) {
         }
         ++frame;
         audio->update(engine.time().unscaledDeltaTime);
+        const auto frameMade = FrameClock::now();
         for (const ScreenshotRequest& shot : schedule.dueAfter(frame)) {
             ++taken;
             writeShot(shot.file, shot.atSeconds);
@@ -240,7 +258,13 @@ int runGame(const GameOptions& options) {
             endShotTaken = true;
             writeShot(*options.endScreenshot, static_cast<double>(frame) * kFixedFrameSeconds);
         }
+        const auto presentStart = FrameClock::now();
         host->present();
+        if (options.frameReport) {
+            const std::chrono::duration<double, std::milli> took =
+                (frameMade - frameStart) + (FrameClock::now() - presentStart);
+            frameReport.add(frameScene, frameChanging, took.count());
+        }
         host->pace();
         if (schedule.frameLimit() && frame >= *schedule.frameLimit()) break;
         if (quit.requested()) {
@@ -248,6 +272,7 @@ int runGame(const GameOptions& options) {
             break;
         }
     }
+    if (options.frameReport) std::fputs(frameReport.text().c_str(), stdout);
     if (taken < options.screenshots.size()) {
         std::fprintf(stderr, "bowfall: %zu screenshot(s) fell after the end of the run (frame %ld)\n",
                      options.screenshots.size() - taken, frame);

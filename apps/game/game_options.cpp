@@ -42,7 +42,9 @@ const char* gameUsage() {
            "  --autoplay            let the scene play by itself\n"
            "  --size WxH            window or offscreen size in pixels (default 1280x720)\n"
            "  --list-scenes         print the scene names and exit\n"
-           "  --verbose             print the debug log lines too, not only warnings and errors\n";
+           "  --verbose             print the debug log lines too, not only warnings and errors\n"
+           "  --frame-report        print how long the frames took (median and worst, per scene)\n"
+           "                        when the run ends\n";
 }
 
 bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error) {
@@ -67,6 +69,8 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
             out.listScenes = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--frame-report") {
+            out.frameReport = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--data-dir") {

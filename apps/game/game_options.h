@@ -33,6 +33,7 @@ struct GameOptions {
     int height = 720;
     bool listScenes = false;
     bool verbose = false;  // the debug log lines on standard error too
+    bool frameReport = false;  // how long the frames took, printed when the run ends
     bool help = false;
 };
 

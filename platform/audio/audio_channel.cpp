@@ -20,6 +20,11 @@ void AudioChannel::setPitch(float pitch) {
     pitch_ = std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.0f;
 }
 
+void AudioChannel::prepare() {
+    if (!clip_ || clip_->frameCount() == 0) return;
+    preparePlayback();
+}
+
 void AudioChannel::play() {
     if (!clip_ || clip_->frameCount() == 0) return;
     startPlayback();

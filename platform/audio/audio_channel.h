@@ -34,6 +34,9 @@ public:
     void setLoop(bool loop) { loop_ = loop; }
     bool loop() const { return loop_; }
 
+    // Asks the device to ready the clip at the current pitch before it is first played (see
+    // AudioDevice::prepare). Without a clip, or with an empty one, nothing happens.
+    void prepare();
     // Starts the clip from its beginning (restarting it if it was playing).
     // Without a clip, or with an empty one, nothing happens.
     void play();
@@ -43,6 +46,7 @@ public:
 protected:
     AudioChannel() = default;
 
+    virtual void preparePlayback() = 0;
     virtual void startPlayback() = 0;
     virtual void stopPlayback() = 0;
     virtual void volumeChanged() {}

@@ -27,6 +27,17 @@ public:
     // them go on from there afterwards; sounds started meanwhile wait too.
     virtual void setPaused(bool paused) = 0;
     virtual bool paused() const = 0;
+
+    // Readies a clip for playing at a pitch ahead of its first play, so that play never has
+    // to convert it (a device that must, does it in the background). Channels ask for their
+    // own clip through AudioChannel::prepare().
+    virtual void prepare(const std::shared_ptr<const AudioClip>& clip, float pitch) = 0;
+    // True while clips asked for are still being made ready.
+    virtual bool preparing() = 0;
+    // Waits until every clip asked for is ready.
+    virtual void finishPreparing() = 0;
+    // Whether a play of this clip at this pitch would find it ready.
+    virtual bool isPrepared(const AudioClip& clip, float pitch) const = 0;
 };
 
 }  // namespace platform

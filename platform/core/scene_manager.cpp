@@ -55,19 +55,19 @@ bool SceneManager::load(std::string_view name) {
     return true;
 }
 
-std::shared_ptr<const SceneLoad> SceneManager::loadAsync(int buildIndex) {
+std::shared_ptr<SceneLoad> SceneManager::loadAsync(int buildIndex) {
     const SceneEntry* entry = byIndex(buildIndex);
     if (!entry) Log::error("Scene with build index " + std::to_string(buildIndex) + " is not registered");
     return startAsync(entry);
 }
 
-std::shared_ptr<const SceneLoad> SceneManager::loadAsync(std::string_view name) {
+std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view name) {
     const SceneEntry* entry = byName(name);
     if (!entry) Log::error("Scene '" + std::string(name) + "' is not registered");
     return startAsync(entry);
 }
 
-std::shared_ptr<const SceneLoad> SceneManager::startAsync(const SceneEntry* entry) {
+std::shared_ptr<SceneLoad> SceneManager::startAsync(const SceneEntry* entry) {
     if (!entry) return nullptr;
     pendingSlot_ = slotOf(entry);
     pendingLoad_ = std::make_shared<SceneLoad>();
@@ -85,6 +85,7 @@ void SceneManager::advance() {
         }
         if (framesLeft_ > 0) return;
     }
+    if (pendingLoad_ && !pendingLoad_->allowSceneActivation) return;
     const SceneEntry entry = scenes_[static_cast<std::size_t>(pendingSlot_)];
     auto load = std::move(pendingLoad_);
     pendingSlot_ = -1;

@@ -20,6 +20,9 @@ using SceneBuilder = std::function<void(Engine&)>;
 struct SceneLoad {
     float progress = 0.0f;  // rises towards 0.9 while loading, 1 when the scene is active
     bool isDone = false;
+    // The one field the asker writes: while false, a load that is ready waits at 0.9 and the
+    // scene does not switch (the loading screen still has work of its own to finish).
+    bool allowSceneActivation = true;
 };
 
 class SceneManager {
@@ -40,10 +43,12 @@ public:
     bool load(int buildIndex);
     bool load(std::string_view name);
     // Loads over several frames; null for an unknown scene.
-    std::shared_ptr<const SceneLoad> loadAsync(int buildIndex);
-    std::shared_ptr<const SceneLoad> loadAsync(std::string_view name);
+    std::shared_ptr<SceneLoad> loadAsync(int buildIndex);
+    std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
 
     int activeBuildIndex() const { return activeIndex_; }
+    // A scene change has been asked for and not yet made.
+    bool changing() const { return pendingSlot_ >= 0; }
     const std::string& activeName() const { return activeName_; }
     // Frames a background load takes before the scene switches.
     void setBackgroundLoadFrames(int frames) { backgroundFrames_ = frames < 1 ? 1 : frames; }
@@ -55,7 +60,7 @@ private:
     friend class Engine;
     const SceneEntry* byIndex(int buildIndex) const;
     const SceneEntry* byName(std::string_view name) const;
-    std::shared_ptr<const SceneLoad> startAsync(const SceneEntry* entry);
+    std::shared_ptr<SceneLoad> startAsync(const SceneEntry* entry);
     int slotOf(const SceneEntry* entry) const;
 
     Engine& engine_;

@@ -9,7 +9,8 @@ namespace platform::sdl {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+// Rounded to the nearest step (clamp01 keeps it in range, so + 0.5 and truncation round).
+Uint8 channel(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
 
 SDL_Rect outerPixels(float x, float y, float w, float h) {
     const int left = static_cast<int>(std::floor(x)), top = static_cast<int>(std::floor(y));
@@ -28,7 +29,7 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const FontLibrary& font
     uv_.reserve(32768);
 }
 
-void DrawListPainter::setClip(const DrawState& state, const LetterBox& box) {
+SDL_Rect DrawListPainter::clipFor(const DrawState& state, const LetterBox& box) {
     const Rect picture = box.picture();
     SDL_Rect clip = outerPixels(picture.x, picture.y, picture.width, picture.height);
     if (state.clipped) {
@@ -38,22 +39,41 @@ void DrawListPainter::setClip(const DrawState& state, const LetterBox& box) {
         if (!SDL_IntersectRect(&clip, &own, &both)) both = {clip.x, clip.y, 0, 0};
         clip = both;
     }
+    return clip;
+}
+
+void DrawListPainter::setClip(const SDL_Rect& clip) {
     if (sameRect(clip, currentClip_)) return;
     currentClip_ = clip;
     SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void DrawListPainter::flushBatch() {
+    if (batch_.empty()) return;
+    SDL_RenderGeometryRaw(renderer_, batchTexture_, xy_.data(), 2 * sizeof(float), colors_.data(), sizeof(SDL_Color),
+                          uv_.data(), 2 * sizeof(float), static_cast<int>(colors_.size()), batch_.data(),
+                          static_cast<int>(batch_.size()), sizeof(batch_[0]));
+    batch_.clear();
 }
 
 void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, const LetterBox& box) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const Color clear = list.clearColor();
-    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
     const Rect picture = box.picture();
-    const SDL_FRect area{picture.x, picture.y, picture.width, picture.height};
-    SDL_RenderFillRectF(renderer_, &area);
+    if (picture.x <= 0.0f && picture.y <= 0.0f && picture.x + picture.width >= box.window().x &&
+        picture.y + picture.height >= box.window().y) {
+        // No bars: one clear in the picture's colour instead of a clear and a full-screen fill.
+        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+        const SDL_FRect area{picture.x, picture.y, picture.width, picture.height};
+        SDL_RenderFillRectF(renderer_, &area);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     // Every vertex once into device pixels; commands then draw index ranges.
@@ -71,13 +91,21 @@ void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, 
         colors_[i] = {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
     }
     const auto& indices = list.indices();
-    const int vertexCount = static_cast<int>(vertices.size());
 
+    // Meshes in a row that share a texture and a clip go to the renderer as one batch: one
+    // draw and one state change where there were many.
+    batch_.clear();
+    batchTexture_ = nullptr;
     for (const std::uint32_t commandIndex : list.paintOrder()) {
         const DrawCommand& command = list.commands()[commandIndex];
-        setClip(command.state, box);
-        if (currentClip_.w <= 0 || currentClip_.h <= 0) continue;
+        const SDL_Rect clip = clipFor(command.state, box);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        if (!sameRect(clip, currentClip_)) {
+            flushBatch();
+            setClip(clip);
+        }
         if (command.kind == DrawCommand::Kind::Text) {
+            flushBatch();
             drawText(list.text(command.textIndex), box);
             continue;
         }
@@ -92,10 +120,14 @@ void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, 
                 continue;
             }
         }
-        SDL_RenderGeometryRaw(renderer_, texture, xy_.data(), 2 * sizeof(float), colors_.data(), sizeof(SDL_Color),
-                              uv_.data(), 2 * sizeof(float), vertexCount, indices.data() + command.firstIndex,
-                              static_cast<int>(command.indexCount), 4);
+        if (texture != batchTexture_) {
+            flushBatch();
+            batchTexture_ = texture;
+        }
+        const auto first = indices.begin() + static_cast<std::ptrdiff_t>(command.firstIndex);
+        batch_.insert(batch_.end(), first, first + static_cast<std::ptrdiff_t>(command.indexCount));
     }
+    flushBatch();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Paints a sorted draw list with an SDL_Renderer: triangles through
-// SDL_RenderGeometryRaw (their alpha fringes give the smooth edges), strings
-// through the text cache, generated textures through the texture cache. The
-// picture goes into the letter box; the bars stay black.
+// SDL_RenderGeometryRaw (their alpha fringes give the smooth edges), in batches of
+// the meshes in a row that share a texture and a clip; strings through the text
+// cache, generated textures through the texture cache. The picture goes into the
+// letter box; the bars stay black.
 
 #include "platform/render/draw_list.h"
 #include "platform/render/texture_store.h"
@@ -28,7 +29,11 @@ public:
     TextureCache& textures() { return textures_; }
 
 private:
-    void setClip(const DrawState& state, const LetterBox& box);
+    // The device-pixel clip of a state: the picture, cut by the state's own clip.
+    static SDL_Rect clipFor(const DrawState& state, const LetterBox& box);
+    void setClip(const SDL_Rect& clip);
+    // Draws the batch gathered so far.
+    void flushBatch();
     void drawText(const TextRun& run, const LetterBox& box);
 
     SDL_Renderer* renderer_;
@@ -37,6 +42,8 @@ private:
     std::vector<float> xy_;
     std::vector<SDL_Color> colors_;
     std::vector<float> uv_;
+    std::vector<std::uint32_t> batch_;  // indices of the batch being gathered
+    SDL_Texture* batchTexture_ = nullptr;
     SDL_Rect currentClip_{};
     bool warnedMissingTexture_ = false;
 };

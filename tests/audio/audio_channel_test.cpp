@@ -257,4 +257,90 @@ TEST(SdlMixerDevice, PausingHoldsEveryChannelAndResumingLetsThemGo) {
     EXPECT_TRUE(effect->isPlaying());
 }
 
+// The book a converting device keeps, on the silent device: what was prepared at which pitch,
+// and which plays found their clip unprepared.
+TEST(SilentDevice, KeepsTheBookOfPreparedClipsAndUnpreparedPlays) {
+    platform::SilentAudioDevice device;
+    auto music = device.createChannel();
+    auto effect = device.createChannel();
+    const auto piece = clipOf(2.0, "piece");
+    music->setClip(piece);
+    effect->setClip(clipOf(0.5, "shot"));
+    effect->setPitch(1.5f);
+    EXPECT_FALSE(device.isPrepared(*piece, 1.0f));
+
+    music->prepare();
+    EXPECT_TRUE(device.isPrepared(*piece, 1.0f));
+    EXPECT_FALSE(device.isPrepared(*piece, 1.5f)) << "a clip is ready for one pitch";
+    EXPECT_FALSE(device.preparing());
+    music->play();
+    effect->play();
+    effect->play();
+    EXPECT_EQ(device.unpreparedPlays(), std::vector<std::string>{"shot"}) << "told once";
+
+    auto empty = device.createChannel();
+    empty->prepare();  // no clip: nothing to ready, no crash
+    EXPECT_EQ(device.unpreparedPlays().size(), 1u);
+}
+
+class SdlMixerPreparation : public testing::Test {
+protected:
+    void SetUp() override {
+        device_ = platform::SdlMixerAudioDevice::open("dummy");
+        ASSERT_NE(device_, nullptr);
+        if (device_->name() != "sdl-mixer") GTEST_SKIP() << "no SDL audio driver on this machine";
+    }
+    std::unique_ptr<platform::AudioDevice> device_;
+};
+
+// A prepared clip is converted off the main thread and waits, ready, for its first play.
+TEST_F(SdlMixerPreparation, APreparedClipIsReadyBeforeItsFirstPlay) {
+    auto music = device_->createChannel();
+    const auto piece = clipOf(30.0, "piece");
+    music->setClip(piece);
+    music->setPitch(0.8f);
+    music->prepare();
+    music->prepare();  // asked twice, converted once
+    device_->finishPreparing();
+    EXPECT_FALSE(device_->preparing());
+    EXPECT_TRUE(device_->isPrepared(*piece, 0.8f));
+    EXPECT_FALSE(device_->isPrepared(*piece, 1.0f));
+    music->play();
+    EXPECT_TRUE(music->isPlaying());
+}
+
+// Plays that come before their conversion is done still sound: the play takes the conversion
+// over (or waits for the one under way), and an unprepared clip is converted on the spot.
+TEST_F(SdlMixerPreparation, APlayDoesNotWaitForAConversionThatIsNotDone) {
+    std::vector<std::unique_ptr<platform::AudioChannel>> channels;
+    for (int i = 0; i < 4; ++i) {
+        channels.push_back(device_->createChannel());
+        channels.back()->setClip(clipOf(20.0 + i, "queued"));
+        channels.back()->prepare();
+    }
+    for (auto& channel : channels) {
+        channel->play();
+        EXPECT_TRUE(channel->isPlaying());
+    }
+    auto unprepared = device_->createChannel();
+    const auto clip = clipOf(1.0, "unprepared");
+    unprepared->setClip(clip);
+    unprepared->play();
+    EXPECT_TRUE(unprepared->isPlaying());
+    EXPECT_TRUE(device_->isPrepared(*clip, 1.0f)) << "converted once, kept for the next play";
+    device_->finishPreparing();
+    EXPECT_FALSE(device_->preparing());
+}
+
+// The device can go while its converter still has work queued.
+TEST_F(SdlMixerPreparation, ClosingWhileConvertingLosesNothingAndHangsNothing) {
+    auto music = device_->createChannel();
+    for (int i = 0; i < 3; ++i) device_->prepare(clipOf(40.0, "long"), 1.0f + 0.1f * static_cast<float>(i));
+    device_.reset();
+    music->setClip(clipOf(1.0));
+    music->prepare();
+    music->play();
+    EXPECT_FALSE(music->isPlaying()) << "a channel that outlives its device is silent";
+}
+
 }  // namespace

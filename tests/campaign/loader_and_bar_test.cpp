@@ -161,5 +161,40 @@ TEST_F(StatTest, ABarWithoutAMaximumShowsNoFill) {
     EXPECT_EQ(stat.txtStat->text(), "0/0");
 }
 
+// A device that is still converting holds the scene back at a full bar; the scene switches in
+// the frame its sounds are ready. A loader stopped early lets the scene go.
+class StillPreparing final : public platform::SilentAudioDevice {
+public:
+    bool busy = true;
+    bool preparing() override { return busy; }
+};
+
+TEST_F(LoaderTest, TheNewSceneWaitsForItsSoundsAtAFullBar) {
+    StillPreparing slow;
+    platform::AppRegistry::get().setService<platform::AudioDevice>(&slow);
+    loader_->LoadLevel(2);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_NE(engine().scenes().activeBuildIndex(), 2);
+    EXPECT_EQ(loader_->txtFilter->text(), "100%");
+    EXPECT_FLOAT_EQ(loader_->slider->value(), 1.0f);
+    slow.busy = false;
+    frame();
+    EXPECT_EQ(engine().scenes().activeBuildIndex(), 2);
+    platform::AppRegistry::get().setService<platform::AudioDevice>(&device_);
+}
+
+TEST_F(LoaderTest, ALoaderRemovedWhileItWaitsLetsTheSceneGo) {
+    StillPreparing slow;
+    platform::AppRegistry::get().setService<platform::AudioDevice>(&slow);
+    loader_->LoadLevel(2);
+    for (int i = 0; i < 20; ++i) frame();
+    ASSERT_NE(engine().scenes().activeBuildIndex(), 2);
+    engine().destroy(loader_->gameObject());
+    frame();
+    frame();
+    EXPECT_EQ(engine().scenes().activeBuildIndex(), 2) << "the hold goes with the loading sequence";
+    platform::AppRegistry::get().setService<platform::AudioDevice>(&device_);
+}
+
 }  // namespace
 }  // namespace campaigntest

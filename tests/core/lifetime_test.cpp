@@ -186,6 +186,31 @@ TEST_F(SingleInstances, SceneLoadKeepsSurvivorsAndReplacesTheRest) {
     EXPECT_EQ(managers.size(), 1u);
 }
 
+// A loading screen with work of its own holds the switch: the load waits, ready, at 0.9.
+TEST_F(SingleInstances, ABackgroundLoadWaitsAtNinetyPercentWhileItsActivationIsHeld) {
+    Engine engine;
+    engine.scenes().registerScene(0, "menu", [](Engine& e) { e.createObject("menu object"); });
+    engine.scenes().registerScene(2, "level1", [](Engine& e) { e.createObject("level object"); });
+    engine.scenes().setBackgroundLoadFrames(4);
+    ASSERT_TRUE(engine.scenes().load(0));
+    engine.runFrame(0.0);
+
+    auto load = engine.scenes().loadAsync("level1");
+    ASSERT_NE(load, nullptr);
+    load->allowSceneActivation = false;
+    engine.runFrames(20, 1.0 / 60.0);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_TRUE(engine.scenes().changing());
+    EXPECT_NE(engine.find("menu object"), nullptr);
+
+    load->allowSceneActivation = true;
+    engine.runFrame(1.0 / 60.0);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_FALSE(engine.scenes().changing());
+    EXPECT_NE(engine.find("level object"), nullptr);
+}
+
 TEST_F(SingleInstances, UnknownSceneIsReportedAndNothingChanges) {
     Engine engine;
     LogCapture log;

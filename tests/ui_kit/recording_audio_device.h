@@ -19,6 +19,11 @@ public:
     std::string_view name() const override { return "recording"; }
     void setPaused(bool paused) override { paused_ = paused; }
     bool paused() const override { return paused_; }
+    // Nothing to convert: every clip is ready as it is.
+    void prepare(const std::shared_ptr<const platform::AudioClip>&, float) override {}
+    bool preparing() override { return false; }
+    void finishPreparing() override {}
+    bool isPrepared(const platform::AudioClip&, float) const override { return true; }
 
     const std::vector<std::string>& events() const { return *log_; }
     void clear() { log_->clear(); }
@@ -38,6 +43,7 @@ private:
         bool isPlaying() const override { return playing_; }
 
     protected:
+        void preparePlayback() override {}
         void startPlayback() override {
             playing_ = true;
             log_->push_back("start:" + clip()->name());

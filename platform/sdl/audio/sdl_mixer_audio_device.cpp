@@ -6,10 +6,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,6 +38,112 @@ struct ConvertedClip {
     std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
 };
 
+using ClipKey = std::pair<const AudioClip*, int>;
+
+// One conversion: planned on the main thread, run on the converter thread (or on the main
+// thread when a play cannot wait), handed back to the main thread to become a chunk.
+struct Conversion {
+    std::shared_ptr<const AudioClip> clip;
+    SDL_AudioCVT cvt{};
+    std::vector<Uint8> bytes;
+    bool done = false;  // guarded by the converter's mutex while queued
+    bool ok = false;
+    std::string error;
+
+    void run() {
+        const std::size_t sourceBytes = clip->samples().size() * sizeof(float);
+        bytes.resize(sourceBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(bytes.data(), clip->samples().data(), sourceBytes);
+        cvt.buf = bytes.data();
+        cvt.len = static_cast<int>(sourceBytes);
+        if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+            error = SDL_GetError();
+            bytes.clear();
+            return;
+        }
+        bytes.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+        ok = true;
+    }
+};
+
+// Converts clips one after the other on a thread of its own. It touches no SDL_mixer state
+// (SDL_ConvertAudio is a plain function over the buffer), so the mixer is only ever called
+// from the main thread.
+class Converter {
+public:
+    ~Converter() { stop(); }
+
+    // Finishes the conversion under way and drops the ones still queued.
+    void stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void add(std::shared_ptr<Conversion> job) {
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(job));
+        }
+        if (!thread_.joinable()) thread_ = std::thread([this] { work(); });
+        wake_.notify_one();
+    }
+    bool isDone(const Conversion& job) {
+        std::lock_guard lock(mutex_);
+        return job.done;
+    }
+    void wait(const Conversion& job) {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&job] { return job.done; });
+    }
+    // A play that cannot wait for the queue: a job not yet begun is taken back and run on the
+    // calling thread; one under way is waited for.
+    void runNow(const std::shared_ptr<Conversion>& job) {
+        {
+            std::unique_lock lock(mutex_);
+            const auto queued = std::find(queue_.begin(), queue_.end(), job);
+            if (queued == queue_.end()) {
+                finished_.wait(lock, [&job] { return job->done; });
+                return;
+            }
+            queue_.erase(queued);
+        }
+        job->run();
+        std::lock_guard lock(mutex_);
+        job->done = true;
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::shared_ptr<Conversion> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_) return;
+                job = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            job->run();
+            {
+                std::lock_guard lock(mutex_);
+                job->done = true;
+            }
+            finished_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::deque<std::shared_ptr<Conversion>> queue_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
 }  // namespace
 
 // The open mixer, shared by the device and its channels; closed when the last of them goes.
@@ -44,9 +155,12 @@ struct SdlMixerAudioDevice::Mixer {
     int outputChannels = kOutputChannels;
     std::vector<int> freeChannels;
     int allocatedChannels = 0;
-    std::map<std::pair<const AudioClip*, int>, ConvertedClip> converted;
+    std::map<ClipKey, ConvertedClip> converted;
+    std::map<ClipKey, std::shared_ptr<Conversion>> pending;  // asked for, not yet a chunk
+    Converter converter;
 
     ~Mixer() {
+        converter.stop();
         Mix_HaltChannel(-1);
         converted.clear();
         Mix_CloseAudio();
@@ -68,40 +182,82 @@ struct SdlMixerAudioDevice::Mixer {
         freeChannels.push_back(channel);
     }
 
+    static int pitchKey(float pitch) {
+        return static_cast<int>(std::lround(std::clamp(pitch, AudioChannel::kMinPitch, AudioChannel::kMaxPitch) * 1000.0f));
+    }
+
     // Pitch is applied by telling the converter the clip runs at rate x pitch: the
     // resampler then plays it correspondingly faster or slower, and higher or lower.
-    Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch) {
-        const int pitchKey = static_cast<int>(std::lround(pitch * 1000.0f));
-        const auto key = std::make_pair(clip.get(), pitchKey);
-        auto found = converted.find(key);
-        if (found != converted.end()) return found->second.chunk.get();
-
+    std::shared_ptr<Conversion> plan(const std::shared_ptr<const AudioClip>& clip, int pitchKey) {
         const int sourceRate = std::max(1, static_cast<int>(std::lround(clip->sampleRate() * (pitchKey / 1000.0))));
-        SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channelCount()), sourceRate, outputFormat,
+        auto job = std::make_shared<Conversion>();
+        job->clip = clip;
+        if (SDL_BuildAudioCVT(&job->cvt, AUDIO_F32SYS, static_cast<Uint8>(clip->channelCount()), sourceRate, outputFormat,
                               static_cast<Uint8>(outputChannels), outputRate) < 0) {
             Log::warning(std::string("audio: cannot convert clip '") + clip->name() + "': " + SDL_GetError());
             return nullptr;
         }
-        const std::size_t sourceBytes = clip->samples().size() * sizeof(float);
-        ConvertedClip entry;
-        entry.clip = clip;
-        entry.bytes.resize(sourceBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-        std::memcpy(entry.bytes.data(), clip->samples().data(), sourceBytes);
-        cvt.buf = entry.bytes.data();
-        cvt.len = static_cast<int>(sourceBytes);
-        if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-            Log::warning(std::string("audio: cannot convert clip '") + clip->name() + "': " + SDL_GetError());
+        return job;
+    }
+
+    // Main thread: the finished conversion becomes a chunk the mixer can play.
+    Mix_Chunk* finish(const ClipKey& key, Conversion& job) {
+        if (!job.ok) {
+            Log::warning(std::string("audio: cannot convert clip '") + job.clip->name() + "': " + job.error);
             return nullptr;
         }
-        const int convertedBytes = cvt.needed ? cvt.len_cvt : cvt.len;
-        entry.bytes.resize(static_cast<std::size_t>(convertedBytes));
+        ConvertedClip entry;
+        entry.clip = job.clip;
+        entry.bytes = std::move(job.bytes);
         entry.chunk.reset(Mix_QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(entry.bytes.size())));
         if (!entry.chunk) {
-            Log::warning(std::string("audio: cannot load clip '") + clip->name() + "': " + Mix_GetError());
+            Log::warning(std::string("audio: cannot load clip '") + job.clip->name() + "': " + Mix_GetError());
             return nullptr;
         }
-        return converted.emplace(key, std::move(entry)).first->second.chunk.get();
+        return converted.insert_or_assign(key, std::move(entry)).first->second.chunk.get();
+    }
+
+    void prepare(const std::shared_ptr<const AudioClip>& clip, float pitch) {
+        const ClipKey key{clip.get(), pitchKey(pitch)};
+        if (converted.contains(key) || pending.contains(key)) return;
+        std::shared_ptr<Conversion> job = plan(clip, key.second);
+        if (!job) return;
+        pending.emplace(key, job);
+        converter.add(std::move(job));
+    }
+
+    // Main thread: turns every finished conversion into its chunk.
+    void collect() {
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (!converter.isDone(*it->second)) {
+                ++it;
+                continue;
+            }
+            finish(it->first, *it->second);
+            it = pending.erase(it);
+        }
+    }
+
+    void finishAll() {
+        for (auto& [key, job] : pending) converter.wait(*job);
+        collect();
+    }
+
+    // The chunk to play. A clip still being converted is waited for; one never asked for is
+    // converted here and now, which stalls the frame as long as the clip is long.
+    Mix_Chunk* chunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch) {
+        const ClipKey key{clip.get(), pitchKey(pitch)};
+        if (auto found = converted.find(key); found != converted.end()) return found->second.chunk.get();
+        if (auto queued = pending.find(key); queued != pending.end()) {
+            const std::shared_ptr<Conversion> job = queued->second;
+            pending.erase(queued);
+            converter.runNow(job);
+            return finish(key, *job);
+        }
+        std::shared_ptr<Conversion> job = plan(clip, key.second);
+        if (!job) return nullptr;
+        job->run();
+        return finish(key, *job);
     }
 };
 
@@ -116,6 +272,9 @@ public:
     bool isPlaying() const override { return mixer_->deviceAlive && Mix_Playing(channel_) != 0; }
 
 protected:
+    void preparePlayback() override {
+        if (mixer_->deviceAlive) mixer_->prepare(clip(), pitch());
+    }
     void startPlayback() override {
         if (!mixer_->deviceAlive) return;
         Mix_Chunk* chunk = mixer_->chunkFor(clip(), pitch());
@@ -183,6 +342,23 @@ void SdlMixerAudioDevice::setPaused(bool paused) {
 }
 
 bool SdlMixerAudioDevice::paused() const { return mixer_->paused; }
+
+void SdlMixerAudioDevice::update(double) { mixer_->collect(); }
+
+void SdlMixerAudioDevice::prepare(const std::shared_ptr<const AudioClip>& clip, float pitch) {
+    if (clip && clip->frameCount() > 0 && mixer_->deviceAlive) mixer_->prepare(clip, pitch);
+}
+
+bool SdlMixerAudioDevice::preparing() {
+    mixer_->collect();
+    return !mixer_->pending.empty();
+}
+
+void SdlMixerAudioDevice::finishPreparing() { mixer_->finishAll(); }
+
+bool SdlMixerAudioDevice::isPrepared(const AudioClip& clip, float pitch) const {
+    return mixer_->converted.contains({&clip, Mixer::pitchKey(pitch)});
+}
 
 std::unique_ptr<AudioChannel> SdlMixerAudioDevice::createChannel() {
     return std::make_unique<SdlMixerChannel>(mixer_);

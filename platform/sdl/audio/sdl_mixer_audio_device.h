@@ -1,6 +1,9 @@
 #pragma once
 // Plays the engine's audio channels through SDL_mixer: each channel owns one mixer
-// channel, and each clip is converted once per pitch into the device's own format.
+// channel, and each clip is converted once per pitch into the device's own format. A clip
+// asked to be prepared is converted on a thread of the device's own and becomes playable on
+// the main thread (in update(), preparing() or its first play); a clip played unprepared is
+// converted then and there. SDL_mixer itself is only called from the main thread.
 
 #include "platform/audio/audio_device.h"
 
@@ -19,11 +22,17 @@ public:
     ~SdlMixerAudioDevice() override;
 
     std::unique_ptr<AudioChannel> createChannel() override;
-    void update(double) override {}  // SDL_mixer keeps time on its own thread
+    // SDL_mixer keeps time on its own thread; this only takes in finished conversions.
+    void update(double) override;
     std::string_view name() const override { return "sdl-mixer"; }
     // Pauses and resumes every mixer channel (and music, should any play).
     void setPaused(bool paused) override;
     bool paused() const override;
+
+    void prepare(const std::shared_ptr<const AudioClip>& clip, float pitch) override;
+    bool preparing() override;
+    void finishPreparing() override;
+    bool isPrepared(const AudioClip& clip, float pitch) const override;
 
     struct Mixer;
 

@@ -15,7 +15,7 @@ TEST(GameOptions, ParsesEveryOption) {
     ASSERT_TRUE(parseGameOptions({"--headless", "--data-dir", "/tmp/saves", "--seed", "18446744073709551615", "--scene",
                                   "campaign:3", "--screenshot", "a.png", "--at", "1.5", "--screenshot", "b.png", "--at",
                                   "0", "--seconds", "2.5", "--autoplay", "--size", "800x600", "--screenshot-at-end", "end.png",
-                                  "--verbose"},
+                                  "--verbose", "--frame-report"},
                                  o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -32,9 +32,11 @@ TEST(GameOptions, ParsesEveryOption) {
     EXPECT_EQ(o.height, 600);
     EXPECT_EQ(o.endScreenshot, std::filesystem::path("end.png"));
     EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.frameReport);
     GameOptions quiet;
     ASSERT_TRUE(parseGameOptions({}, quiet, error));
     EXPECT_FALSE(quiet.verbose) << "the debug lines only on request";
+    EXPECT_FALSE(quiet.frameReport);
 }
 
 TEST(GameOptions, RejectsBadCommandLinesWithAReason) {

@@ -156,6 +156,44 @@ TEST(OffscreenRender, ScreenPaintersDrawOverTheWorldInsideTheirClip) {
     RenderSystem::of(scene.engine)->removeScreenPainter(panel);
 }
 
+// The painter sends meshes in a row that share a texture and a clip as one batch; whatever
+// comes between them (a clip, a text) still keeps its place in the painting order.
+TEST(OffscreenRender, BatchedMeshesKeepThePaintingOrderAroundClipsAndTexts) {
+    struct Layers : ScreenPainter {
+        void paint(DrawList& list) override {
+            fillRect(list, {0, 0, 1280, 720}, Color::hex(0x0000FF));
+            list.pushClip({0, 0, 640, 720});
+            fillRect(list, {0, 0, 1280, 720}, Color::hex(0xFFFFFF));  // the left half white
+            list.popClip();
+            fillRect(list, {200, 300, 200, 120}, Color::hex(0xFF0000));  // over the white
+            fillRect(list, {700, 380, 180, 260}, Color::hex(0xFF0000));  // under the text
+            TextRun text;
+            text.text = "MMMM";
+            text.size = 200.0f;
+            text.color = Color::hex(0x00FF00);
+            text.position = {700, 360};
+            text.box = {560, 300};
+            text.align = TextAlign::Center;
+            list.addText(text);
+            fillRect(list, {900, 200, 120, 320}, Color::hex(0xFFFF00));  // over the text
+        }
+    } layers;
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.host);
+    RenderSystem::of(scene.engine)->addScreenPainter(layers);
+    scene.frame();
+    EXPECT_TRUE(near(rgb(scene.atReference({100, 600})), {255, 255, 255}));
+    EXPECT_TRUE(near(rgb(scene.atReference({300, 360})), {255, 0, 0})) << "drawn after the clipped layer";
+    EXPECT_TRUE(near(rgb(scene.atReference({1200, 100})), {0, 0, 255}));
+    EXPECT_TRUE(near(rgb(scene.atReference({960, 470})), {255, 255, 0})) << "drawn after the text";
+    int green = 0;
+    for (float x = 704; x < 876; x += 2) {
+        if (rgb(scene.atReference({x, 520})).g > 200 && rgb(scene.atReference({x, 520})).r < 60) ++green;
+    }
+    EXPECT_GT(green, 0) << "the text is drawn over the red before it, under the yellow after it";
+    RenderSystem::of(scene.engine)->removeScreenPainter(layers);
+}
+
 TEST(OffscreenRender, GeneratedTexturesUploadAgainWhenChanged) {
     OffscreenScene scene;
     ASSERT_TRUE(scene.host);
