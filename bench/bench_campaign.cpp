@@ -2,94 +2,43 @@
 // but never painted: the cost of one frame at the level's busiest (the most soldiers standing,
 // arrows in the air) and the wall time of the whole level from the start to the menu.
 
+#include "bench/support/self_played_game.h"
 #include "combat/arrow_infinity.h"
 #include "combat/enemy_controller.h"
-#include "content/autoplay/level_autoplayer.h"
-#include "content/campaign/campaign_scenes.h"
-#include "content/scenes/quit_request.h"
-#include "content/scenes/scene_directory.h"
-#include "platform/ads/ad_service_system.h"
-#include "platform/ads/simulated_ad_overlay.h"
-#include "platform/ads/simulated_ad_service.h"
-#include "platform/ads/simulated_ad_settings_loader.h"
-#include "platform/audio/silent_audio_device.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
-#include "platform/render/render_system.h"
-#include "platform/storage/asset_folder.h"
-#include "platform/storage/fake_clock.h"
-#include "platform/storage/storage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace platform;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr long kFrameCap = 60L * 600;
 constexpr int kBusyWindow = 60;  // frames measured around the busiest one
 
-// One headless game started as `bowfall --headless --scene campaign:1 --autoplay` starts it,
-// with a data folder of its own.
+// The self-playing level 1 with a way to tell its busiest moments.
 class Game {
 public:
-    explicit Game(std::uint64_t seed) : folder_(freshFolder()) {
-        AppRegistry::get().reset();
-        AppRegistry::get().logSink = [](LogLevel, std::string_view) {};
-        storage_ = std::make_unique<Storage>(folder_);
-        storage_->setDurable(false);
-        AppRegistry::get().setService<Storage>(storage_.get());
-        AppRegistry::get().setService<Clock>(&clock_);
-        AppRegistry::get().setService<AudioDevice>(&device_);
-        AppRegistry::get().setService<content::QuitRequest>(&quit_);
-        auto ads = loadSimulatedAdSettings(assetPath("ads/simulation.json"));
-        adService_ = std::make_unique<SimulatedAdService>(ads.settings.value_or(SimulatedAdSettings{}));
-        EngineSettings settings;
-        settings.seed = seed;
-        engine_ = std::make_unique<Engine>(settings);
-        RenderSystem::ensure(*engine_);
-        engine_->addSystem<AdServiceSystem>(*engine_, *adService_);
-        {
-            Engine::ConstructionScope scope(*engine_);
-            SimulatedAdOverlay::create(*engine_);
-        }
-        content::SceneDirectory directory;
-        content::registerCampaignScenes(directory);
-        content::SceneLaunch launch;
-        launch.name = "campaign:1";
-        launch.autoplay = true;
-        launch.seed = seed;
-        directory.start(*engine_, launch);
-    }
-    ~Game() {
-        engine_.reset();
-        AppRegistry::get().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
+    explicit Game(std::uint64_t seed) : game_(setupFor(seed)) {}
 
-    Engine& engine() { return *engine_; }
-    bool over() const { return quit_.requested(); }
-    void frame() { engine_->runFrame(kFrame); }
+    Engine& engine() { return game_.engine(); }
+    bool over() const { return game_.over(); }
+    void frame() { game_.frame(); }
 
     // Soldiers standing count most, then missiles in the air.
-    int busyness() const {
+    int busyness() {
         int soldiers = 0;
         int missiles = 0;
-        for (const auto& object : engine_->objects()) {
+        for (const auto& object : game_.engine().objects()) {
             if (!object->activeInHierarchy() || object->isBeingDestroyed()) continue;
             if (const auto* s = object->getComponent<combat::EnemyController>(); s && !s->IsEnemyDead) ++soldiers;
             if (const auto* m = object->getComponent<combat::ArrowInfinity>(); m && !m->hasHit) ++missiles;
@@ -98,21 +47,13 @@ public:
     }
 
 private:
-    static std::filesystem::path freshFolder() {
-        static int runs = 0;
-        auto folder = std::filesystem::temp_directory_path() /
-                      ("bowfall-bench-campaign-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-        std::filesystem::remove_all(folder);
-        return folder;
+    static bench::GameSetup setupFor(std::uint64_t seed) {
+        bench::GameSetup setup;
+        setup.seed = seed;
+        return setup;
     }
 
-    std::filesystem::path folder_;
-    std::unique_ptr<Storage> storage_;
-    FakeClock clock_;
-    SilentAudioDevice device_;
-    content::QuitRequest quit_;
-    std::unique_ptr<SimulatedAdService> adService_;
-    std::unique_ptr<Engine> engine_;
+    bench::SelfPlayedGame game_;
 };
 
 // The frame at the middle of the busiest stretch of the level.
@@ -145,6 +86,7 @@ void BM_CampaignFrameBusy(benchmark::State& state) {
     for (auto _ : state) {
         if (left == 0) {
             state.PauseTiming();
+            game.reset();  // the old game's teardown clears the registry the next one fills
             game = gameBefore(busiest);
             left = kBusyWindow;
             state.ResumeTiming();
