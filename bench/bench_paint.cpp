@@ -93,51 +93,23 @@ private:
     std::string error_;
 };
 
-// An OpenGL window renderer without vsync; null when there is no display or no OpenGL.
-class GlWindow final : public sdl::RenderTarget {
-public:
-    static std::unique_ptr<GlWindow> open(std::string& error) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        // Naming the driver turns SDL's command batching off unless asked for; the game lets
-        // SDL choose its renderer, which keeps batching on.
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                              static_cast<int>(kSize.x), static_cast<int>(kSize.y), SDL_WINDOW_OPENGL);
-        if (!window) {
-            error = SDL_GetError();
-            return nullptr;
-        }
-        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        SDL_RendererInfo info{};
-        if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name) != "opengl") {
-            error = renderer ? std::string("the renderer is ") + info.name + ", not opengl" : SDL_GetError();
-            if (renderer) SDL_DestroyRenderer(renderer);
-            SDL_DestroyWindow(window);
-            return nullptr;
-        }
-        return std::unique_ptr<GlWindow>(new GlWindow(window, renderer));
+// The game's own window, made through SDL's OpenGL renderer without vsync; null when there is
+// no display or the renderer SDL gives is another one.
+std::unique_ptr<sdl::RenderTarget> openGlWindow(std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming the driver turns SDL's command batching off unless asked for; the game lets
+    // SDL choose its renderer, which keeps batching on.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    std::unique_ptr<sdl::RenderTarget> window = sdl::createWindowTarget("bench", kSize, error);
+    if (!window) return nullptr;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(window->renderer(), &info) != 0 || std::string(info.name) != "opengl") {
+        error = std::string("the renderer is ") + (info.name ? info.name : "unknown") + ", not opengl";
+        return nullptr;
     }
-    ~GlWindow() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
-    }
-    SDL_Renderer* renderer() const override { return renderer_; }
-    Vec2 outputSize() const override {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        return {static_cast<float>(w), static_cast<float>(h)};
-    }
-    Vec2 inputSize() const override { return outputSize(); }
-    bool isWindow() const override { return true; }
-    bool capture(sdl::PixelBuffer&) const override { return false; }
-    void present() override { SDL_RenderPresent(renderer_); }
-
-private:
-    GlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-};
+    return window;
+}
 
 // Milliseconds to paint and present the frame, the median of many once every cache is warm.
 double paintMilliseconds(bench::SelfPlayedGame& game, sdl::RenderTarget& target, bool capture) {
@@ -181,11 +153,11 @@ int main(int argc, char** argv) {
     {
         const char* display = SDL_getenv("DISPLAY");
         Video video(display != nullptr && *display != '\0');
-        std::unique_ptr<GlWindow> window;
+        std::unique_ptr<sdl::RenderTarget> window;
         if (!video.ok()) {
             error = video.error();
         } else {
-            window = GlWindow::open(error);
+            window = openGlWindow(error);
         }
         if (window) {
             auto game = gameAt(busiest, 1.0f);

@@ -6,7 +6,7 @@
 #include "campaign/enemy_campaign_manager.h"
 #include "combat/scene_instance.h"
 #include "economy/items_manager.h"
-#include "economy/special_arrow_names.h"
+#include "economy/arrow_power_names.h"
 #include "platform/core/engine.h"
 #include "shell/audio_manager.h"
 #include "shell/game_manager.h"
@@ -163,13 +163,13 @@ void CampaignManager::UserArrow(int arrowId) {
     const economy::ItemsManager* items = economy::ItemsManager::Instance();
     if (!items || arrowId < 0 || arrowId >= static_cast<int>(items->arrArrows.size())) return;
     const std::string& name = items->arrArrows[static_cast<std::size_t>(arrowId)].name;
-    if (name == economy::special_arrow_names::FireArrow) {
+    if (name == economy::arrow_power_names::FireArrow) {
         SetArrowFire();
-    } else if (name == economy::special_arrow_names::IceArrow) {
+    } else if (name == economy::arrow_power_names::IceArrow) {
         SetIceArrow();
-    } else if (name == economy::special_arrow_names::PoisonArrow) {
+    } else if (name == economy::arrow_power_names::PoisonArrow) {
         SetPoisonArrow();
-    } else if (name == economy::special_arrow_names::LightArrow) {
+    } else if (name == economy::arrow_power_names::LightArrow) {
         SetLightArrow();
     }
 }

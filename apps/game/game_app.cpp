@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -68,13 +69,14 @@ bool offscreenDriverRequested() {
 }
 
 // Every shipped file is read once before anything is built, so a bad one stops the game here
-// with its name, not later in the scene that needs it.
-bool shippedDataIsGood(const std::filesystem::path& assetsFolder) {
-    const content::ShippedDataCheck check = content::checkShippedData(assetsFolder);
-    if (check.ok()) return true;
+// with its name, not later in the scene that needs it. The figures it read are kept for the
+// figure library.
+std::optional<content::ShippedDataCheck> checkedShippedData(const std::filesystem::path& assetsFolder) {
+    content::ShippedDataCheck check = content::checkShippedData(assetsFolder);
+    if (check.ok()) return check;
     std::fprintf(stderr, "bowfall: the game's data did not load:\n");
     for (const std::string& line : check.errors) std::fprintf(stderr, "%s\n", line.c_str());
-    return false;
+    return std::nullopt;
 }
 
 // The console shows the debug lines only when asked to; the level is put back when the run ends.
@@ -130,7 +132,8 @@ int runGame(const GameOptions& options) {
 
     platform::AssetFolder assets{shippedAssetFolder().value_or(platform::assetRoot())};
     Published<platform::AssetFolder> publishedAssets(assets);
-    if (!shippedDataIsGood(assets.root)) return 1;
+    std::optional<content::ShippedDataCheck> shippedData = checkedShippedData(assets.root);
+    if (!shippedData) return 1;
     // A scene family's argument names something in the data (figures:NAME).
     if (const std::string problem = directory.argumentProblem(sceneName); !problem.empty()) {
         std::fprintf(stderr, "bowfall: --scene %s: %s\n", sceneName.c_str(), problem.c_str());
@@ -211,7 +214,8 @@ int runGame(const GameOptions& options) {
     // read here), and the start waits for them, so no first play of a piece of music and no
     // scene's build stalls a frame later.
     shell::LevelLoader::prepareSounds();
-    readAllFigures(engine);
+    readAllFigures(engine, shippedData->figures);
+    shippedData.reset();  // the library holds the figures now
     audio->finishPreparing();
 
     const RunSchedule schedule(options, kFixedFrameSeconds, headless);

@@ -133,6 +133,23 @@ void addPausePanel(GameObject& canvas, const Build& b, campaign::CampaignUIContr
     kit.button(card, "Quit", grid.at(3), "Main menu", looks.danger, [&pause] { pause.QuitGame(); });
 }
 
+// One row of the win panel's reward: the gold, the bow part (always one) and the arrows, in
+// the row's three places; `suffix` tells the doubled row's cells apart by name.
+struct RewardCells {
+    ItemCell gold;
+    ItemCell part;
+    ItemCell arrows;
+};
+
+RewardCells addRewardCells(GameObject& card, const Build& b, const Grid& row, const std::string& suffix) {
+    RewardCells cells;
+    cells.gold = b.kit.itemCell(card, "Gold" + suffix, row.at(0), coinPicture(), b.theme.cell);
+    cells.part = b.kit.itemCell(card, "WeaponPart" + suffix, row.at(1), VectorShape{}, b.theme.cell);
+    cells.part.count->setText(formatQuantity(1));
+    cells.arrows = b.kit.itemCell(card, "Arrows" + suffix, row.at(2), VectorShape{}, b.theme.cell);
+    return cells;
+}
+
 void addWinPanel(GameObject& canvas, const Build& b, campaign::CampaignUIController& ui,
                  campaign::CampaignManager& level) {
     const UiKit& kit = b.kit;
@@ -151,35 +168,29 @@ void addWinPanel(GameObject& canvas, const Build& b, campaign::CampaignUIControl
     // pictures of the part and the arrows are filled in by the win panel.
     const float cell = 108.0f;
     const Grid row = Grid::centered(3, 1, {cell, cell}, {24.0f, 0.0f}, anchor::kTop, {0.0f, -(118.0f + cell * 0.5f)});
-    ItemCell gold = kit.itemCell(card, "Gold", row.at(0), coinPicture(), theme.cell);
-    win.goldReward = gold.cell;
-    win.txtGold = gold.count;
-    ItemCell part = kit.itemCell(card, "WeaponPart", row.at(1), VectorShape{}, theme.cell);
-    win.weaponPartReward = part.cell;
-    win.imgWeaponPart = part.icon;
-    part.count->setText(formatQuantity(1));
-    ItemCell arrows = kit.itemCell(card, "Arrows", row.at(2), VectorShape{}, theme.cell);
-    win.arrowReward = arrows.cell;
-    win.imgArrow = arrows.icon;
-    win.txtArrow = arrows.count;
+    const RewardCells reward = addRewardCells(card, b, row, "");
+    win.goldReward = reward.gold.cell;
+    win.txtGold = reward.gold.count;
+    win.weaponPartReward = reward.part.cell;
+    win.imgWeaponPart = reward.part.icon;
+    win.arrowReward = reward.arrows.cell;
+    win.imgArrow = reward.arrows.icon;
+    win.txtArrow = reward.arrows.count;
 
     // The doubled reward: the same cells again, smaller; shown after the advertisement was
     // watched.
     const Vec2 small{100.0f, 72.0f};
     const Grid row2 = Grid::centered(3, 1, small, {16.0f, 0.0f}, anchor::kTop,
                                      {0.0f, -(118.0f + cell + 14.0f + small.y * 0.5f)});
-    ItemCell gold2 = kit.itemCell(card, "Gold x2", row2.at(0), coinPicture(), theme.cell);
-    win.goldRewardx2 = gold2.cell;
-    win.txtGoldx2 = gold2.count;
-    ItemCell part2 = kit.itemCell(card, "WeaponPart x2", row2.at(1), VectorShape{}, theme.cell);
-    win.weaponPartRewardx2 = part2.cell;
-    win.imgWeaponPartx2 = part2.icon;
-    part2.count->setText(formatQuantity(1));
-    ItemCell arrows2 = kit.itemCell(card, "Arrows x2", row2.at(2), VectorShape{}, theme.cell);
-    win.arrowRewardx2 = arrows2.cell;
-    win.imgArrowx2 = arrows2.icon;
-    win.txtArrowx2 = arrows2.count;
-    for (GameObject* o : {gold2.cell, part2.cell, arrows2.cell}) o->setActive(false);
+    const RewardCells doubled = addRewardCells(card, b, row2, " x2");
+    win.goldRewardx2 = doubled.gold.cell;
+    win.txtGoldx2 = doubled.gold.count;
+    win.weaponPartRewardx2 = doubled.part.cell;
+    win.imgWeaponPartx2 = doubled.part.icon;
+    win.arrowRewardx2 = doubled.arrows.cell;
+    win.imgArrowx2 = doubled.arrows.icon;
+    win.txtArrowx2 = doubled.arrows.count;
+    for (GameObject* o : {doubled.gold.cell, doubled.part.cell, doubled.arrows.cell}) o->setActive(false);
 
     const Grid buttons = Grid::centered(2, 2, {(panel.x - 130.0f) * 0.5f, theme.sizes.compactButton}, {20.0f, 12.0f},
                                         anchor::kBottom, {0.0f, 98.0f});

@@ -50,6 +50,10 @@ public:
         out_.errors.push_back(error);
     }
 
+    void keepFigure(const std::string& name, std::shared_ptr<const platform::SkeletonData> figure) {
+        out_.figures.emplace(name, std::move(figure));
+    }
+
     ShippedDataCheck take() { return std::move(out_); }
 
 private:
@@ -67,9 +71,10 @@ std::set<std::string> checkFigures(Check& check) {
     if (error) check.note(check.folder(kFigureFolder).string() + ": cannot be read");
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        const platform::SkeletonLoadResult figure =
+        platform::SkeletonLoadResult figure =
             platform::loadSkeletonFile(check.file(std::string(kFigureFolder) + "/" + name + ".json").string());
         check.note(figure.error);
+        if (figure.ok()) check.keepFigure(name, std::move(figure.data));
     }
     return {names.begin(), names.end()};
 }

@@ -35,6 +35,10 @@ std::shared_ptr<const SkeletonData> FigureLibrary::figure(std::string_view name)
     return data;
 }
 
+void FigureLibrary::adopt(const std::string& name, std::shared_ptr<const SkeletonData> data) {
+    if (data && isPlainName(name)) loaded_.try_emplace(name, std::move(data));
+}
+
 std::vector<std::string> FigureLibrary::figureNames() const {
     std::vector<std::string> names;
     std::error_code error;

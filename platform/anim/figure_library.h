@@ -30,6 +30,9 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     // The figure "<folder>/<name>.json"; null when missing or bad.
     std::shared_ptr<const SkeletonData> figure(std::string_view name);
+    // Takes a figure already read from this folder's "<name>.json" (by the start-up check), so
+    // that figure(name) does not read the file again; a name already held keeps its figure.
+    void adopt(const std::string& name, std::shared_ptr<const SkeletonData> data);
     // Names of every figure file in the folder, sorted.
     std::vector<std::string> figureNames() const;
 

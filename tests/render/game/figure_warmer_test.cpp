@@ -27,3 +27,13 @@ TEST(FigureWarmer, ReadsEveryShippedFigureIntoTheLibraryTheScenesUse) {
     EXPECT_EQ(library->figure("archer"), archer) << "the same figure, not read again";
     platform::AppRegistry::get().reset();
 }
+
+// The figures the start-up check has read are taken over as they are, not read again.
+TEST(FigureWarmer, TakesOverTheFiguresTheStartUpCheckRead) {
+    platform::AppRegistry::get().reset();
+    platform::Engine engine;
+    const auto checked = std::make_shared<const platform::SkeletonData>();
+    EXPECT_GT(game::readAllFigures(engine, {{"archer", checked}}), 1u);
+    EXPECT_EQ(platform::FigureLibrary::of(engine)->figure("archer"), checked);
+    platform::AppRegistry::get().reset();
+}

@@ -6,11 +6,11 @@
 
 namespace economy {
 
-namespace special_arrow_names {
+namespace arrow_power_names {
 inline constexpr std::string_view FireArrow = "Fire Arrow";
 inline constexpr std::string_view IceArrow = "Ice Arrow";
 inline constexpr std::string_view PoisonArrow = "Poison Arrow";
 inline constexpr std::string_view LightArrow = "Light Arrow";
-}  // namespace special_arrow_names
+}  // namespace arrow_power_names
 
 }  // namespace economy
