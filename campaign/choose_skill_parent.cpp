@@ -31,6 +31,8 @@ void ChooseSkillParent::SetUp(int id) {
             picture->setShape(arrImage[static_cast<std::size_t>(i)]);
         if (platform::ui::Label* text = box->txtCount.get())
             text->setText("x" + std::to_string(currency ? currency->GetCountArrow(i) : 0));
+        if (platform::ui::Label* name = box->txtName.get())
+            name->setText(itemsManager->arrArrows[static_cast<std::size_t>(i)].name);
     }
 }
 
