@@ -17,7 +17,11 @@ void ChooseSkillParent::SetUp(int id) {
     std::vector<ArrowBox*> old;
     gameObject().getComponentsInChildren(old, true);
     for (ArrowBox* box : old) {
-        if (&box->gameObject() != &gameObject()) engine().destroy(box->gameObject());
+        if (&box->gameObject() == &gameObject()) continue;
+        // Out of the list at once: its removal waits for the end of the frame, and the new
+        // entries are laid out before then.
+        box->gameObject().setActive(false);
+        engine().destroy(box->gameObject());
     }
     if (!itemsManager || !skillBox) return;
     const auto count = static_cast<int>(itemsManager->arrArrows.size());

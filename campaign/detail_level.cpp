@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/text_format.h"
 #include "shell/game_manager.h"
 #include "shell/level_loader.h"
@@ -87,8 +88,11 @@ void DetailLevel::OpenChooseArrowUI(int id) {
     setShown(arrowBoxUI, false);
     setShown(chooseArrowUI, true);
     platform::GameObject* list = chooseArrowUI.get();
-    if (ChooseSkillParent* chooser = list ? list->getComponentInChildren<ChooseSkillParent>(true) : nullptr)
-        chooser->SetUp(id);
+    ChooseSkillParent* chooser = list ? list->getComponentInChildren<ChooseSkillParent>(true) : nullptr;
+    if (!chooser) return;
+    chooser->SetUp(id);
+    // The entries stand in their places before the next touch is tested against them.
+    if (auto* layout = chooser->gameObject().getComponent<platform::ui::LayoutGroup>()) layout->apply();
 }
 
 void DetailLevel::ExitChooseArrowUI() {
