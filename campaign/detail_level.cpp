@@ -70,8 +70,7 @@ void DetailLevel::showArrow(int slot, int& arrowId, platform::ui::Image* image, 
     }
     if (arrowId >= arrows) return;
     showPicture(image, arrArrowImage, arrowId);
-    if (count)
-        count->setText(platform::ui::formatQuantity(currency ? currency->GetCountArrow(arrowId) : 0));
+    if (count) count->setText(platform::ui::formatQuantity(currency ? currency->GetCountArrow(arrowId) : 0));
     if (name) name->setText(items->arrArrows[static_cast<std::size_t>(arrowId)].name);
 }
 

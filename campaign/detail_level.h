@@ -34,8 +34,8 @@ public:
 
     platform::Ref<shell::LevelLoader> levelLoader;
     platform::Ref<platform::ui::Label> txtLevel;
-    platform::Ref<platform::ui::Image> imgItem2;  // the bow fragment's picture
-    platform::Ref<platform::ui::Image> imgItem3;  // the arrows' picture
+    platform::Ref<platform::ui::Image> imgItem2;       // the bow fragment's picture
+    platform::Ref<platform::ui::Image> imgItem3;       // the arrows' picture
     platform::Ref<platform::ui::Label> txtCountItem1;  // gold
     platform::Ref<platform::ui::Label> txtCountItem3;  // arrows
     platform::Ref<platform::GameObject> getRewardItem1;
@@ -49,7 +49,7 @@ public:
     platform::Ref<platform::ui::Label> txtnameArrow2;
     platform::Ref<platform::GameObject> arrowBoxUI;     // the carried arrows
     platform::Ref<platform::GameObject> chooseArrowUI;  // the list, with a ChooseSkillParent
-    int level = 1;  // 1-based, set by the map
+    int level = 1;                                      // 1-based, set by the map
     platform::Link<shell::GameManager> gameManager;
     platform::Link<economy::ItemsManager> itemsManager;
     platform::Link<economy::Currency> currency;

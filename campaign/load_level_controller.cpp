@@ -18,7 +18,8 @@ int LoadLevelController::currentLevelOf(const std::vector<shell::CapaignReward>&
     int current = 0;
     for (int i = 0; i + 1 < n; ++i) {
         int candidate = 0;
-        if (records[static_cast<std::size_t>(i)].WasGetReward && !records[static_cast<std::size_t>(i + 1)].WasGetReward) {
+        if (records[static_cast<std::size_t>(i)].WasGetReward &&
+            !records[static_cast<std::size_t>(i + 1)].WasGetReward) {
             candidate = i + 2;
         } else if (records[static_cast<std::size_t>(n - 1)].WasGetReward) {
             candidate = n;

@@ -58,7 +58,8 @@ GameObject& collectedMark(GameObject& cell, const Build& b) {
 void addReward(GameObject& card, const Build& b, campaign::DetailLevel& detail) {
     caption(card, b, "RewardCaption", b.d.rewardTop - 40.0f, "First victory pays");
     const float c = b.d.cell;
-    const Grid row = Grid::centered(3, 1, {c, c}, {b.d.cellGap, 0.0f}, anchor::kTop, {0.0f, -(b.d.rewardTop + c * 0.5f)});
+    const Grid row =
+        Grid::centered(3, 1, {c, c}, {b.d.cellGap, 0.0f}, anchor::kTop, {0.0f, -(b.d.rewardTop + c * 0.5f)});
     const ItemCell gold = b.kit.itemCell(card, "Gold", row.at(0), coinPicture(), b.theme.cell);
     const ItemCell part = b.kit.itemCell(card, "WeaponPart", row.at(1), VectorShape{}, b.theme.cell);
     part.count->setText(formatQuantity(1));
@@ -85,7 +86,8 @@ SlotParts addSlot(GameObject& view, const Build& b, const Place& place, int slot
     GameObject& face = button.gameObject();
     const float h = b.d.slot.y;
     SlotParts parts;
-    parts.icon = &b.kit.picture(face, "Icon", Place::at(anchor::kLeft, {14.0f, 0.0f}, {h - 28.0f, h - 28.0f}), VectorShape{});
+    parts.icon =
+        &b.kit.picture(face, "Icon", Place::at(anchor::kLeft, {14.0f, 0.0f}, {h - 28.0f, h - 28.0f}), VectorShape{});
     TextStyle left = b.theme.text.label;
     left.align = TextAlign::Left;
     parts.name = &b.kit.text(face, "Name", Place::stretch(h, h * 0.5f, 14.0f, 10.0f), "", left);
@@ -133,8 +135,8 @@ Template arrowEntry(std::shared_ptr<const Theme> theme, Vec2 size) {
         box.imgArrow = &kit.picture(face, "Icon", Place::at(anchor::kTop, {0.0f, -10.0f}, {icon, icon}), VectorShape{});
         box.txtName = &kit.text(face, "Name", Place::at(anchor::kBottom, {0.0f, 40.0f}, {size.x - 10.0f, 30.0f}), "",
                                 resized(theme->text.label, 21.0f));
-        box.txtCount =
-            &kit.text(face, "Count", Place::at(anchor::kBottom, {0.0f, 8.0f}, {size.x - 10.0f, 32.0f}), "", theme->counter.amount);
+        box.txtCount = &kit.text(face, "Count", Place::at(anchor::kBottom, {0.0f, 8.0f}, {size.x - 10.0f, 32.0f}), "",
+                                 theme->counter.amount);
     };
 }
 
@@ -144,7 +146,8 @@ void addArrowList(GameObject& card, const Build& b, campaign::DetailLevel& detai
     const auto* items = economy::ItemsManager::Instance();
     const int entries = items ? std::max(1, static_cast<int>(items->arrArrows.size()) - 1) : 1;
     // As wide as the card leaves room for, up to the layout's width.
-    const float room = (b.d.card.x - 60.0f - b.d.listGap * static_cast<float>(entries - 1)) / static_cast<float>(entries);
+    const float room =
+        (b.d.card.x - 60.0f - b.d.listGap * static_cast<float>(entries - 1)) / static_cast<float>(entries);
     const Vec2 entry{std::min(b.d.listEntry.x, room), b.d.listEntry.y};
     GameObject& list = createWidget(view, "List", Place::at(anchor::kTop, {0.0f, -b.d.carriedTop}, {entry.x, entry.y}));
     auto& row = list.addComponent<LayoutGroup>(LayoutAxis::Horizontal);

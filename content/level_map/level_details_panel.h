@@ -19,7 +19,8 @@ namespace content {
 class UiKit;
 
 // The dimmed screen to show (hidden), carrying the DetailLevel, over `parent`.
-platform::GameObject& buildLevelDetailsPanel(const UiKit& kit, const LevelMapLayout& layout, platform::GameObject& parent,
-                                             campaign::LoadLevelController& map, shell::LevelLoader& loader);
+platform::GameObject& buildLevelDetailsPanel(const UiKit& kit, const LevelMapLayout& layout,
+                                             platform::GameObject& parent, campaign::LoadLevelController& map,
+                                             shell::LevelLoader& loader);
 
 }  // namespace content

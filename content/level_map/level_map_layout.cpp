@@ -33,15 +33,6 @@ platform::Vec2 LevelMapLayout::levelPosition(int level) const {
     return {x, roadYAt(x)};
 }
 
-const MapRegion& LevelMapLayout::regionOf(int level) const {
-    int last = 0;
-    for (const MapRegion& region : regions) {
-        last += region.levels;
-        if (level <= last) return region;
-    }
-    return regions.back();
-}
-
 float LevelMapLayout::regionStart(std::size_t index) const {
     if (index == 0) return 0.0f;
     int first = 1;

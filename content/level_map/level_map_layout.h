@@ -56,8 +56,6 @@ struct LevelMapLayout {
     // The road's middle at distance x along the map, and where level `level` (1-based) sits.
     float roadYAt(float x) const;
     platform::Vec2 levelPosition(int level) const;
-    // The region level `level` lies in (the last one past the end).
-    const MapRegion& regionOf(int level) const;
     // Where region `index` starts and ends along the map: halfway between its first level and
     // the level before, and halfway to the next region's first level (the map's ends outside).
     float regionStart(std::size_t index) const;

@@ -1,5 +1,6 @@
 #include "content/level_map/level_map_panel.h"
 
+#include "campaign/level_campaign_controller.h"
 #include "campaign/load_level_controller.h"
 #include "content/level_map/level_details_panel.h"
 #include "content/level_map/level_map_layout.h"
@@ -7,7 +8,6 @@
 #include "content/level_map/map_painting.h"
 #include "content/level_map/map_pictures.h"
 #include "content/ui/ui_kit.h"
-#include "campaign/level_campaign_controller.h"
 #include "platform/core/log.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/ui/widgets.h"
@@ -40,9 +40,9 @@ void addRegionNames(GameObject& map, const Build& b) {
     const TextStyle style = resized(b.theme.text.label, 28.0f);
     for (std::size_t i = 0; i < b.l.regions.size(); ++i) {
         const float centre = (b.l.regionStart(i) + b.l.regionEnd(i)) * 0.5f;
-        Image& ribbon = b.kit.plate(map, "Region" + std::to_string(i + 1),
-                                    onMap(b.l, {centre, b.l.map.y - 42.0f}, {320.0f, 52.0f}), b.theme.panel.card,
-                                    b.theme.panel.cornerRadius * 0.6f);
+        Image& ribbon =
+            b.kit.plate(map, "Region" + std::to_string(i + 1), onMap(b.l, {centre, b.l.map.y - 42.0f}, {320.0f, 52.0f}),
+                        b.theme.panel.card, b.theme.panel.cornerRadius * 0.6f);
         b.kit.text(ribbon.gameObject(), "Name", Place::fill(4.0f), b.l.regions[i].name, style);
     }
 }
@@ -53,8 +53,8 @@ void addLevelButton(GameObject& map, const Build& b, campaign::LoadLevelControll
     locked.face = Color::hex(0x6F6A63);
     locked.cornerRadius = s * 0.5f;
     const int id = level - 1;
-    Button& button = b.kit.button(map, "Level" + std::to_string(level), onMap(b.l, b.l.levelPosition(level), {s, s}), "",
-                                  locked, [&controller, id] { controller.showLevel(id); });
+    Button& button = b.kit.button(map, "Level" + std::to_string(level), onMap(b.l, b.l.levelPosition(level), {s, s}),
+                                  "", locked, [&controller, id] { controller.showLevel(id); });
     ColorBlock colours = button.colors();
     colours.disabled = Color{0.78f, 0.78f, 0.78f, 1.0f};
     button.setColors(colours);
@@ -68,9 +68,10 @@ void addLevelButton(GameObject& map, const Build& b, campaign::LoadLevelControll
     b.kit.picture(lock, "Shackle", Place::centered({s * 0.32f, s * 0.2f}, {0.0f, s * 0.12f}), lockShacklePicture());
     b.kit.picture(lock, "Body", Place::centered({s * 0.44f, s * 0.32f}, {0.0f, -s * 0.08f}), lockBodyPicture());
 
-    Image& open = b.kit.picture(face, "Unlock", Place::fill(),
-                                medallionPicture(Color::hex(0xF2A646), Color::hex(0xB5581E)));
-    b.kit.text(open.gameObject(), "Number", Place::fill(), std::to_string(level), resized(b.theme.text.label, s * 0.42f));
+    Image& open =
+        b.kit.picture(face, "Unlock", Place::fill(), medallionPicture(Color::hex(0xF2A646), Color::hex(0xB5581E)));
+    b.kit.text(open.gameObject(), "Number", Place::fill(), std::to_string(level),
+               resized(b.theme.text.label, s * 0.42f));
     open.gameObject().setActive(false);
     c.unlock = &open.gameObject();
 
@@ -78,13 +79,14 @@ void addLevelButton(GameObject& map, const Build& b, campaign::LoadLevelControll
                                 focusRingPicture(b.theme.colours.focusRing));
     ring.gameObject().setActive(false);
     c.focus = &ring.gameObject();
-    Image& pointer = b.kit.picture(face, "FocusArrow", Place::at(anchor::kTop, {0.0f, s * 0.78f}, {s * 0.44f, s * 0.4f}),
-                                   pointerPicture(b.theme.colours.focusRing));
+    Image& pointer =
+        b.kit.picture(face, "FocusArrow", Place::at(anchor::kTop, {0.0f, s * 0.78f}, {s * 0.44f, s * 0.4f}),
+                      pointerPicture(b.theme.colours.focusRing));
     pointer.gameObject().setActive(false);
     c.focusArrow = &pointer.gameObject();
 
-    Image& star = b.kit.picture(face, "Collected", Place::at(anchor::kTopRight, {s * 0.14f, s * 0.14f}, {s * 0.44f, s * 0.44f}),
-                                starPicture());
+    Image& star = b.kit.picture(
+        face, "Collected", Place::at(anchor::kTopRight, {s * 0.14f, s * 0.14f}, {s * 0.44f, s * 0.44f}), starPicture());
     star.gameObject().setActive(false);
     c.collected = &star.gameObject();
 
@@ -136,8 +138,8 @@ GameObject& buildLevelMapPanel(Engine& engine, const UiKit& kit, GameObject& can
     const LevelMapLayout& l = *load.layout;
     const Build b{kit, theme, l};
 
-    ScrollView& scroll =
-        createScrollView(root, "Map", Place::stretch(0.0f, 0.0f, 0.0f, l.topBar), true, false, l.regions.front().bottom);
+    ScrollView& scroll = createScrollView(root, "Map", Place::stretch(0.0f, 0.0f, 0.0f, l.topBar), true, false,
+                                          l.regions.front().bottom);
     scroll.setMovementType(MovementType::Clamped);
     RectTransform& content = *scroll.content();
     // As tall as the screen leaves it; the land stretches with it.

@@ -144,8 +144,8 @@ void mountain(MapPainting& p, Vec2 at, float s) {
 void watchTower(MapPainting& p, Vec2 at, float s) {
     const Color stone = Color::hex(0xA39E8F);
     shadow(p, at, 38.0f * s);
-    p.add(rect(at + Vec2{0.0f, 22.0f * s}, {24.0f * s, 44.0f * s}, vertical(at.y + 44.0f * s, stone, at.y,
-                                                                               Color::hex(0x6E6A5F)))
+    p.add(rect(at + Vec2{0.0f, 22.0f * s}, {24.0f * s, 44.0f * s},
+               vertical(at.y + 44.0f * s, stone, at.y, Color::hex(0x6E6A5F)))
               .withOutline(1.4f, kInk));
     for (int i = -1; i <= 1; ++i)
         p.add(rect(at + Vec2{static_cast<float>(i) * 8.0f * s, 48.0f * s}, {6.0f * s, 8.0f * s}, stone)
@@ -179,9 +179,11 @@ void castle(MapPainting& p, Vec2 at) {
         p.add(rect(at + Vec2{x, h * 0.62f}, {w * 0.22f, h * 0.16f}, Color::hex(0x2A2420)));
     };
     // The wall between the towers, with its battlements and the gate.
-    p.add(rect(at + Vec2{0.0f, 45.0f}, {200.0f, 90.0f}, vertical(at.y + 90.0f, stone, at.y, dark)).withOutline(2.0f, kInk));
+    p.add(rect(at + Vec2{0.0f, 45.0f}, {200.0f, 90.0f}, vertical(at.y + 90.0f, stone, at.y, dark))
+              .withOutline(2.0f, kInk));
     for (int i = 0; i < 9; ++i)
-        p.add(rect(at + Vec2{-88.0f + 22.0f * static_cast<float>(i), 96.0f}, {12.0f, 12.0f}, stone).withOutline(1.4f, kInk));
+        p.add(rect(at + Vec2{-88.0f + 22.0f * static_cast<float>(i), 96.0f}, {12.0f, 12.0f}, stone)
+                  .withOutline(1.4f, kInk));
     tower(-100.0f, 44.0f, 130.0f);
     tower(100.0f, 44.0f, 130.0f);
     tower(0.0f, 56.0f, 170.0f);
@@ -240,22 +242,32 @@ void drawLandmark(MapPainting& p, MapRegionKind kind, const Landmark& m, const M
 // How many landmarks a region of this kind scatters per level it spans.
 int landmarksPerLevel(MapRegionKind kind) {
     switch (kind) {
-        case MapRegionKind::Forest: return 16;
-        case MapRegionKind::Hills: return 8;
-        case MapRegionKind::Desert: return 8;
-        case MapRegionKind::Mountains: return 9;
-        case MapRegionKind::Castle: return 5;
+        case MapRegionKind::Forest:
+            return 16;
+        case MapRegionKind::Hills:
+            return 8;
+        case MapRegionKind::Desert:
+            return 8;
+        case MapRegionKind::Mountains:
+            return 9;
+        case MapRegionKind::Castle:
+            return 5;
     }
     return 6;
 }
 
 float landmarkScale(MapRegionKind kind, Scatter& scatter) {
     switch (kind) {
-        case MapRegionKind::Forest: return scatter.between(0.9f, 1.35f);
-        case MapRegionKind::Hills: return scatter.between(0.8f, 1.2f);
-        case MapRegionKind::Desert: return scatter.between(0.8f, 1.2f);
-        case MapRegionKind::Mountains: return scatter.between(0.8f, 1.3f);
-        case MapRegionKind::Castle: return scatter.between(0.9f, 1.2f);
+        case MapRegionKind::Forest:
+            return scatter.between(0.9f, 1.35f);
+        case MapRegionKind::Hills:
+            return scatter.between(0.8f, 1.2f);
+        case MapRegionKind::Desert:
+            return scatter.between(0.8f, 1.2f);
+        case MapRegionKind::Mountains:
+            return scatter.between(0.8f, 1.3f);
+        case MapRegionKind::Castle:
+            return scatter.between(0.9f, 1.2f);
     }
     return 1.0f;
 }
@@ -312,7 +324,8 @@ void paintLevelMap(MapPainting& p, const LevelMapLayout& l) {
         const MapRegion& region = l.regions[i];
         Scatter scatter(static_cast<std::uint32_t>(i + 1));
         const float start = l.regionStart(i) + 30.0f;
-        const float end = std::min(l.regionEnd(i) - 20.0f, region.kind == MapRegionKind::Castle ? castleX - 150.0f : l.map.x);
+        const float end =
+            std::min(l.regionEnd(i) - 20.0f, region.kind == MapRegionKind::Castle ? castleX - 150.0f : l.map.x);
         const int wanted = landmarksPerLevel(region.kind) * region.levels;
         for (int tries = 0, placed = 0; placed < wanted && tries < wanted * 12; ++tries) {
             const Vec2 at{scatter.between(start, end), scatter.between(14.0f, l.map.y - 60.0f)};

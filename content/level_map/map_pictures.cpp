@@ -24,20 +24,19 @@ VectorShape unitBox(VectorShape shape) {
 }  // namespace
 
 VectorShape lockShacklePicture() {
-    return unitBox(VectorShape::ring(0.26f, 0.42f, 0.0f, 180.0f, Paint(Color::hex(0xC9CED4)))
-                       .withOutline(0.05f, kInk));
+    return unitBox(VectorShape::ring(0.26f, 0.42f, 0.0f, 180.0f, Paint(Color::hex(0xC9CED4))).withOutline(0.05f, kInk));
 }
 
 VectorShape lockBodyPicture() {
-    return unitBox(VectorShape::roundedRectangle(
-                       {1.0f, 1.0f}, 0.18f,
-                       Paint::linear({0.0f, 0.5f}, Color::hex(0xE8B54A), {0.0f, -0.5f}, Color::hex(0xA8731E)))
-                       .withOutline(0.06f, kInk));
+    return unitBox(
+        VectorShape::roundedRectangle(
+            {1.0f, 1.0f}, 0.18f, Paint::linear({0.0f, 0.5f}, Color::hex(0xE8B54A), {0.0f, -0.5f}, Color::hex(0xA8731E)))
+            .withOutline(0.06f, kInk));
 }
 
 VectorShape medallionPicture(Color light, Color dark) {
-    return unitBox(VectorShape::circle(0.47f, Paint::linear({0.0f, 0.47f}, light, {0.0f, -0.47f}, dark))
-                       .withOutline(0.05f, kInk));
+    return unitBox(
+        VectorShape::circle(0.47f, Paint::linear({0.0f, 0.47f}, light, {0.0f, -0.47f}, dark)).withOutline(0.05f, kInk));
 }
 
 VectorShape focusRingPicture(Color colour) {
@@ -58,20 +57,17 @@ VectorShape starPicture() {
         const float a = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / 5.0f);
         points.push_back({r * std::cos(a), r * std::sin(a) - 0.03f});
     }
-    return unitBox(VectorShape::polygon(points, Paint::linear({0.0f, 0.48f}, Color::hex(0xFFE27A), {0.0f, -0.4f},
-                                                              Color::hex(0xD89A1E)))
+    return unitBox(VectorShape::polygon(
+                       points, Paint::linear({0.0f, 0.48f}, Color::hex(0xFFE27A), {0.0f, -0.4f}, Color::hex(0xD89A1E)))
                        .withOutline(0.05f, kInk));
 }
 
 VectorShape tickPicture() {
-    return unitBox(VectorShape::polygon({{-0.42f, 0.04f},
-                                         {-0.26f, 0.2f},
-                                         {-0.1f, 0.04f},
-                                         {0.28f, 0.42f},
-                                         {0.44f, 0.26f},
-                                         {-0.1f, -0.28f}},
-                                        Paint(Color::white()))
-                       .withOutline(0.05f, Color::hex(0x1E4A1A)));
+    return unitBox(
+        VectorShape::polygon(
+            {{-0.42f, 0.04f}, {-0.26f, 0.2f}, {-0.1f, 0.04f}, {0.28f, 0.42f}, {0.44f, 0.26f}, {-0.1f, -0.28f}},
+            Paint(Color::white()))
+            .withOutline(0.05f, Color::hex(0x1E4A1A)));
 }
 
 }  // namespace content

@@ -32,7 +32,10 @@ TEST(CurrentLevel, TheFurthestCollectedLevelDecides) {
         {"levels 1 to 3 won", 25, {1, 2, 3}, 4},
         {"a gap before the furthest", 25, {1, 2, 4, 5}, 6},
         {"only level 7 won", 25, {7}, 8},
-        {"every level won", 25, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}, 25},
+        {"every level won",
+         25,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
+         25},
         {"only the last won", 25, {25}, 25},
         {"the last but one won", 25, {24}, 25},
         {"a single level, won", 1, {1}, 1},
@@ -54,7 +57,9 @@ TEST_F(LevelMapTest, OpensTheLevelsUpToTheCurrentOneAndMarksIt) {
     const Case cases[] = {
         {"a fresh save", {}, 1},
         {"levels 1, 2 and 4 won", {1, 2, 4}, 5},
-        {"every level won", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}, 25},
+        {"every level won",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25},
+         25},
     };
     addEveryBattle();
     for (const Case& c : cases) {

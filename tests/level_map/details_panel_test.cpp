@@ -37,7 +37,9 @@ protected:
         ADD_FAILURE() << "no entry for arrow " << arrow;
         return *entries().front();
     }
-    const std::string& arrowName(int id) { return economy::ItemsManager::Instance()->arrArrows[static_cast<std::size_t>(id)].name; }
+    const std::string& arrowName(int id) {
+        return economy::ItemsManager::Instance()->arrArrows[static_cast<std::size_t>(id)].name;
+    }
 };
 
 TEST_F(DetailsPanelTest, ShowsTheLevelsRewardAndItsCollectedMarks) {
@@ -54,7 +56,8 @@ TEST_F(DetailsPanelTest, ShowsTheLevelsRewardAndItsCollectedMarks) {
               content::iconPicture(items->arrWeaponParts[static_cast<std::size_t>(first.weaponPartIdReward)].icon));
     EXPECT_EQ(detail().imgItem3->shape(),
               content::iconPicture(items->arrArrows[static_cast<std::size_t>(first.arrowIdReward)].icon));
-    for (GameObject* mark : {detail().getRewardItem1.get(), detail().getRewardItem2.get(), detail().getRewardItem3.get()})
+    for (GameObject* mark :
+         {detail().getRewardItem1.get(), detail().getRewardItem2.get(), detail().getRewardItem3.get()})
         EXPECT_TRUE(mark->activeInHierarchy()) << "level 1 was won: every part is marked";
 
     tap(*find(card(), "ArrowBoxUI/Close"));
@@ -64,7 +67,8 @@ TEST_F(DetailsPanelTest, ShowsTheLevelsRewardAndItsCollectedMarks) {
     EXPECT_EQ(detail().txtLevel->text(), "LEVEL 2");
     const shell::CapaignReward& second = gm().arrEnchantedLevel[1];
     EXPECT_EQ(detail().txtCountItem3->text(), "x" + std::to_string(second.countArrowReward));
-    for (GameObject* mark : {detail().getRewardItem1.get(), detail().getRewardItem2.get(), detail().getRewardItem3.get()})
+    for (GameObject* mark :
+         {detail().getRewardItem1.get(), detail().getRewardItem2.get(), detail().getRewardItem3.get()})
         EXPECT_FALSE(mark->activeSelf()) << "level 2 was not won: no marks";
 }
 
@@ -88,7 +92,8 @@ TEST_F(DetailsPanelTest, TheListOffersEverySpecialArrowAndTheSameOneMayGoIntoBot
     for (campaign::ArrowBox* box : entries()) {
         EXPECT_GE(box->idArrow, 1);
         EXPECT_EQ(box->idArrowChoose, 1);
-        EXPECT_EQ(box->txtCount->text(), "x" + std::to_string(economy::Currency::Instance()->GetCountArrow(box->idArrow)));
+        EXPECT_EQ(box->txtCount->text(),
+                  "x" + std::to_string(economy::Currency::Instance()->GetCountArrow(box->idArrow)));
     }
     EXPECT_EQ(entryFor(2).txtCount->text(), "x0") << "arrows the player has none of are listed too";
     EXPECT_EQ(entryFor(3).txtName->text(), arrowName(3));
