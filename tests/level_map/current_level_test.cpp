@@ -5,6 +5,7 @@
 #include "level_map/level_map_world.h"
 
 #include "content/campaign/campaign_scenes.h"
+#include "platform/ui/scroll_view.h"
 
 #include "platform/ui/button.h"
 
@@ -134,6 +135,32 @@ TEST_F(LevelMapTest, ALevelFarAlongTheRoadIsScrolledIntoViewAndTapped) {
     ASSERT_TRUE(details().activeSelf());
     EXPECT_EQ(detail().txtLevel->text(), "LEVEL 12");
     EXPECT_EQ(detail().level, 12);
+}
+
+}  // namespace
+}  // namespace levelmaptest
+
+namespace levelmaptest {
+namespace {
+
+// A thumb drags the map along, even when it comes down on a level's button, and the button
+// is not pressed by the drag.
+TEST_F(LevelMapWorld, AThumbDragsTheMapAlongWithoutPressingTheButtonItStartedOn) {
+    addEveryBattle();
+    openMap();
+    auto& scroll = *find(*map_, "Map")->getComponent<ui::ScrollView>();
+    const float before = scroll.normalizedPosition().x;
+    const Vec2 from = levelButton(1).getComponent<ui::RectTransform>()->screenRect().center();
+    engine_->input().injectTouchDown(0, from);
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        engine_->input().injectTouchMove(0, from - Vec2{60.0f * static_cast<float>(i), 0.0f});
+        frames(1);
+    }
+    engine_->input().injectTouchUp(0, from - Vec2{600.0f, 0.0f});
+    frames(5);
+    EXPECT_GT(scroll.normalizedPosition().x, before + 0.05f) << "the map moved on towards the later levels";
+    EXPECT_FALSE(details().activeSelf()) << "a drag is not a tap";
 }
 
 }  // namespace
