@@ -303,8 +303,18 @@ void road(MapPainting& p, const LevelMapLayout& l, float endX) {
     std::vector<Vec2> points;
     for (float x = -10.0f; x < endX; x += 10.0f) points.push_back({x, l.roadYAt(x)});
     points.push_back({endX, l.roadYAt(endX)});
-    p.add(VectorShape::polyline(points, l.roadWidth + 10.0f, Color::hex(0x6E4E30)));
-    p.add(VectorShape::polyline(points, l.roadWidth, Color::hex(0xE6C98F)));
+    // In stretches, so that a painting cut to the screen draws only the stretches on it; their
+    // round ends meet without a seam.
+    const std::size_t stretch = 24;
+    for (int layer = 0; layer < 2; ++layer) {
+        for (std::size_t first = 0; first + 1 < points.size(); first += stretch) {
+            const std::size_t last = std::min(first + stretch, points.size() - 1);
+            std::vector<Vec2> part(points.begin() + static_cast<std::ptrdiff_t>(first),
+                                   points.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+            p.add(layer == 0 ? VectorShape::polyline(std::move(part), l.roadWidth + 10.0f, Color::hex(0x6E4E30))
+                             : VectorShape::polyline(std::move(part), l.roadWidth, Color::hex(0xE6C98F)));
+        }
+    }
     // Worn tracks down the middle.
     for (std::size_t i = 0; i + 1 < points.size(); i += 4) {
         p.add(VectorShape::polyline({points[i], points[i + 1]}, 4.0f, Color::hex(0xC9A56A)));
