@@ -10,6 +10,7 @@
 #include "content/effects/particle_recipes.h"
 #include "content/enemies/soldier_tuning.h"
 #include "content/ui/theme.h"
+#include "economy/archer_skins.h"
 #include "platform/ads/simulated_ad_settings_loader.h"
 #include "platform/anim/skeleton_json_reader.h"
 #include "platform/audio/sound_bank_loader.h"
@@ -54,6 +55,12 @@ public:
         out_.figures.emplace(name, std::move(figure));
     }
 
+    // A good figure the check has read; null for one missing or bad.
+    const platform::SkeletonData* figure(const std::string& name) const {
+        const auto it = out_.figures.find(name);
+        return it == out_.figures.end() ? nullptr : it->second.get();
+    }
+
     ShippedDataCheck take() { return std::move(out_); }
 
 private:
@@ -86,6 +93,54 @@ void checkFigureName(Check& check, const std::set<std::string>& figures, const s
                ".json");
 }
 
+struct NamedTable {
+    const char* field;
+    const economy::SkinTable* table;
+};
+
+std::vector<NamedTable> tablesOf(const economy::ArcherSkins& skins) {
+    return {{"head", &skins.head}, {"body", &skins.body}, {"bow", &skins.bow}};
+}
+
+// Every skin the tables name is one the archer's figure has, on a part it has; the first
+// one that is not is reported.
+void checkSkinNames(Check& check, const economy::ArcherSkins& skins, const platform::SkeletonData& figure) {
+    const std::string file = check.folder(economy::kArcherSkinsFile).string();
+    const std::string lacks = ": the figure \"" + figure.name + "\" has no ";
+    for (const auto& [field, table] : tablesOf(skins)) {
+        const bool hasPart = std::any_of(figure.slots.begin(), figure.slots.end(),
+                                         [&](const platform::SlotData& slot) { return slot.part == table->part; });
+        if (!hasPart) return check.note(file + ": " + field + ".part" + lacks + "part \"" + table->part + "\"");
+        if (!figure.findSkin(table->fallback))
+            return check.note(file + ": " + field + ".fallback" + lacks + "skin \"" + table->fallback + "\"");
+        for (std::size_t i = 0; i < table->rows.size(); ++i) {
+            const std::string& skin = table->rows[i].skin;
+            if (!figure.findSkin(skin)) {
+                return check.note(file + ": " + field + ".skins[" + std::to_string(i) + "].skin" + lacks + "skin \"" +
+                                  skin + "\"");
+            }
+        }
+    }
+}
+
+// Every head item, clothes item and bow of the catalogue has a row in its table (one without
+// would be worn as the fallback); the first that has none is reported.
+void checkSkinRows(Check& check, const economy::ArcherSkins& skins, const economy::Catalogue& catalogue) {
+    const std::string file = check.folder(shell::kCatalogueFile).string();
+    auto missing = [&](const char* list, std::size_t i, std::int32_t id, const char* table) {
+        check.note(file + ": " + list + "[" + std::to_string(i) + "].idSkin: " + std::to_string(id) + " has no row in " +
+                   economy::kArcherSkinsFile + " " + table);
+    };
+    for (std::size_t i = 0; i < catalogue.arrHeads.size(); ++i)
+        if (!skins.head.find(catalogue.arrHeads[i].idSkin)) return missing("arrHeads", i, catalogue.arrHeads[i].idSkin, "head");
+    for (std::size_t i = 0; i < catalogue.arrClothes.size(); ++i)
+        if (!skins.body.find(catalogue.arrClothes[i].idSkin))
+            return missing("arrClothes", i, catalogue.arrClothes[i].idSkin, "body");
+    for (std::size_t i = 0; i < catalogue.arrWeapons.size(); ++i)
+        if (!skins.bow.find(catalogue.arrWeapons[i].idSkin))
+            return missing("arrWeapons", i, catalogue.arrWeapons[i].idSkin, "bow");
+}
+
 }  // namespace
 
 ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
@@ -108,6 +163,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // What the campaign's scenes are built from.
     const CampaignArcherTuningResult archer = loadCampaignArcherTuning(check.file(kCampaignArcherTuningFile));
     check.note(archer.error);
+    const economy::ArcherSkinsLoad skins = economy::loadArcherSkins(check.file(economy::kArcherSkinsFile));
+    check.note(skins.error);
     check.note(loadHudLayout(check.file(kHudLayoutFile)).error);
     check.note(loadTheme(check.file(kThemeFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
@@ -128,7 +185,11 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     const std::set<std::string> figures = checkFigures(check);
     if (archer.value) {
         checkFigureName(check, figures, kCampaignArcherTuningFile, "figure.name", archer.value->figureName);
+        // What the archer wears is drawn from his figure's skins.
+        const platform::SkeletonData* figure = check.figure(archer.value->figureName);
+        if (skins.skins && figure) checkSkinNames(check, *skins.skins, *figure);
     }
+    if (skins.skins && game.data) checkSkinRows(check, *skins.skins, game.data->catalogue);
     if (soldiers.value) {
         const SoldierTuning& s = *soldiers.value;
         const std::pair<const char*, const SoldierKindTuning*> kinds[] = {

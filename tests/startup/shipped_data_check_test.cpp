@@ -56,6 +56,7 @@ const Breakage kBreakages[] = {
     {"combat/pools.json", "/campaign/arrows/0/Size", "/campaign/arrows/0/tag"},
     {"combat/projectiles.json", "/playerArrow/vision", "/timeDestroyArrowSet"},
     {"effects/particles.json", "/hitSpray/maxParticles", "/hitSpray"},
+    {"economy/archer_skins.json", "/head/skins/0/id", "/head/fallback"},
     {"economy/catalogue.json", "/arrWeapons/0/baseDamage", "/arrWeapons/0/typeWeapon"},
     {"economy/purse.json", "/gold", nullptr},
     {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
