@@ -7,6 +7,7 @@
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/skeleton_renderer.h"
 #include "platform/core/log.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/sorting_layers.h"
 
 #include <algorithm>
@@ -14,6 +15,25 @@
 namespace content {
 
 using namespace platform;
+
+namespace {
+
+// How tall the figure stands in its own units: from its feet (the figure's origin) to the top
+// of its drawing in the setup pose, in the figure's own skin.
+float standingHeight(const std::shared_ptr<const SkeletonData>& data) {
+    // Drawn large so the one-pixel edge fringe does not count.
+    constexpr float kZoom = 100.0f;
+    Skeleton skeleton(data);
+    skeleton.updateWorldTransforms();
+    DrawList list;
+    list.setTransform(Transform2D::scaling({kZoom, kZoom}));
+    drawSkeleton(list, skeleton);
+    float top = 0.0f;
+    for (const DrawVertex& v : list.vertices()) top = std::max(top, v.position.y);
+    return top / kZoom;
+}
+
+}  // namespace
 
 economy::PlayerUIController& addArcherPreview(Engine& engine, std::string name, Vec2 feetPosition, float height) {
     Engine::ConstructionScope scope(engine);
@@ -32,8 +52,8 @@ economy::PlayerUIController& addArcherPreview(Engine& engine, std::string name, 
     }
 
     GameObject& figureObject = engine.createObject("Figure", &root.transform());
-    // The figure stands as tall as his body in the battle tuning, in figure units.
-    const float scale = std::max(height, 0.0f) / std::max(tuning.bodyHeight, 0.01f);
+    const float drawnHeight = standingHeight(data);
+    const float scale = std::max(height, 0.0f) / (drawnHeight > 0.01f ? drawnHeight : std::max(tuning.bodyHeight, 0.01f));
     figureObject.transform().setLocalScale({scale, scale, 1.0f});
     auto& figure = figureObject.addComponent<SkeletonAnimation>(data);
     auto& look = figureObject.addComponent<SkeletonRenderer>();

@@ -70,7 +70,7 @@ std::vector<Exhibit> exhibitsOf(std::string_view page) {
     std::vector<Exhibit> out;
     const economy::ItemsManager* items = economy::ItemsManager::Instance();
     if (page.empty() || !items) {
-        out.push_back({"worn", {}});
+        out.push_back({"what the save says he wears", {}});
         return out;
     }
     if (page == "costumes") {
