@@ -93,31 +93,29 @@ void checkFigureName(Check& check, const std::set<std::string>& figures, const s
                ".json");
 }
 
-struct NamedTable {
-    const char* field;
-    const economy::SkinTable* table;
-};
-
-std::vector<NamedTable> tablesOf(const economy::ArcherSkins& skins) {
-    return {{"head", &skins.head}, {"body", &skins.body}, {"bow", &skins.bow}};
-}
-
 // Every skin the tables name is one the archer's figure has, on a part it has; the first
 // one that is not is reported.
 void checkSkinNames(Check& check, const economy::ArcherSkins& skins, const platform::SkeletonData& figure) {
     const std::string file = check.folder(economy::kArcherSkinsFile).string();
     const std::string lacks = ": the figure \"" + figure.name + "\" has no ";
-    for (const auto& [field, table] : tablesOf(skins)) {
+    const std::pair<const char*, const economy::SkinTable*> tables[] = {
+        {"head", &skins.head}, {"body", &skins.body}, {"bow", &skins.bow}};
+    for (const auto& [field, table] : tables) {
         const bool hasPart = std::any_of(figure.slots.begin(), figure.slots.end(),
                                          [&](const platform::SlotData& slot) { return slot.part == table->part; });
-        if (!hasPart) return check.note(file + ": " + field + ".part" + lacks + "part \"" + table->part + "\"");
-        if (!figure.findSkin(table->fallback))
-            return check.note(file + ": " + field + ".fallback" + lacks + "skin \"" + table->fallback + "\"");
+        if (!hasPart) {
+            check.note(file + ": " + field + ".part" + lacks + "part \"" + table->part + "\"");
+            return;
+        }
+        if (!figure.findSkin(table->fallback)) {
+            check.note(file + ": " + field + ".fallback" + lacks + "skin \"" + table->fallback + "\"");
+            return;
+        }
         for (std::size_t i = 0; i < table->rows.size(); ++i) {
             const std::string& skin = table->rows[i].skin;
             if (!figure.findSkin(skin)) {
-                return check.note(file + ": " + field + ".skins[" + std::to_string(i) + "].skin" + lacks + "skin \"" +
-                                  skin + "\"");
+                check.note(file + ": " + field + ".skins[" + std::to_string(i) + "].skin" + lacks + "skin \"" + skin + "\"");
+                return;
             }
         }
     }
@@ -127,18 +125,19 @@ void checkSkinNames(Check& check, const economy::ArcherSkins& skins, const platf
 // would be worn as the fallback); the first that has none is reported.
 void checkSkinRows(Check& check, const economy::ArcherSkins& skins, const economy::Catalogue& catalogue) {
     const std::string file = check.folder(shell::kCatalogueFile).string();
-    auto missing = [&](const char* list, std::size_t i, std::int32_t id, const char* table) {
-        check.note(file + ": " + list + "[" + std::to_string(i) + "].idSkin: " + std::to_string(id) + " has no row in " +
-                   economy::kArcherSkinsFile + " " + table);
+    // The first entry of the list without a row, reported; whether there was one.
+    auto lacksRow = [&](const char* list, const auto& entries, const economy::SkinTable& table, const char* tableName) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (table.find(entries[i].idSkin)) continue;
+            check.note(file + ": " + list + "[" + std::to_string(i) + "].idSkin: " + std::to_string(entries[i].idSkin) +
+                       " has no row in " + economy::kArcherSkinsFile + " " + tableName);
+            return true;
+        }
+        return false;
     };
-    for (std::size_t i = 0; i < catalogue.arrHeads.size(); ++i)
-        if (!skins.head.find(catalogue.arrHeads[i].idSkin)) return missing("arrHeads", i, catalogue.arrHeads[i].idSkin, "head");
-    for (std::size_t i = 0; i < catalogue.arrClothes.size(); ++i)
-        if (!skins.body.find(catalogue.arrClothes[i].idSkin))
-            return missing("arrClothes", i, catalogue.arrClothes[i].idSkin, "body");
-    for (std::size_t i = 0; i < catalogue.arrWeapons.size(); ++i)
-        if (!skins.bow.find(catalogue.arrWeapons[i].idSkin))
-            return missing("arrWeapons", i, catalogue.arrWeapons[i].idSkin, "bow");
+    if (lacksRow("arrHeads", catalogue.arrHeads, skins.head, "head")) return;
+    if (lacksRow("arrClothes", catalogue.arrClothes, skins.body, "body")) return;
+    lacksRow("arrWeapons", catalogue.arrWeapons, skins.bow, "bow");
 }
 
 }  // namespace
