@@ -140,8 +140,8 @@ void buildWardrobeScene(Engine& engine, std::string_view page) {
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     Camera& camera = cameraObject.addComponent<Camera>();
     const Vec2 screen = engine.screenSize();
-    const float aspect = screen.y > 0.0f ? screen.x / screen.y : 16.0f / 9.0f;
-    camera.setOrthographicSize(std::max(rows * kCell.y, columns * kCell.x / aspect) * 0.5f + 0.2f);
+    const float widthPerHeight = screen.y > 0.0f ? screen.x / screen.y : 16.0f / 9.0f;
+    camera.setOrthographicSize(std::max(rows * kCell.y, columns * kCell.x / widthPerHeight) * 0.5f + 0.2f);
     camera.setBackgroundColor(Color::hex(0xdfe6ea));
 }
 
