@@ -8,6 +8,8 @@
 #include "combat/body_part.h"
 #include "combat/scene_tags.h"
 #include "economy/items_manager.h"
+#include "economy/wardrobe/dress_parts.h"
+#include "economy/worn_skins.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
@@ -40,13 +42,13 @@ void CPlayerController::start() {
 
 void CPlayerController::SetUpSkin() {
     IdHeadSkin = IdBodySkin = IdWeaponSkin = 0;
-    if (!itemsManager) return;
-    for (const economy::Outfit& head : itemsManager->arrHeads)
-        if (head.WasEquiped) IdHeadSkin = head.idSkin;
-    for (const economy::Outfit& clothes : itemsManager->arrClothes)
-        if (clothes.WasEquiped) IdBodySkin = clothes.idSkin;
-    for (const economy::Weapons& bow : itemsManager->arrWeapons)
-        if (bow.WasEquiped) IdWeaponSkin = bow.idSkin;
+    if (itemsManager) {
+        const economy::WornSkins worn = economy::wornSkins(*itemsManager);
+        IdHeadSkin = worn.head;
+        IdBodySkin = worn.body;
+        IdWeaponSkin = worn.weapon;
+    }
+    economy::dressBodyParts(arrBodyPart, {IdHeadSkin, IdBodySkin, IdWeaponSkin});
 }
 
 void CPlayerController::UpCoinHeadShot(int coin) {

@@ -21,12 +21,31 @@ void ItemsManager::awake() {
 
 void ItemsManager::start() { findWorn(); }
 
+namespace {
+
+// A save from a longer catalogue may wear an entry this one does not have; nothing is worn in
+// its place (the default shows), which is said once.
+template <class Saved>
+void reportWornPastTheEnd(const std::vector<Saved>& saved, std::size_t live, bool Saved::*worn, const char* what) {
+    for (std::size_t i = live; i < saved.size(); ++i) {
+        if (!(saved[i].*worn)) continue;
+        Log::warning(std::string("items: the save wears ") + what + " " + std::to_string(i) +
+                     ", which the catalogue does not have; it is not worn");
+        return;
+    }
+}
+
+}  // namespace
+
 void ItemsManager::mergeSaved() {
     const auto saved = persistence::SaveSystem::LoadItems();
     if (!saved) return;
     std::vector<std::int32_t> designerLevels;
     for (const auto& bow : arrWeapons) designerLevels.push_back(bow.level);
     persistence::copyBackItems(*saved, *this);
+    reportWornPastTheEnd(saved->HeadSkinDatas, arrHeads.size(), &persistence::HeadSkinData::WasEqiped, "head item");
+    reportWornPastTheEnd(saved->OutfitSkinDatas, arrClothes.size(), &persistence::OutfitSkinData::WasEquiped,
+                         "clothes item");
     // A bow keeps the damage its level-ups gave it.
     for (std::size_t i = 0; i < arrWeapons.size(); ++i) {
         const int gained = arrWeapons[i].level - designerLevels[i];

@@ -3,6 +3,7 @@
 #include "apps/game/registered_scenes.h"
 
 #include "content/archer/archer_scene.h"
+#include "content/archer/wardrobe_scene.h"
 #include "content/campaign/campaign_scenes.h"
 #include "content/demo/demo_scene.h"
 #include "content/enemies/enemies_scene.h"
@@ -17,6 +18,7 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerFigureScenes(directory);
     content::registerGalleryScenes(directory);
     content::registerArcherScenes(directory);
+    content::registerWardrobeScenes(directory);
     content::registerCampaignScenes(directory);
     content::registerEnemyScenes(directory);
     content::registerLevelMapScenes(directory);

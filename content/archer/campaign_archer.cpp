@@ -1,5 +1,7 @@
 #include "content/archer/campaign_archer.h"
 
+#include "content/archer/archer_skin_parts.h"
+
 #include "combat/animation_states.h"
 #include "combat/body_part.h"
 #include "combat/hit_zones.h"
@@ -106,7 +108,10 @@ std::shared_ptr<const SkeletonData> campaignArcherFigure(Engine& engine, const C
     return figures(engine).figure(tuning.figureName);
 }
 
-PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTuning& tuning, Vec3 feet) {
+namespace {
+
+PlacedCampaignArcher placeArcher(Engine& engine, const CampaignArcherTuning& tuning, const economy::ArcherSkins* skins,
+                                 Vec3 feet) {
     PlacedCampaignArcher placed;
     auto figureData = campaignArcherFigure(engine, tuning);
     if (!figureData) {
@@ -151,7 +156,12 @@ PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTun
     GameObject& bodyParticle = child(engine, "bodyParticle", archer, Vec2{tuning.body.x, tuning.body.y} * scale);
     GameObject& legsParticle = child(engine, "legsParticle", archer, Vec2{tuning.legs.x, tuning.legs.y} * scale);
 
+    // Dressed from the skin tables when his scene starts; without them he keeps the figure's own look.
     controller.arrBodyPart = {&figureObject};
+    if (skins) {
+        const ArcherSkinParts parts = addArcherSkinParts(engine, figureObject, figure, *skins);
+        controller.arrBodyPart.insert(controller.arrBodyPart.end(), {parts.head, parts.body, parts.bow});
+    }
     controller.upperBody = &upperBody;
     controller.figure = &figure;
     controller.attackPower = tuning.attackPower;
@@ -204,6 +214,18 @@ PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTun
     placed.legsLayers = bit(tuning.legsLayer);
     placed.playerLayer = tuning.playerLayer;
     return placed;
+}
+
+}  // namespace
+
+PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTuning& tuning,
+                                         const economy::ArcherSkins& skins, Vec3 feet) {
+    return placeArcher(engine, tuning, &skins, feet);
+}
+
+PlacedCampaignArcher placeCampaignArcher(Engine& engine, const CampaignArcherTuning& tuning, Vec3 feet) {
+    const std::optional<economy::ArcherSkins> skins = shippedArcherSkins();
+    return placeArcher(engine, tuning, skins ? &*skins : nullptr, feet);
 }
 
 PlacedCampaignArcher placeCampaignArcher(Engine& engine, Vec3 feet) {

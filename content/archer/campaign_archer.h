@@ -10,6 +10,7 @@
 #include "campaign/cplayer_stat.h"
 #include "campaign/hunt_space.h"
 #include "content/archer/campaign_archer_tuning.h"
+#include "economy/archer_skins.h"
 #include "platform/anim/skeleton_data.h"
 #include "platform/core/engine.h"
 
@@ -41,6 +42,10 @@ struct PlacedCampaignArcher {
 // sets him walking) and his touch area around him. The health bar, the arrow pool, the
 // camera shake and the pop-up templates are the level's own; he finds them when the scene
 // starts. The scene needs a physics world; the touch area's layer is set to touch nothing.
+// When his scene starts he dresses in what ItemsManager says he wears, through the skin tables.
+PlacedCampaignArcher placeCampaignArcher(platform::Engine& engine, const CampaignArcherTuning& tuning,
+                                         const economy::ArcherSkins& skins, platform::Vec3 feet);
+// The same with the shipped skin tables (a bad file leaves him in the figure's own look).
 PlacedCampaignArcher placeCampaignArcher(platform::Engine& engine, const CampaignArcherTuning& tuning, platform::Vec3 feet);
 // The same with the shipped tuning file; a bad file places nothing and says why in `error`.
 PlacedCampaignArcher placeCampaignArcher(platform::Engine& engine, platform::Vec3 feet);

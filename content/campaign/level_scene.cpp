@@ -21,6 +21,7 @@
 #include "content/enemies/soldier_templates.h"
 #include "content/ui/theme.h"
 #include "content/ui/ui_kit.h"
+#include "economy/archer_skins.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider2d.h"
@@ -52,6 +53,7 @@ struct LevelData {
     combat::CombatTuning combat;
     std::shared_ptr<SoldierTemplates> soldiers;
     CampaignArcherTuning archer;
+    economy::ArcherSkins skins;
 };
 
 std::vector<std::string> knownSounds() {
@@ -93,12 +95,18 @@ std::optional<LevelData> readLevel(const CampaignLevelFile& file, std::string& e
         error = archer.error;
         return std::nullopt;
     }
+    auto skins = economy::loadArcherSkins(assetPath(economy::kArcherSkinsFile));
+    if (!skins.skins) {
+        error = skins.error;
+        return std::nullopt;
+    }
     return LevelData{std::move(*layout.layout),
                      *hud.layout,
                      std::move(*theme.value),
                      std::move(*combatTuning.value),
                      std::make_shared<SoldierTemplates>(std::move(*soldiers.value)),
-                     std::move(*archer.value)};
+                     std::move(*archer.value),
+                     std::move(*skins.skins)};
 }
 
 int poolSize(const std::vector<combat::PoolEntry>& list, std::string_view tag, int fallback) {
@@ -271,7 +279,7 @@ bool buildCampaignLevel(Engine& engine, const CampaignLevelFile& file) {
     addArrowPool(engine, *data);
     addSceneCurrency(engine);
 
-    PlacedCampaignArcher archer = placeCampaignArcher(engine, data->archer, {layout.archerX, layout.groundTop, 0.0f});
+    PlacedCampaignArcher archer = placeCampaignArcher(engine, data->archer, data->skins, {layout.archerX, layout.groundTop, 0.0f});
     // Not reached while the figure library keeps what it loaded (checked above); placing
     // logged why.
     if (!archer) return false;

@@ -11,6 +11,7 @@
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
 #include "content/ui/theme.h"
+#include "economy/archer_skins.h"
 #include "platform/ads/simulated_ad_settings_loader.h"
 #include "platform/anim/skeleton_json_reader.h"
 #include "platform/audio/sound_bank_loader.h"
@@ -56,6 +57,12 @@ public:
         out_.figures.emplace(name, std::move(figure));
     }
 
+    // A good figure the check has read; null for one missing or bad.
+    const platform::SkeletonData* figure(const std::string& name) const {
+        const auto it = out_.figures.find(name);
+        return it == out_.figures.end() ? nullptr : it->second.get();
+    }
+
     ShippedDataCheck take() { return std::move(out_); }
 
 private:
@@ -88,6 +95,53 @@ void checkFigureName(Check& check, const std::set<std::string>& figures, const s
                ".json");
 }
 
+// Every skin the tables name is one the archer's figure has, on a part it has; the first
+// one that is not is reported.
+void checkSkinNames(Check& check, const economy::ArcherSkins& skins, const platform::SkeletonData& figure) {
+    const std::string file = check.folder(economy::kArcherSkinsFile).string();
+    const std::string lacks = ": the figure \"" + figure.name + "\" has no ";
+    const std::pair<const char*, const economy::SkinTable*> tables[] = {
+        {"head", &skins.head}, {"body", &skins.body}, {"bow", &skins.bow}};
+    for (const auto& [field, table] : tables) {
+        const bool hasPart = std::any_of(figure.slots.begin(), figure.slots.end(),
+                                         [&](const platform::SlotData& slot) { return slot.part == table->part; });
+        if (!hasPart) {
+            check.note(file + ": " + field + ".part" + lacks + "part \"" + table->part + "\"");
+            return;
+        }
+        if (!figure.findSkin(table->fallback)) {
+            check.note(file + ": " + field + ".fallback" + lacks + "skin \"" + table->fallback + "\"");
+            return;
+        }
+        for (std::size_t i = 0; i < table->rows.size(); ++i) {
+            const std::string& skin = table->rows[i].skin;
+            if (!figure.findSkin(skin)) {
+                check.note(file + ": " + field + ".skins[" + std::to_string(i) + "].skin" + lacks + "skin \"" + skin + "\"");
+                return;
+            }
+        }
+    }
+}
+
+// Every head item, clothes item and bow of the catalogue has a row in its table (one without
+// would be worn as the fallback); the first that has none is reported.
+void checkSkinRows(Check& check, const economy::ArcherSkins& skins, const economy::Catalogue& catalogue) {
+    const std::string file = check.folder(shell::kCatalogueFile).string();
+    // The first entry of the list without a row, reported; whether there was one.
+    auto lacksRow = [&](const char* list, const auto& entries, const economy::SkinTable& table, const char* tableName) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (table.find(entries[i].idSkin)) continue;
+            check.note(file + ": " + list + "[" + std::to_string(i) + "].idSkin: " + std::to_string(entries[i].idSkin) +
+                       " has no row in " + economy::kArcherSkinsFile + " " + tableName);
+            return true;
+        }
+        return false;
+    };
+    if (lacksRow("arrHeads", catalogue.arrHeads, skins.head, "head")) return;
+    if (lacksRow("arrClothes", catalogue.arrClothes, skins.body, "body")) return;
+    lacksRow("arrWeapons", catalogue.arrWeapons, skins.bow, "bow");
+}
+
 }  // namespace
 
 ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
@@ -110,6 +164,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // What the campaign's scenes are built from.
     const CampaignArcherTuningResult archer = loadCampaignArcherTuning(check.file(kCampaignArcherTuningFile));
     check.note(archer.error);
+    const economy::ArcherSkinsLoad skins = economy::loadArcherSkins(check.file(economy::kArcherSkinsFile));
+    check.note(skins.error);
     check.note(loadHudLayout(check.file(kHudLayoutFile)).error);
     check.note(loadTheme(check.file(kThemeFile)).error);
     check.note(loadLevelMapLayout(check.file(kLevelMapLayoutFile), shell::kCampaignLevelCount).error);
@@ -131,7 +187,11 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     const std::set<std::string> figures = checkFigures(check);
     if (archer.value) {
         checkFigureName(check, figures, kCampaignArcherTuningFile, "figure.name", archer.value->figureName);
+        // What the archer wears is drawn from his figure's skins.
+        const platform::SkeletonData* figure = check.figure(archer.value->figureName);
+        if (skins.skins && figure) checkSkinNames(check, *skins.skins, *figure);
     }
+    if (skins.skins && game.data) checkSkinRows(check, *skins.skins, game.data->catalogue);
     if (soldiers.value) {
         const SoldierTuning& s = *soldiers.value;
         const std::pair<const char*, const SoldierKindTuning*> kinds[] = {

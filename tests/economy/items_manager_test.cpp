@@ -1,5 +1,6 @@
 #include "economy/items_manager.h"
 #include "economy/managers_world.h"
+#include "economy/worn_skins.h"
 #include "persistence/save_system.h"
 #include "platform/core/log.h"
 
@@ -87,6 +88,30 @@ TEST_F(ItemsManagerTest, ASaveFromALargerOrSmallerCatalogueLoadsByPosition) {
     EXPECT_EQ(items.arrWeapons[1].stars, 2);
     EXPECT_FALSE(items.arrWeapons[2].WasOwned) << "a bow past the saved ones keeps its designer values";
     EXPECT_EQ(items.currentOutfit[kHead], nullptr) << "the extra saved head is ignored";
+}
+
+// The archer figures then show the default head and clothes; the log says so once per list,
+// however many entries past the end the save wears.
+TEST_F(ItemsManagerTest, ASaveWearingEntriesPastTheCatalogueWearsNoneAndSaysSoOnce) {
+    saveEarlierRun([](economy::Catalogue& c) {
+        for (int extra = 0; extra < 3; ++extra) {
+            c.arrHeads.push_back(c.arrHeads[0]);
+            c.arrHeads.back().WasEquiped = true;
+        }
+        c.arrClothes.push_back(c.arrClothes[0]);
+        c.arrClothes.back().WasEquiped = true;
+    });
+    platform::LogCapture log;
+    auto& items = create();
+    EXPECT_EQ(items.currentOutfit[kHead], nullptr);
+    EXPECT_EQ(items.currentOutfit[kClothes], nullptr);
+    const economy::WornSkins worn = economy::wornSkins(items);
+    EXPECT_EQ(worn.head, 0);
+    EXPECT_EQ(worn.body, 0);
+    EXPECT_EQ(worn.weapon, items.arrWeapons[0].idSkin);
+    EXPECT_EQ(log.count("items: the save wears head item 3, which the catalogue does not have"), 1u);
+    EXPECT_EQ(log.count("items: the save wears clothes item 2, which the catalogue does not have"), 1u);
+    EXPECT_EQ(log.count("items: the save wears"), 2u);
 }
 
 TEST_F(ItemsManagerTest, ASaveWithNoBowEquippedStillLeavesTheArcherABow) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -56,6 +57,7 @@ const Breakage kBreakages[] = {
     {"combat/pools.json", "/campaign/arrows/0/Size", "/campaign/arrows/0/tag"},
     {"combat/projectiles.json", "/playerArrow/vision", "/timeDestroyArrowSet"},
     {"effects/particles.json", "/hitSpray/maxParticles", "/hitSpray"},
+    {"economy/archer_skins.json", "/head/skins/0/id", "/head/fallback"},
     {"economy/catalogue.json", "/arrWeapons/0/baseDamage", "/arrWeapons/0/typeWeapon"},
     {"economy/purse.json", "/gold", nullptr},
     {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
@@ -140,6 +142,42 @@ TEST(ShippedDataCheck, AFigureNamedByTheTuningMustExist) {
     EXPECT_EQ(check.errors[0],
               (assets / "archer/campaign_archer.json").string() + ": figure.name: there is no figure file figures/archer.json");
     EXPECT_EQ(check.errors[1], (assets / "enemies/sword.json").string() + ": figure: there is no figure file figures/sword_soldier.json");
+}
+
+// What the archer wears must be on his figure, and every head item, clothes item and bow of
+// the catalogue must have its skin: otherwise the archer would fight in the default.
+TEST(ShippedDataCheck, TheSkinTablesMustFitTheArchersFigureAndTheCatalogue) {
+    struct Spoiling {
+        const char* file;
+        std::function<void(json&)> spoil;
+        const char* errorFile;
+        std::string error;  // after "<folder>/<errorFile>: "
+    };
+    const Spoiling spoilings[] = {
+        {"economy/archer_skins.json", [](json& j) { j["head"]["skins"][2]["skin"] = "head-nowhere"; },
+         "economy/archer_skins.json", "head.skins[2].skin: the figure \"archer\" has no skin \"head-nowhere\""},
+        {"economy/archer_skins.json", [](json& j) { j["bow"]["fallback"] = "bow_99"; }, "economy/archer_skins.json",
+         "bow.fallback: the figure \"archer\" has no skin \"bow_99\""},
+        {"economy/archer_skins.json", [](json& j) { j["body"]["part"] = "torso"; }, "economy/archer_skins.json",
+         "body.part: the figure \"archer\" has no part \"torso\""},
+        {"figures/archer.json", [](json& j) { j["skins"].erase("head-wolf"); }, "economy/archer_skins.json",
+         "head.skins[24].skin: the figure \"archer\" has no skin \"head-wolf\""},
+        {"economy/archer_skins.json", [](json& j) { j["head"]["skins"].erase(4); }, "economy/catalogue.json",
+         "arrHeads[4].idSkin: 5 has no row in economy/archer_skins.json head"},
+        {"economy/catalogue.json", [](json& j) { j["arrWeapons"][6]["idSkin"] = 9; }, "economy/catalogue.json",
+         "arrWeapons[6].idSkin: 9 has no row in economy/archer_skins.json bow"},
+    };
+    for (const Spoiling& s : spoilings) {
+        storage_test::TempFolder temp;
+        const auto assets = temp.path() / "assets";
+        std::filesystem::copy(shippedAssets(), assets, std::filesystem::copy_options::recursive);
+        json parsed = json::parse(readText(assets / s.file));
+        s.spoil(parsed);
+        std::ofstream(assets / s.file, std::ios::binary | std::ios::trunc) << parsed.dump(2);
+        const content::ShippedDataCheck check = content::checkShippedData(assets);
+        ASSERT_EQ(check.errors.size(), 1u) << s.error;
+        EXPECT_EQ(check.errors[0], (assets / s.errorFile).string() + ": " + s.error);
+    }
 }
 
 class BrokenShippedFile : public ::testing::TestWithParam<std::string> {};
