@@ -72,7 +72,7 @@ public:
 
     std::uint32_t atReference(Vec2 reference) const {
         // Captures are in window pixels: the input box maps to them.
-        const Vec2 p = host->inputBox().toWindow(reference);
+        const Vec2 p = host->inputFit().toWindow(reference);
         return pixels.at(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
     }
     std::uint32_t atWorld(Vec2 world) const { return atReference(camera->worldToScreen({world.x, world.y, 0})); }
