@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace platform;
 using namespace rendertest;
 
@@ -89,4 +91,51 @@ TEST(SdlHost, MissingFontsAreReportedNotCrashed) {
     std::string error;
     EXPECT_EQ(sdl::SdlHost::create(engine, settings, error), nullptr);
     EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos) << error;
+}
+
+// A window that is resized (a phone turned, a desktop window dragged) fits the screen to its
+// new shape: the engine's screen, the camera's view and the input mapping all follow.
+TEST(SdlHost, ResizingTheWindowFitsTheScreenToItsNewShape) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "offscreen") GTEST_SKIP() << "needs SDL's offscreen video driver for a window";
+    Engine engine;
+    RenderSystem::ensure(engine);
+    GameObject& cameraObject = engine.createObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setPosition({0, 0, -10});
+    Camera& camera = cameraObject.addComponent<Camera>();
+    camera.setOrthographicSize(5);
+    sdl::HostSettings settings;
+    settings.size = {640, 360};
+    settings.fixedFrameSeconds = 1.0 / 60;
+    std::string error;
+    auto host = sdl::SdlHost::create(engine, settings, error);
+    ASSERT_TRUE(host) << error;
+    ASSERT_TRUE(host->isWindowed());
+    SDL_Window* window = SDL_RenderGetWindow(host->target().renderer());
+    ASSERT_NE(window, nullptr);
+
+    struct Case {
+        int width, height;
+        Vec2 screen;
+        Vec2 viewHalf;
+    };
+    const Case cases[] = {
+        {840, 360, {1680, 720}, {11.6667f, 5.0f}},   // 21:9
+        {640, 480, {1280, 960}, {8.8889f, 6.6667f}},  // 4:3
+        {640, 360, {1280, 720}, {8.8889f, 5.0f}},
+    };
+    for (const Case& c : cases) {
+        SDL_SetWindowSize(window, c.width, c.height);
+        host->pumpEvents();
+        EXPECT_NEAR(engine.screenSize().x, c.screen.x, 0.5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(engine.screenSize().y, c.screen.y, 0.5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(camera.halfExtents().x, c.viewHalf.x, 1e-2f) << c.width << "x" << c.height;
+        EXPECT_NEAR(camera.halfExtents().y, c.viewHalf.y, 1e-2f) << c.width << "x" << c.height;
+        // The window's far corner is the screen's far corner: presses there reach the view's edge.
+        const Vec2 corner = host->inputFit().toScreen({static_cast<float>(c.width), 0.0f});
+        EXPECT_NEAR(corner.x, c.screen.x, 0.5f);
+        EXPECT_NEAR(corner.y, c.screen.y, 0.5f);
+        EXPECT_TRUE(host->runFrame());
+    }
 }
