@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 using namespace platform;
 using namespace rendertest;
 
@@ -93,49 +91,38 @@ TEST(SdlHost, MissingFontsAreReportedNotCrashed) {
     EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos) << error;
 }
 
-// A window that is resized (a phone turned, a desktop window dragged) fits the screen to its
-// new shape: the engine's screen, the camera's view and the input mapping all follow.
-TEST(SdlHost, ResizingTheWindowFitsTheScreenToItsNewShape) {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (!driver || std::string(driver) != "offscreen") GTEST_SKIP() << "needs SDL's offscreen video driver for a window";
-    Engine engine;
-    RenderSystem::ensure(engine);
-    GameObject& cameraObject = engine.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 0, -10});
-    Camera& camera = cameraObject.addComponent<Camera>();
-    camera.setOrthographicSize(5);
-    sdl::HostSettings settings;
-    settings.size = {640, 360};
-    settings.fixedFrameSeconds = 1.0 / 60;
-    std::string error;
-    auto host = sdl::SdlHost::create(engine, settings, error);
-    ASSERT_TRUE(host) << error;
-    ASSERT_TRUE(host->isWindowed());
-    SDL_Window* window = SDL_RenderGetWindow(host->target().renderer());
-    ASSERT_NE(window, nullptr);
-
+// A window that is resized (a phone turned, a desktop window dragged) reports its new size;
+// the host then fits the engine's screen to the window's shape again, before the next frame.
+// (A real window needs SDL's video subsystem, whose drivers keep memory the leak checker
+// reports; the headless surface stands in for it, with the screen knocked out of shape.)
+TEST(SdlHost, ASizeChangeFitsTheScreenToTheWindowAgain) {
     struct Case {
-        int width, height;
+        Vec2 window;
         Vec2 screen;
         Vec2 viewHalf;
     };
     const Case cases[] = {
-        {840, 360, {1680, 720}, {11.6667f, 5.0f}},   // 21:9
-        {640, 480, {1280, 960}, {8.8889f, 6.6667f}},  // 4:3
-        {640, 360, {1280, 720}, {8.8889f, 5.0f}},
+        {{420, 180}, {1680, 720}, {11.6667f, 5.0f}},   // 21:9
+        {{320, 240}, {1280, 960}, {8.8889f, 6.6667f}},  // 4:3
+        {{320, 180}, {1280, 720}, {8.8889f, 5.0f}},
     };
     for (const Case& c : cases) {
-        SDL_SetWindowSize(window, c.width, c.height);
-        host->pumpEvents();
-        EXPECT_NEAR(engine.screenSize().x, c.screen.x, 0.5f) << c.width << "x" << c.height;
-        EXPECT_NEAR(engine.screenSize().y, c.screen.y, 0.5f) << c.width << "x" << c.height;
-        EXPECT_NEAR(camera.halfExtents().x, c.viewHalf.x, 1e-2f) << c.width << "x" << c.height;
-        EXPECT_NEAR(camera.halfExtents().y, c.viewHalf.y, 1e-2f) << c.width << "x" << c.height;
+        OffscreenScene scene(c.window);
+        ASSERT_TRUE(scene.host);
+        EXPECT_EQ(scene.engine.screenSize(), c.screen) << "fitted when the host starts";
+        scene.engine.setScreenSize({1280, 720});
+        SDL_Event resized{};
+        resized.type = SDL_WINDOWEVENT;
+        resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        resized.window.data1 = static_cast<Sint32>(c.window.x);
+        resized.window.data2 = static_cast<Sint32>(c.window.y);
+        scene.host->handleEvent(resized);
+        EXPECT_EQ(scene.engine.screenSize(), c.screen);
+        EXPECT_NEAR(scene.camera->halfExtents().x, c.viewHalf.x, 1e-2f);
+        EXPECT_NEAR(scene.camera->halfExtents().y, c.viewHalf.y, 1e-2f);
         // The window's far corner is the screen's far corner: presses there reach the view's edge.
-        const Vec2 corner = host->inputFit().toScreen({static_cast<float>(c.width), 0.0f});
-        EXPECT_NEAR(corner.x, c.screen.x, 0.5f);
-        EXPECT_NEAR(corner.y, c.screen.y, 0.5f);
-        EXPECT_TRUE(host->runFrame());
+        const Vec2 corner = scene.host->inputFit().toScreen({c.window.x, 0.0f});
+        EXPECT_NEAR(corner.x, c.screen.x, 1e-2f);
+        EXPECT_NEAR(corner.y, c.screen.y, 1e-2f);
     }
 }
