@@ -24,8 +24,8 @@ class Camera : public Component {
 public:
     Camera() : Component(Tick::None) {}
 
-    // Half the height of the field in world units (of the view, on a screen that is
-    // no taller than the reference shape).
+    // Half the height of the field in world units; a screen taller than the
+    // reference shape shows more above and below it.
     float orthographicSize() const { return orthographicSize_; }
     void setOrthographicSize(float size) { orthographicSize_ = size; }
     Color backgroundColor() const { return background_; }
