@@ -27,14 +27,14 @@ ShapeRenderer& shapes(Engine& engine, const char* name, Vec2 at, int order) {
     return renderer;
 }
 
-constexpr Vec2 kField{16.0f, 9.0f};   // the camera's field, as wide as high
 constexpr float kShakeMargin = 1.0f;  // world units the scenery reaches past a view, for the camera's shake
 
 // Half the view of the widest and of the tallest screen the scenery fills, at once: how far
-// from the camera the scenery must reach on each axis.
-Vec2 screensReach(const LevelLayout& layout) {
-    const Vec2 wide = viewHalfExtents(layout.cameraSize, {layout.scenery.widestScreen, 1.0f}, kField);
-    const Vec2 tall = viewHalfExtents(layout.cameraSize, {layout.scenery.tallestScreen, 1.0f}, kField);
+// from the camera the scenery must reach on each axis. `field` is the camera field's shape
+// (the engine's reference size).
+Vec2 screensReach(const LevelLayout& layout, Vec2 field) {
+    const Vec2 wide = viewHalfExtents(layout.cameraSize, {layout.scenery.widestScreen, 1.0f}, field);
+    const Vec2 tall = viewHalfExtents(layout.cameraSize, {layout.scenery.tallestScreen, 1.0f}, field);
     return {std::max(wide.x, tall.x), std::max(wide.y, tall.y)};
 }
 
@@ -44,13 +44,13 @@ struct Span {
     float left, right;
 };
 
-Span levelSpan(const LevelLayout& layout) {
+Span levelSpan(const LevelLayout& layout, Vec2 field) {
     float right = layout.stopPoint.x + layout.DistanceStopPoint * static_cast<float>(layout.maxWave);
     for (const auto& wave : layout.waves) {
         for (const Vec3& p : wave) right = std::max(right, p.x);
     }
-    const float view = layout.cameraSize * 2.0f * kField.x / kField.y;
-    const float seen = screensReach(layout).x + kShakeMargin;
+    const float view = layout.cameraSize * 2.0f * 16.0f / 9.0f;
+    const float seen = screensReach(layout, field).x + kShakeMargin;
     return {layout.archerX - std::max(view, seen - layout.cameraAheadX),
             right + std::max(view, seen + layout.cameraAheadX)};
 }
@@ -70,7 +70,7 @@ void addSky(Engine& engine, const LevelLayout& layout, GameObject& camera) {
     // The gradient and the sun sit on the field; above it the sky keeps its top colour up to
     // the tallest screen's top edge, and it reaches past the widest screen's sides.
     const float h = layout.cameraSize * 2.0f + 2.0f;
-    const Vec2 reach = screensReach(layout) + Vec2{kShakeMargin, kShakeMargin};
+    const Vec2 reach = screensReach(layout, engine.referenceSize()) + Vec2{kShakeMargin, kShakeMargin};
     ShapeRenderer& sky = shapes(engine, "Sky", {0.0f, layout.cameraY}, kSky);
     sky.addShape(VectorShape::rectangle(reach * 2.0f, Paint::linear({0, h * 0.5f}, Color::hex(0x4F8FD0), {0, -h * 0.2f},
                                                                     Color::hex(0xF5DDB0))));
@@ -105,7 +105,7 @@ void addHills(Engine& engine, const LevelLayout& layout, Span span) {
 void addGround(Engine& engine, const LevelLayout& layout, Span span, int groundLayer) {
     const float width = span.right - span.left;
     // Down past the bottom of the tallest screen's view.
-    const float seenBottom = layout.cameraY - screensReach(layout).y - kShakeMargin;
+    const float seenBottom = layout.cameraY - screensReach(layout, engine.referenceSize()).y - kShakeMargin;
     const float depth = std::max(layout.cameraSize * 2.0f, layout.groundTop - seenBottom);
     GameObject& ground = engine.createObject("Ground");
     ground.setTag(std::string(combat::scene_tags::Ground));
@@ -150,7 +150,7 @@ void addRocks(Engine& engine, const LevelLayout& layout) {
 }  // namespace
 
 void addLevelScenery(Engine& engine, const LevelLayout& layout, GameObject& camera, int groundLayer) {
-    const Span span = levelSpan(layout);
+    const Span span = levelSpan(layout, engine.referenceSize());
     addSky(engine, layout, camera);
     addClouds(engine, layout);
     addHills(engine, layout, span);
