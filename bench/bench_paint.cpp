@@ -11,7 +11,7 @@
 #include "platform/render/render_system.h"
 #include "platform/sdl/draw_list_painter.h"
 #include "platform/sdl/font_library.h"
-#include "platform/sdl/letter_box.h"
+#include "platform/sdl/screen_fit.h"
 #include "platform/sdl/pixel_buffer.h"
 #include "platform/sdl/render_target.h"
 
@@ -116,7 +116,7 @@ double paintMilliseconds(bench::SelfPlayedGame& game, sdl::RenderTarget& target,
     sdl::FontLibrary fonts(sdl::FontLibrary::kDefaultFolder);
     sdl::DrawListPainter painter(target.renderer(), fonts);
     RenderSystem& render = RenderSystem::ensure(game.engine());
-    const sdl::LetterBox box(game.engine().screenSize(), target.outputSize());
+    const sdl::ScreenFit box(game.engine().referenceSize(), target.outputSize());
     sdl::PixelBuffer pixels;
     auto once = [&] {
         painter.paint(render.drawList(), render.textures(), box);

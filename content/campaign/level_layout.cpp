@@ -17,6 +17,7 @@ using platform::DataField;
 
 constexpr float kFar = 1000.0f;  // no level reaches further from the origin
 constexpr int kHighestEnemyLevel = 99;
+constexpr float kFieldAspect = 16.0f / 9.0f;  // the camera's field; screens of other shapes see more
 
 const TagVocabulary kCampaignTags{combat::kCampaignEnemyTags, "campaign enemy"};
 
@@ -90,6 +91,8 @@ void readLayout(const DataField& r, const std::vector<std::string>& knownMusic, 
     if (l.stopPoint.x <= l.archerX) r.child("stopPoint.centre.x").fail("must lie ahead of archerX");
     readWaves(r, l);
 
+    l.scenery.widestScreen = number(r, "scenery.screens.widest", kFieldAspect, 4.0f);
+    l.scenery.tallestScreen = number(r, "scenery.screens.tallest", 1.0f, kFieldAspect);
     l.scenery.trees = positions(r, "scenery.trees");
     l.scenery.rocks = positions(r, "scenery.rocks");
     const DataField clouds = r.child("scenery.clouds");

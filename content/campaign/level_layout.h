@@ -18,6 +18,10 @@
 namespace content {
 
 struct SceneryLayout {
+    // The widest and the tallest screens (width / height) the scenery fills without an
+    // empty edge; the field itself is 16:9.
+    float widestScreen = 16.0f / 9.0f;
+    float tallestScreen = 16.0f / 9.0f;
     std::vector<float> trees;               // x of each tree, standing on the ground
     std::vector<float> rocks;               // x of each rock
     std::vector<platform::Vec3> clouds;     // x, y and size of each cloud

@@ -2,6 +2,7 @@
 
 #include "combat/follow_camera.h"
 #include "combat/scene_tags.h"
+#include "platform/core/camera.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/shape_renderer.h"
 
@@ -26,18 +27,32 @@ ShapeRenderer& shapes(Engine& engine, const char* name, Vec2 at, int order) {
     return renderer;
 }
 
-// The level's extent along x: from behind the archer's start to past the last spawn point.
+constexpr float kShakeMargin = 1.0f;  // world units the scenery reaches past a view, for the camera's shake
+
+// Half the view of the widest and of the tallest screen the scenery fills, at once: how far
+// from the camera the scenery must reach on each axis. `field` is the camera field's shape
+// (the engine's reference size).
+Vec2 screensReach(const LevelLayout& layout, Vec2 field) {
+    const Vec2 wide = viewHalfExtents(layout.cameraSize, {layout.scenery.widestScreen, 1.0f}, field);
+    const Vec2 tall = viewHalfExtents(layout.cameraSize, {layout.scenery.tallestScreen, 1.0f}, field);
+    return {std::max(wide.x, tall.x), std::max(wide.y, tall.y)};
+}
+
+// The level's extent along x: from behind the archer's start to past the last spawn point,
+// and at least as far as the widest screen sees from the camera's first and last place.
 struct Span {
     float left, right;
 };
 
-Span levelSpan(const LevelLayout& layout) {
+Span levelSpan(const LevelLayout& layout, Vec2 field) {
     float right = layout.stopPoint.x + layout.DistanceStopPoint * static_cast<float>(layout.maxWave);
     for (const auto& wave : layout.waves) {
         for (const Vec3& p : wave) right = std::max(right, p.x);
     }
     const float view = layout.cameraSize * 2.0f * 16.0f / 9.0f;
-    return {layout.archerX - view, right + view};
+    const float seen = screensReach(layout, field).x + kShakeMargin;
+    return {layout.archerX - std::max(view, seen - layout.cameraAheadX),
+            right + std::max(view, seen + layout.cameraAheadX)};
 }
 
 std::vector<Vec2> hills(Span span, float base, float height, float frequency, float phase, float bottom) {
@@ -52,10 +67,13 @@ std::vector<Vec2> hills(Span span, float base, float height, float frequency, fl
 }
 
 void addSky(Engine& engine, const LevelLayout& layout, GameObject& camera) {
+    // The gradient and the sun sit on the field; above it the sky keeps its top colour up to
+    // the tallest screen's top edge, and it reaches past the widest screen's sides.
     const float h = layout.cameraSize * 2.0f + 2.0f;
+    const Vec2 reach = screensReach(layout, engine.referenceSize()) + Vec2{kShakeMargin, kShakeMargin};
     ShapeRenderer& sky = shapes(engine, "Sky", {0.0f, layout.cameraY}, kSky);
-    sky.addShape(VectorShape::rectangle({h * 2.2f, h}, Paint::linear({0, h * 0.5f}, Color::hex(0x4F8FD0), {0, -h * 0.2f},
-                                                                     Color::hex(0xF5DDB0))));
+    sky.addShape(VectorShape::rectangle(reach * 2.0f, Paint::linear({0, h * 0.5f}, Color::hex(0x4F8FD0), {0, -h * 0.2f},
+                                                                    Color::hex(0xF5DDB0))));
     sky.addShape(VectorShape::circle(1.5f, Color::hex(0xFFF1B8, 0.2f)).at({layout.cameraSize * 0.9f, h * 0.3f}));
     sky.addShape(VectorShape::circle(0.9f, Paint::linear({0, 0.9f}, Color::hex(0xFFF8D8), {0, -0.9f}, Color::hex(0xFFD873)))
                      .at({layout.cameraSize * 0.9f, h * 0.3f}));
@@ -86,7 +104,9 @@ void addHills(Engine& engine, const LevelLayout& layout, Span span) {
 
 void addGround(Engine& engine, const LevelLayout& layout, Span span, int groundLayer) {
     const float width = span.right - span.left;
-    const float depth = layout.cameraSize * 2.0f;
+    // Down past the bottom of the tallest screen's view.
+    const float seenBottom = layout.cameraY - screensReach(layout, engine.referenceSize()).y - kShakeMargin;
+    const float depth = std::max(layout.cameraSize * 2.0f, layout.groundTop - seenBottom);
     GameObject& ground = engine.createObject("Ground");
     ground.setTag(std::string(combat::scene_tags::Ground));
     ground.setLayer(groundLayer);
@@ -130,7 +150,7 @@ void addRocks(Engine& engine, const LevelLayout& layout) {
 }  // namespace
 
 void addLevelScenery(Engine& engine, const LevelLayout& layout, GameObject& camera, int groundLayer) {
-    const Span span = levelSpan(layout);
+    const Span span = levelSpan(layout, engine.referenceSize());
     addSky(engine, layout, camera);
     addClouds(engine, layout);
     addHills(engine, layout, span);

@@ -134,8 +134,9 @@ void placeGrid(Engine& engine, const std::vector<Exhibit>& exhibits) {
     cameraObject.setTag(std::string(kMainCameraTag));
     cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
     Camera& camera = cameraObject.addComponent<Camera>();
-    const Vec2 screen = engine.screenSize();
-    const float aspect = screen.y > 0.0f ? screen.x / screen.y : 16.0f / 9.0f;
+    // The camera's field has the reference's shape on every screen; fit the grid into it.
+    const Vec2 field = engine.referenceSize();
+    const float aspect = field.y > 0.0f ? field.x / field.y : 16.0f / 9.0f;
     camera.setOrthographicSize(std::max(rows * cell.y, columns * cell.x / aspect) * 0.5f + 0.2f);
     camera.setBackgroundColor(Color::hex(0xdfe6ea));
 }

@@ -5,10 +5,29 @@
 
 namespace platform {
 
+namespace {
+
+float aspectOf(Vec2 size, float fallback) { return size.x > 0.0f && size.y > 0.0f ? size.x / size.y : fallback; }
+
+}  // namespace
+
+Vec2 viewHalfExtents(float fieldHalfHeight, Vec2 screen, Vec2 reference) {
+    const float fieldAspect = aspectOf(reference, 16.0f / 9.0f);
+    const float screenAspect = aspectOf(screen, fieldAspect);
+    // A wider screen keeps the field's height and shows more to the sides; a
+    // taller one keeps its width and shows more above and below.
+    if (screenAspect >= fieldAspect) return {fieldHalfHeight * screenAspect, fieldHalfHeight};
+    const float halfWidth = fieldHalfHeight * fieldAspect;
+    return {halfWidth, halfWidth / screenAspect};
+}
+
 Vec2 Camera::halfExtents() const {
-    const Vec2 screen = engine().screenSize();
-    const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
-    return {orthographicSize_ * aspect, orthographicSize_};
+    return viewHalfExtents(orthographicSize_, engine().screenSize(), engine().referenceSize());
+}
+
+Vec2 Camera::fieldHalfExtents() const {
+    const Vec2 reference = engine().referenceSize();
+    return {orthographicSize_ * aspectOf(reference, 16.0f / 9.0f), orthographicSize_};
 }
 
 Vec2 Camera::viewCenter() const { return transform().position().xy(); }

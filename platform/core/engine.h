@@ -37,6 +37,10 @@ struct EngineSettings {
     float fixedStep = 0.02f;
     int maxFixedStepsPerFrame = 5;  // a slow frame catches up at most this many steps
     float maxFrameTime = 0.25f;     // a longer frame (a stall, the app asleep) counts as this long
+    // The picture the game is laid out for, in reference pixels. A screen of another
+    // shape shows all of it and more around it, never less.
+    Vec2 referenceSize{1280.0f, 720.0f};
+    // The screen in reference pixels: the reference grown to the screen's shape.
     Vec2 screenSize{1280.0f, 720.0f};
 };
 
@@ -60,6 +64,9 @@ public:
     SceneManager& scenes() { return scenes_; }
     const EngineSettings& settings() const { return settings_; }
 
+    Vec2 referenceSize() const { return settings_.referenceSize; }
+    // The screen in reference pixels (origin bottom-left); the host sets it from the
+    // window's shape, so it changes when the window is resized.
     Vec2 screenSize() const { return screenSize_; }
     void setScreenSize(Vec2 size) { screenSize_ = size; }
     Camera* mainCamera() const;

@@ -66,13 +66,13 @@ RenderView RenderSystem::currentView() const {
         size = camera->orthographicSize();
     }
     if (size <= 1e-6f) size = kDefaultOrthographicSize;
+    const Vec2 half = viewHalfExtents(size, screen, engine_.referenceSize());
     RenderView view;
-    view.pixelsPerUnit = screen.y / (2.0f * size);
+    view.pixelsPerUnit = screen.y / (2.0f * half.y);
     // Reference pixels have their origin bottom-left; the camera looks at its centre.
     view.worldToScreen = Transform2D::translation(screen * 0.5f) *
                          Transform2D::scaling({view.pixelsPerUnit, view.pixelsPerUnit}) *
                          Transform2D::translation(-centre);
-    const Vec2 half{screen.x * 0.5f / view.pixelsPerUnit, size};
     view.visibleWorld = Rect::fromCenter(centre, half * 2.0f);
     view.visibleScreen = Rect{0.0f, 0.0f, screen.x, screen.y};
     return view;

@@ -29,7 +29,7 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const FontLibrary& font
     uv_.reserve(32768);
 }
 
-SDL_Rect DrawListPainter::clipFor(const DrawState& state, const LetterBox& box) {
+SDL_Rect DrawListPainter::clipFor(const DrawState& state, const ScreenFit& box) {
     const Rect picture = box.picture();
     SDL_Rect clip = outerPixels(picture.x, picture.y, picture.width, picture.height);
     if (state.clipped) {
@@ -56,24 +56,14 @@ void DrawListPainter::flushBatch() {
     batch_.clear();
 }
 
-void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, const LetterBox& box) {
+void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, const ScreenFit& box) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const Color clear = list.clearColor();
-    const Rect picture = box.picture();
-    if (picture.x <= 0.0f && picture.y <= 0.0f && picture.x + picture.width >= box.window().x &&
-        picture.y + picture.height >= box.window().y) {
-        // No bars: one clear in the picture's colour instead of a clear and a full-screen fill.
-        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
-        SDL_RenderClear(renderer_);
-    } else {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
-        const SDL_FRect area{picture.x, picture.y, picture.width, picture.height};
-        SDL_RenderFillRectF(renderer_, &area);
-    }
+    // The screen fills the window: one clear in the picture's colour.
+    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), 255);
+    SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     // Every vertex once into device pixels; commands then draw index ranges.
@@ -132,7 +122,7 @@ void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, 
     texts_.endFrame();
 }
 
-void DrawListPainter::drawText(const TextRun& run, const LetterBox& box) {
+void DrawListPainter::drawText(const TextRun& run, const ScreenFit& box) {
     const float devicePixels = run.size * box.scale();
     const int pixelSize = TextCache::snappedPixelSize(devicePixels);
     if (pixelSize <= 0) return;

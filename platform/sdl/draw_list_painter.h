@@ -7,7 +7,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/texture_store.h"
-#include "platform/sdl/letter_box.h"
+#include "platform/sdl/screen_fit.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
 
@@ -23,18 +23,18 @@ public:
 
     // Clears the target and paints the list; `box` maps reference pixels to the
     // renderer's output pixels. Does not present.
-    void paint(const DrawList& list, const TextureStore& textures, const LetterBox& box);
+    void paint(const DrawList& list, const TextureStore& textures, const ScreenFit& box);
 
     TextCache& texts() { return texts_; }
     TextureCache& textures() { return textures_; }
 
 private:
     // The device-pixel clip of a state: the picture, cut by the state's own clip.
-    static SDL_Rect clipFor(const DrawState& state, const LetterBox& box);
+    static SDL_Rect clipFor(const DrawState& state, const ScreenFit& box);
     void setClip(const SDL_Rect& clip);
     // Draws the batch gathered so far.
     void flushBatch();
-    void drawText(const TextRun& run, const LetterBox& box);
+    void drawText(const TextRun& run, const ScreenFit& box);
 
     SDL_Renderer* renderer_;
     TextCache texts_;

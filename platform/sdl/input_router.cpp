@@ -28,13 +28,13 @@ bool InputRouter::handle(const SDL_Event& event, Input& input) {
             if (b.button != SDL_BUTTON_LEFT) return true;
             const Vec2 window{static_cast<float>(b.x), static_cast<float>(b.y)};
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                if (pointerHeld_ || !box_.onPicture(window)) return true;
+                if (pointerHeld_ || !fit_.inWindow(window)) return true;
                 pointerHeld_ = true;
-                lastPointer_ = toReference(window);
+                lastPointer_ = toScreen(window);
                 input.injectPointerDown(lastPointer_);
             } else if (pointerHeld_) {
                 pointerHeld_ = false;
-                lastPointer_ = toReference(window);
+                lastPointer_ = toScreen(window);
                 input.injectPointerUp(lastPointer_);
             }
             return true;
@@ -42,7 +42,7 @@ bool InputRouter::handle(const SDL_Event& event, Input& input) {
         case SDL_MOUSEMOTION: {
             const SDL_MouseMotionEvent& m = event.motion;
             if (m.which == SDL_TOUCH_MOUSEID) return true;
-            lastPointer_ = toReference({static_cast<float>(m.x), static_cast<float>(m.y)});
+            lastPointer_ = toScreen({static_cast<float>(m.x), static_cast<float>(m.y)});
             input.injectPointerMove(lastPointer_);
             return true;
         }
@@ -51,20 +51,20 @@ bool InputRouter::handle(const SDL_Event& event, Input& input) {
         case SDL_FINGERUP: {
             const SDL_TouchFingerEvent& t = event.tfinger;
             // Touch coordinates are fractions of the window.
-            const Vec2 window{t.x * box_.window().x, t.y * box_.window().y};
+            const Vec2 window{t.x * fit_.window().x, t.y * fit_.window().y};
             const Finger* known = find(t.fingerId);
             if (event.type == SDL_FINGERDOWN) {
-                if (known || !box_.onPicture(window)) return true;
+                if (known || !fit_.inWindow(window)) return true;
                 const int id = freeFingerId();
                 fingers_.push_back({t.fingerId, id});
-                input.injectTouchDown(id, toReference(window));
+                input.injectTouchDown(id, toScreen(window));
             } else if (known) {
                 const int id = known->fingerId;
                 if (event.type == SDL_FINGERMOTION) {
-                    input.injectTouchMove(id, toReference(window));
+                    input.injectTouchMove(id, toScreen(window));
                 } else {
                     std::erase_if(fingers_, [&](const Finger& f) { return f.sdlId == t.fingerId; });
-                    input.injectTouchUp(id, toReference(window));
+                    input.injectTouchUp(id, toScreen(window));
                 }
             }
             return true;

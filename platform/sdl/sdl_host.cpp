@@ -35,7 +35,7 @@ std::unique_ptr<SdlHost> SdlHost::create(Engine& engine, const HostSettings& set
     if (!host->target_) return nullptr;
     host->painter_ = std::make_unique<DrawListPainter>(host->target_->renderer(), *host->fonts_);
     AppRegistry::get().setService<TextMetrics>(host->fonts_.get());
-    host->updateLetterBoxes();
+    host->updateScreen();
     return host;
 }
 
@@ -48,11 +48,13 @@ SdlHost::~SdlHost() {
     if (subsystems_) SDL_QuitSubSystem(subsystems_);
 }
 
-void SdlHost::updateLetterBoxes() {
-    const Vec2 reference = engine_.screenSize();
-    pictureBox_ = LetterBox(reference, target_->outputSize());
-    inputBox_ = LetterBox(reference, target_->inputSize());
-    router_.setLetterBox(inputBox_);
+void SdlHost::updateScreen() {
+    const Vec2 reference = engine_.referenceSize();
+    pictureFit_ = ScreenFit(reference, target_->outputSize());
+    inputFit_ = ScreenFit(reference, target_->inputSize());
+    // Canvases, anchors and the camera's view follow the engine's screen each frame.
+    engine_.setScreenSize(pictureFit_.screen());
+    router_.setScreenFit(inputFit_);
 }
 
 void SdlHost::pumpEvents() {
@@ -107,7 +109,7 @@ void SdlHost::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MINIMIZED: setMinimised(true); return;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED: setMinimised(false); return;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: updateLetterBoxes(); return;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreen(); return;
                 default: break;
             }
             break;
@@ -119,13 +121,13 @@ void SdlHost::handleEvent(const SDL_Event& event) {
 
 bool SdlHost::runFrame(bool paint) {
     if (clock_.paused()) return false;
-    updateLetterBoxes();
-    render_.setDeviceScale(pictureBox_.scale());
+    updateScreen();
+    render_.setDeviceScale(pictureFit_.scale());
     const double seconds = clock_.fixed() ? clock_.frameSeconds(0.0)
                                           : clock_.frameSeconds(static_cast<double>(SDL_GetPerformanceCounter()) /
                                                                 static_cast<double>(SDL_GetPerformanceFrequency()));
     engine_.runFrame(seconds);
-    if (paint) painter_->paint(render_.drawList(), render_.textures(), pictureBox_);
+    if (paint) painter_->paint(render_.drawList(), render_.textures(), pictureFit_);
     return true;
 }
 

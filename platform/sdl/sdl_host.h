@@ -1,7 +1,7 @@
 #pragma once
 // Runs an engine on SDL: opens a window (or, headless, a software surface),
-// publishes the real font measurer, feeds events into the engine's input
-// through the letter box, runs frames on the frame clock and paints each
+// publishes the real font measurer, sets the engine's screen to the window's
+// shape, feeds events into the engine's input through the screen fit, runs frames on the frame clock and paints each
 // frame's draw list. Sending the app to the background (or minimising the
 // window) pauses it: no frames run, held touches are cancelled, and the first
 // frame after coming back counts as zero seconds.
@@ -12,7 +12,7 @@
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/input_router.h"
-#include "platform/sdl/letter_box.h"
+#include "platform/sdl/screen_fit.h"
 #include "platform/sdl/render_target.h"
 
 #include <SDL.h>
@@ -63,9 +63,9 @@ public:
     // once with vsync or headless.
     void pace();
 
-    // Reference pixels -> output pixels, and window points -> reference pixels.
-    const LetterBox& pictureBox() const { return pictureBox_; }
-    const LetterBox& inputBox() const { return inputBox_; }
+    // Screen points -> output pixels, and window points -> screen points.
+    const ScreenFit& pictureFit() const { return pictureFit_; }
+    const ScreenFit& inputFit() const { return inputFit_; }
     DrawListPainter& painter() { return *painter_; }
     const FontLibrary& fonts() const { return *fonts_; }
     InputRouter& inputRouter() { return router_; }
@@ -73,7 +73,8 @@ public:
 
 private:
     SdlHost(Engine& engine, const HostSettings& settings);
-    void updateLetterBoxes();
+    // Fits the screen to the window again (the window may have been resized).
+    void updateScreen();
     void setBackground(bool background);
     void setMinimised(bool minimised);
     void pauseChanged(bool wasPaused);
@@ -88,8 +89,8 @@ private:
     std::unique_ptr<DrawListPainter> painter_;
     InputRouter router_;
     FrameClock clock_;
-    LetterBox pictureBox_;
-    LetterBox inputBox_;
+    ScreenFit pictureFit_;
+    ScreenFit inputFit_;
     std::function<void(bool)> pauseListener_;
     bool quit_ = false;
     bool background_ = false;

@@ -1,6 +1,8 @@
 #pragma once
-// The root of a screen-space UI: a rectangle of the reference resolution scaled
-// to the screen, painted over the world. Canvases paint in rising sorting order
+// The root of a screen-space UI: the screen's rectangle in canvas units (the
+// reference resolution, scaled by the match rule and stretched to the screen's
+// shape), painted over the world. Widgets anchored to its edges follow the
+// screen's edges, whatever its shape. Canvases paint in rising sorting order
 // (creation order among equals) and the topmost one gets the pointer first.
 
 #include "platform/core/component.h"

@@ -193,5 +193,43 @@ TEST_F(AimTest, WalkingLevelsTheBowAndHandsTheArmsBackToTheAnimation) {
     EXPECT_FALSE(player().figure->skeleton().hasRotationOverride(aim));
 }
 
+// On a 4:3 tablet or a 21:9 phone the screen shows more than the 16:9 field; a finger that
+// goes down in that extra part, right at the screen's edge, still aims, from the world point
+// under it, and the same pull on the field is the same aim on every shape.
+TEST_F(AimTest, PressesAtTheScreensEdgesAimOnEveryShape) {
+    struct Case {
+        const char* name;
+        Vec2 screen;  // in reference pixels, as the host sets it from the window
+    };
+    const Case cases[] = {{"4:3", {1280, 960}}, {"16:9", {1280, 720}}, {"19.5:9", {1560, 720}}, {"21:9", {1680, 720}}};
+    std::vector<float> angles;
+    for (const Case& c : cases) {
+        engine().setScreenSize(c.screen);
+        const Vec2 half = camera_->halfExtents();
+        // Down at the left edge, halfway up; pulled to the bottom edge beyond the field.
+        const Vec2 edge{1.0f, c.screen.y * 0.5f};
+        engine().input().injectTouchDown(0, edge);
+        frame();
+        ASSERT_TRUE(player().IsMouseDown) << c.name;
+        EXPECT_NEAR(player().mousePosDown.x, -half.x + half.x * 2.0f / c.screen.x, 1e-3f) << c.name;
+        EXPECT_NEAR(player().mousePosDown.y, camera_->viewCenter().y, 1e-3f) << c.name;
+        engine().input().injectTouchMove(0, {c.screen.x * 0.5f, 1.0f});
+        frame();
+        EXPECT_NEAR(player().pointerWorld().y, camera_->viewCenter().y - half.y + half.y * 2.0f / c.screen.y, 1e-3f)
+            << c.name;
+        engine().input().injectTouchUp(0, {c.screen.x * 0.5f, 1.0f});
+        frame();
+        frame();
+        EXPECT_FALSE(player().IsMouseDown) << c.name;
+
+        // The same pull between two points of the field aims the same way on every shape.
+        press(kPress);
+        moveTo(kPress + Vec2{6.0f, 4.0f});
+        angles.push_back(player().aimAngle());
+        releaseAt(kPress + Vec2{6.0f, 4.0f});
+    }
+    for (const float angle : angles) EXPECT_NEAR(angle, angles.front(), 1e-3f);
+}
+
 }  // namespace
 }  // namespace archertest

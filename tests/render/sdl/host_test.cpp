@@ -90,3 +90,39 @@ TEST(SdlHost, MissingFontsAreReportedNotCrashed) {
     EXPECT_EQ(sdl::SdlHost::create(engine, settings, error), nullptr);
     EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos) << error;
 }
+
+// A window that is resized (a phone turned, a desktop window dragged) reports its new size;
+// the host then fits the engine's screen to the window's shape again, before the next frame.
+// (A real window needs SDL's video subsystem, whose drivers keep memory the leak checker
+// reports; the headless surface stands in for it, with the screen knocked out of shape.)
+TEST(SdlHost, ASizeChangeFitsTheScreenToTheWindowAgain) {
+    struct Case {
+        Vec2 window;
+        Vec2 screen;
+        Vec2 viewHalf;
+    };
+    const Case cases[] = {
+        {{420, 180}, {1680, 720}, {11.6667f, 5.0f}},   // 21:9
+        {{320, 240}, {1280, 960}, {8.8889f, 6.6667f}},  // 4:3
+        {{320, 180}, {1280, 720}, {8.8889f, 5.0f}},
+    };
+    for (const Case& c : cases) {
+        OffscreenScene scene(c.window);
+        ASSERT_TRUE(scene.host);
+        EXPECT_EQ(scene.engine.screenSize(), c.screen) << "fitted when the host starts";
+        scene.engine.setScreenSize({1280, 720});
+        SDL_Event resized{};
+        resized.type = SDL_WINDOWEVENT;
+        resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        resized.window.data1 = static_cast<Sint32>(c.window.x);
+        resized.window.data2 = static_cast<Sint32>(c.window.y);
+        scene.host->handleEvent(resized);
+        EXPECT_EQ(scene.engine.screenSize(), c.screen);
+        EXPECT_NEAR(scene.camera->halfExtents().x, c.viewHalf.x, 1e-2f);
+        EXPECT_NEAR(scene.camera->halfExtents().y, c.viewHalf.y, 1e-2f);
+        // The window's far corner is the screen's far corner: presses there reach the view's edge.
+        const Vec2 corner = scene.host->inputFit().toScreen({c.window.x, 0.0f});
+        EXPECT_NEAR(corner.x, c.screen.x, 1e-2f);
+        EXPECT_NEAR(corner.y, c.screen.y, 1e-2f);
+    }
+}

@@ -8,7 +8,7 @@
 
 using namespace platform;
 using platform::sdl::InputRouter;
-using platform::sdl::LetterBox;
+using platform::sdl::ScreenFit;
 
 namespace {
 
@@ -50,7 +50,7 @@ SDL_Event focusLost() {
 struct Routed {
     Input input;
     InputRouter router;
-    explicit Routed(Vec2 window) { router.setLetterBox(LetterBox({1280, 720}, window)); }
+    explicit Routed(Vec2 window) { router.setScreenFit(ScreenFit({1280, 720}, window)); }
     void send(const SDL_Event& e) { router.handle(e, input); }
 };
 
@@ -76,23 +76,30 @@ TEST(InputRouter, TheMouseIsThePointerAndFingerZero) {
     EXPECT_FALSE(r.router.pointerHeld());
 }
 
-TEST(InputRouter, IgnoresPressesOnBarsOtherButtonsAndMouseEventsMadeFromTouches) {
-    Routed r({1000, 1000});  // bars above and below the picture
-    r.send(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 100));
+TEST(InputRouter, IgnoresOtherButtonsAndMouseEventsMadeFromTouches) {
+    Routed r({1000, 1000});
     r.send(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 500, 0, SDL_BUTTON_RIGHT));
     r.send(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 500, SDL_TOUCH_MOUSEID));
-    r.send(finger(SDL_FINGERDOWN, 9, 0.5f, 0.95f));
     r.input.sample();
     EXPECT_EQ(r.input.touchCount(), 0);
     EXPECT_FALSE(r.input.mouseButton());
+}
 
-    // A finger that went down on the picture keeps reporting over a bar, at the edge.
-    r.send(finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+TEST(InputRouter, PressesAtTheWindowsEdgesCountAndStrayFingersClampToTheScreen) {
+    // A square window: the screen is 1280 x 1280 reference pixels, no bars anywhere.
+    Routed r({1000, 1000});
+    r.send(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 2));
+    r.send(finger(SDL_FINGERDOWN, 9, 0.5f, 0.998f));
     r.input.sample();
-    r.send(finger(SDL_FINGERMOTION, 3, 0.5f, 0.01f));
+    ASSERT_EQ(r.input.touchCount(), 2);
+    EXPECT_TRUE(r.input.mouseButton());
+    EXPECT_NEAR(r.input.mousePosition().y, 1280.0f - 2.56f, 1e-3f);
+    EXPECT_NEAR(r.input.touchByFinger(1)->position.y, 2.56f, 1e-2f);
+
+    // A finger that leaves the window keeps reporting, at the screen's edge.
+    r.send(finger(SDL_FINGERMOTION, 9, 1.2f, -0.1f));
     r.input.sample();
-    ASSERT_EQ(r.input.touchCount(), 1);
-    EXPECT_EQ(r.input.touch(0).position, (Vec2{640, 720}));
+    EXPECT_EQ(r.input.touchByFinger(1)->position, (Vec2{1280, 1280}));
 }
 
 TEST(InputRouter, TouchesTakeTheLowestFreeFingerNumber) {
@@ -127,7 +134,7 @@ TEST(InputRouter, LosingFocusCancelsWhatIsHeldEvenBeforeItWasSampled) {
     EXPECT_FALSE(r.input.mouseButton());
 }
 
-TEST(InputRouter, TheSameTouchGivesTheSameWorldPointAtAnyWindowSize) {
+TEST(InputRouter, TheSameSpotOfTheFieldIsTheSameWorldPointOnEveryWindowShape) {
     Engine engine;
     GameObject& cameraObject = engine.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
@@ -136,25 +143,40 @@ TEST(InputRouter, TheSameTouchGivesTheSameWorldPointAtAnyWindowSize) {
     Camera* camera = engine.mainCamera();
     ASSERT_NE(camera, nullptr);
 
-    // A third of the way across the picture and a quarter down, in each window.
-    std::vector<Vec3> worldPoints;
-    for (const Vec2 window : {Vec2{1280, 720}, Vec2{2560, 1440}, Vec2{800, 800}, Vec2{2400, 800}}) {
-        const LetterBox box({1280, 720}, window);
-        const Rect p = box.picture();
-        Input input;
+    struct Case {
+        Vec2 window;
+        Vec2 viewHalf;  // what the whole window shows, in world units
+    };
+    const std::vector<Case> cases = {
+        {{1280, 720}, {8.8889f, 5.0f}},   {{2560, 1440}, {8.8889f, 5.0f}}, {{1024, 768}, {8.8889f, 6.6667f}},
+        {{1920, 1200}, {8.8889f, 5.5556f}}, {{2340, 1080}, {10.8333f, 5.0f}}, {{2520, 1080}, {11.6667f, 5.0f}},
+        {{800, 800}, {8.8889f, 8.8889f}},   {{210, 90}, {11.6667f, 5.0f}},
+    };
+    for (const Case& c : cases) {
+        const ScreenFit fit({1280, 720}, c.window);
+        engine.setScreenSize(fit.screen());
         InputRouter router;
-        router.setLetterBox(box);
-        router.handle(finger(SDL_FINGERDOWN, 1, (p.x + p.width / 3.0f) / window.x, (p.y + p.height / 4.0f) / window.y),
-                      input);
+        router.setScreenFit(fit);
+        Input input;
+        // A third of the way across the field and a quarter down, where the field sits in this window.
+        const Rect field = fit.referenceArea();
+        const Vec2 spot = fit.toWindow({field.x + field.width / 3.0f, field.top() - field.height / 4.0f});
+        router.handle(finger(SDL_FINGERDOWN, 1, spot.x / c.window.x, spot.y / c.window.y), input);
+        // And the window's top-left and bottom-right corners.
+        router.handle(finger(SDL_FINGERDOWN, 2, 0.0f, 0.0f), input);
+        router.handle(finger(SDL_FINGERDOWN, 3, 0.9999f, 0.9999f), input);
         input.sample();
-        ASSERT_EQ(input.touchCount(), 1);
-        worldPoints.push_back(camera->screenToWorld(input.touch(0).position));
+        ASSERT_EQ(input.touchCount(), 3);
+        const Vec3 w = camera->screenToWorld(input.touchByFinger(0)->position);
+        // A third across 17.78 units centred on 3; a quarter down 10 units centred on -1.
+        EXPECT_NEAR(w.x, 3.0f - 8.8889f + 17.7778f / 3.0f, 1e-2f) << c.window.x << "x" << c.window.y;
+        EXPECT_NEAR(w.y, -1.0f + 2.5f, 1e-2f) << c.window.x << "x" << c.window.y;
+        // The edges of the window reach the edges of the view, which hold the field.
+        const Vec3 topLeft = camera->screenToWorld(input.touchByFinger(1)->position);
+        const Vec3 bottomRight = camera->screenToWorld(input.touchByFinger(2)->position);
+        EXPECT_NEAR(topLeft.x, 3.0f - c.viewHalf.x, 2e-2f) << c.window.x << "x" << c.window.y;
+        EXPECT_NEAR(topLeft.y, -1.0f + c.viewHalf.y, 2e-2f) << c.window.x << "x" << c.window.y;
+        EXPECT_NEAR(bottomRight.x, 3.0f + c.viewHalf.x, 2e-2f) << c.window.x << "x" << c.window.y;
+        EXPECT_NEAR(bottomRight.y, -1.0f - c.viewHalf.y, 2e-2f) << c.window.x << "x" << c.window.y;
     }
-    for (const Vec3& w : worldPoints) {
-        EXPECT_NEAR(w.x, worldPoints[0].x, 1e-3f);
-        EXPECT_NEAR(w.y, worldPoints[0].y, 1e-3f);
-    }
-    // A third across 17.78 units centred on 3; a quarter down 10 units centred on -1.
-    EXPECT_NEAR(worldPoints[0].x, 3.0f - 8.8889f + 17.7778f / 3.0f, 1e-3f);
-    EXPECT_NEAR(worldPoints[0].y, -1.0f + 2.5f, 1e-3f);
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 using namespace platform;
 using namespace rendertest;
@@ -31,7 +32,7 @@ TEST(OffscreenRender, ShapeHasItsColourAtItsCentreAndSmoothEdges) {
     EXPECT_GT(bottom.b, bottom.g);
     // Along a row through the circle's edge some pixel is part covered: the fringe.
     bool partial = false;
-    const int y = static_cast<int>(scene.host->inputBox().toWindow(scene.camera->worldToScreen({-2, 1.5f, 0})).y);
+    const int y = static_cast<int>(scene.host->inputFit().toWindow(scene.camera->worldToScreen({-2, 1.5f, 0})).y);
     for (int x = 0; x < scene.pixels.width; ++x) {
         const Rgb p = rgb(scene.pixels.at(x, y));
         if (p.r > 20 && p.r < 200) partial = true;
@@ -68,9 +69,9 @@ TEST(OffscreenRender, TextAppearsWhereItIsPlacedAndNowhereElse) {
     scene.frame();
 
     auto brightPixels = [&](Vec2 worldCentre, Vec2 worldSize) {
-        const Vec2 a = scene.host->inputBox().toWindow(
+        const Vec2 a = scene.host->inputFit().toWindow(
             scene.camera->worldToScreen({worldCentre.x - worldSize.x / 2, worldCentre.y + worldSize.y / 2, 0}));
-        const Vec2 b = scene.host->inputBox().toWindow(
+        const Vec2 b = scene.host->inputFit().toWindow(
             scene.camera->worldToScreen({worldCentre.x + worldSize.x / 2, worldCentre.y - worldSize.y / 2, 0}));
         int count = 0;
         for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
@@ -121,21 +122,35 @@ TEST(OffscreenRender, StringsAreRenderedOnceNotEveryFrame) {
     EXPECT_EQ(scene.host->painter().texts().size(), 1u);
 }
 
-TEST(OffscreenRender, LetterBoxKeepsThePictureAndBlackBars) {
-    OffscreenScene wide({320, 180});
+TEST(OffscreenRender, EveryWindowShapeIsFilledAndShowsTheWholeField) {
+    OffscreenScene wide({420, 180});    // 21:9
     OffscreenScene square({300, 300});
-    ASSERT_TRUE(wide.host && square.host);
-    for (OffscreenScene* s : {&wide, &square}) {
+    OffscreenScene standard({320, 180});
+    ASSERT_TRUE(wide.host && square.host && standard.host);
+    for (OffscreenScene* s : {&wide, &square, &standard}) {
         s->camera->setBackgroundColor(Color::hex(0x336699));
         s->shape({0, 0}, VectorShape::circle(1, Color::hex(0xFFCC00)));
+        // The corners of the 16:9 field (17.78 x 10 units) are on every screen.
+        for (const Vec2 corner : {Vec2{-8.6f, 4.8f}, Vec2{8.6f, -4.8f}}) {
+            s->shape(corner, VectorShape::rectangle({0.3f, 0.3f}, Color::hex(0x22DD44)));
+        }
         s->frame();
         EXPECT_TRUE(near(rgb(s->atWorld({0, 0})), {0xFF, 0xCC, 0x00}));
-        EXPECT_TRUE(near(rgb(s->atWorld({-8.5f, 4.5f})), {0x33, 0x66, 0x99})) << "the corner of the picture";
+        EXPECT_TRUE(near(rgb(s->atWorld({-8.6f, 4.8f})), {0x22, 0xDD, 0x44})) << "the field's top-left corner";
+        EXPECT_TRUE(near(rgb(s->atWorld({8.6f, -4.8f})), {0x22, 0xDD, 0x44})) << "the field's bottom-right corner";
+        // No bars: the window's own corners show the world's background.
+        const int w = s->pixels.width, h = s->pixels.height;
+        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}}) {
+            EXPECT_TRUE(near(rgb(s->pixels.at(x, y)), {0x33, 0x66, 0x99})) << w << "x" << h << " at " << x << ", " << y;
+        }
     }
-    // 300 wide shows 1280 reference pixels at 300/1280: the picture is 168.75 high, centred.
-    EXPECT_TRUE(near(rgb(square.pixels.at(150, 10)), {0, 0, 0})) << "top bar";
-    EXPECT_TRUE(near(rgb(square.pixels.at(150, 290)), {0, 0, 0})) << "bottom bar";
-    EXPECT_TRUE(near(rgb(square.pixels.at(5, 150)), {0x33, 0x66, 0x99}));
+    // The square shows the field's width and more above and below it; the wide one the
+    // field's height and more to the sides.
+    EXPECT_NEAR(square.camera->halfExtents().x, 8.8889f, 1e-3f);
+    EXPECT_NEAR(square.camera->halfExtents().y, 8.8889f, 1e-3f);
+    EXPECT_NEAR(wide.camera->halfExtents().y, 5.0f, 1e-4f);
+    EXPECT_NEAR(wide.camera->halfExtents().x, 5.0f * 420.0f / 180.0f, 1e-3f);
+    EXPECT_EQ(standard.engine.screenSize(), (Vec2{1280, 720}));
 }
 
 TEST(OffscreenRender, ScreenPaintersDrawOverTheWorldInsideTheirClip) {
@@ -248,9 +263,9 @@ Ink inkOf(const OffscreenScene& scene) {
                 y1 = std::max(y1, y);
             }
     if (x1 < 0) return {};
-    const sdl::LetterBox& box = scene.host->inputBox();
-    const Vec2 a = box.toReference({static_cast<float>(x0), static_cast<float>(y1 + 1)});
-    const Vec2 b = box.toReference({static_cast<float>(x1 + 1), static_cast<float>(y0)});
+    const sdl::ScreenFit& fit = scene.host->inputFit();
+    const Vec2 a = fit.toScreen({static_cast<float>(x0), static_cast<float>(y1 + 1)});
+    const Vec2 b = fit.toScreen({static_cast<float>(x1 + 1), static_cast<float>(y0)});
     return {Rect::fromCorners(a, b), true};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A small scene rendered by the SDL host into an offscreen surface, with helpers
-// to read the pixel under a world or reference point.
+// to read the pixel under a world or screen point.
 
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
@@ -71,8 +71,8 @@ public:
     }
 
     std::uint32_t atReference(Vec2 reference) const {
-        // Captures are in window pixels: the input box maps to them.
-        const Vec2 p = host->inputBox().toWindow(reference);
+        // Captures are in window pixels: the input fit maps screen points to them.
+        const Vec2 p = host->inputFit().toWindow(reference);
         return pixels.at(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
     }
     std::uint32_t atWorld(Vec2 world) const { return atReference(camera->worldToScreen({world.x, world.y, 0})); }
