@@ -68,6 +68,8 @@ public:
     // Under the day's limit with a reward to take, or with the cool-down over and an
     // advertisement loaded to watch: the menu's badge.
     bool canPayNow() const;
+    // "Remained 3/5" and the bonus box's count of advertisements watched.
+    void writeCounts();
 
     void start() override;
     void update() override;
@@ -77,7 +79,6 @@ protected:
 
 private:
     void refreshButtons();
-    void writeCounts();
 
     const FreeBoxKind& kind_;
 };

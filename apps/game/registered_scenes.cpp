@@ -8,6 +8,7 @@
 #include "content/enemies/enemies_scene.h"
 #include "content/figures/figures_scene.h"
 #include "content/gallery/gallery_scene.h"
+#include "content/goal_screens/goal_screens_scene.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerArcherScenes(directory);
     content::registerCampaignScenes(directory);
     content::registerEnemyScenes(directory);
+    content::registerGoalScreenScenes(directory);
 }
 
 }  // namespace game

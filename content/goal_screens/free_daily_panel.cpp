@@ -115,8 +115,10 @@ GameObject& addBonusBox(const Build& b, GameObject& card, const shell::FreeDaily
     const FreeRewardsLayout& l = b.l;
     const BoxRows rows = rowsOf(l);
     GameObject& box = addBox(b, card, "BonusBox", 2, "Daily bonus");
-    b.kit.picture(box, "Chest", Place::at(anchor::kTop, {0.0f, -rows.icon}, {l.icon, l.icon * 0.8f}), chestPicture());
-    b.kit.picture(box, "Lock", Place::at(anchor::kTop, {0.0f, -(rows.icon + l.icon * 0.36f)}, {l.icon * 0.16f, l.icon * 0.2f}),
+    // The chest's outline is 0.92 by 0.74 of its box; the lock sits where the lid meets the body.
+    Image& chest = b.kit.picture(box, "Chest", Place::at(anchor::kTop, {0.0f, -rows.icon}, {l.icon * 1.24f, l.icon}),
+                                 chestPicture());
+    b.kit.picture(chest.gameObject(), "Lock", Place::centered({l.icon * 0.2f, l.icon * 0.24f}, {0.0f, -l.icon * 0.06f}),
                   chestLockPicture());
     auto& bonus = box.addComponent<shell::FreeQuestDailyController>();
     bonus.goldReward = settings.bonusGoldReward;
