@@ -27,7 +27,8 @@ void BodyAchievement::UpdateUI() {
         count->setText(platform::ui::formatQuantity(gold ? a->goldReward : a->gemReward));
     if (platform::ui::Label* title = txtTitle.get()) title->setText(a->Title());
     if (platform::ui::Label* amount = txtAmount.get()) amount->setText(achievementProgressText(*a));
-    if (platform::ui::Image* bar = imgFilter.get()) bar->setFillAmount(goalFill(a->goal.currentAmount, a->goal.requiedAmount));
+    if (platform::ui::Image* bar = imgFilter.get())
+        bar->setFillAmount(goalFill(a->goal.currentAmount, a->goal.requiedAmount));
     if (a->goal.currentAmount < a->goal.requiedAmount) {
         SetDoing();
     } else {

@@ -27,7 +27,8 @@ void BodyQuest::UpdateUI() {
         count->setText(platform::ui::formatQuantity(gem ? q->gemReward : q->goldReward));
     if (platform::ui::Label* title = txtTitle.get()) title->setText(q->title);
     if (platform::ui::Label* amount = txtFilter.get()) amount->setText(questProgressText(*q));
-    if (platform::ui::Image* bar = imgFilter.get()) bar->setFillAmount(goalFill(q->goal.currentAmount, q->goal.requiedAmount));
+    if (platform::ui::Image* bar = imgFilter.get())
+        bar->setFillAmount(goalFill(q->goal.currentAmount, q->goal.requiedAmount));
     if (!q->goal.IsReached()) {
         SetDoingQuest();
     } else if (q->isActive) {

@@ -27,7 +27,7 @@ class BodyQuest : public platform::Component {
 public:
     BodyQuest() : Component(platform::Tick::None) {}
 
-    std::size_t quest = 0;  // the entry's place in GameManager.Quests
+    std::size_t quest = 0;            // the entry's place in GameManager.Quests
     platform::Ref<DailyQuests> list;  // refreshed after a claim
 
     platform::Ref<platform::ui::Image> imgItem;

@@ -14,14 +14,14 @@ namespace shell {
 
 namespace {
 
-const FreeBoxKind kGoldBox{&GameManager::timeGotGoldDaily,       &GameManager::IsRewardGoldDailyLoaded,
-                           &GameManager::IsGotRewardGoldDaily,   &GameManager::timeLoadRewardGoldDaily,
-                           &GameManager::UpTimegetDailyGold,     &ads::GoogleAds::ShowRewardGoldDailyAds,
-                           &ads::GoogleAds::rewardGoldDaily,     &economy::Currency::AddGold};
-const FreeBoxKind kGemBox{&GameManager::timeGotGemDaily,       &GameManager::IsRewardGemDailyLoaded,
-                          &GameManager::IsGotRewardGemDaily,   &GameManager::timeLoadRewardGemDaily,
-                          &GameManager::UpTimeGetDailyGem,     &ads::GoogleAds::ShowRewardGemDailyAds,
-                          &ads::GoogleAds::rewardGemDaily,     &economy::Currency::AddGem};
+const FreeBoxKind kGoldBox{&GameManager::timeGotGoldDaily,     &GameManager::IsRewardGoldDailyLoaded,
+                           &GameManager::IsGotRewardGoldDaily, &GameManager::timeLoadRewardGoldDaily,
+                           &GameManager::UpTimegetDailyGold,   &ads::GoogleAds::ShowRewardGoldDailyAds,
+                           &ads::GoogleAds::rewardGoldDaily,   &economy::Currency::AddGold};
+const FreeBoxKind kGemBox{&GameManager::timeGotGemDaily,     &GameManager::IsRewardGemDailyLoaded,
+                          &GameManager::IsGotRewardGemDaily, &GameManager::timeLoadRewardGemDaily,
+                          &GameManager::UpTimeGetDailyGem,   &ads::GoogleAds::ShowRewardGemDailyAds,
+                          &ads::GoogleAds::rewardGemDaily,   &economy::Currency::AddGem};
 
 }  // namespace
 

@@ -36,10 +36,10 @@ class GameManager;
 // Which of the game manager's counters and flags, which advertisement and which purse count a
 // box uses.
 struct FreeBoxKind {
-    int GameManager::*taken;          // rewards taken this period
-    bool GameManager::*loaded;        // the cool-down is over
-    bool GameManager::*earned;        // the advertisement's reward was earned
-    float GameManager::*countdown;    // seconds left of the cool-down
+    int GameManager::*taken;        // rewards taken this period
+    bool GameManager::*loaded;      // the cool-down is over
+    bool GameManager::*earned;      // the advertisement's reward was earned
+    float GameManager::*countdown;  // seconds left of the cool-down
     void (GameManager::*countTaken)(int);
     void (ads::GoogleAds::*showAd)();
     std::unique_ptr<platform::RewardedAd> ads::GoogleAds::*ad;

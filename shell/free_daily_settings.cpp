@@ -28,12 +28,14 @@ FreeDailySettings readSettings(const DataField& root) {
     bonus.allowOnly({"goldReward", "gemReward", "maxReward"});
     s.bonusGoldReward = bonus.integerAt("goldReward", 0, kMaxPay);
     s.bonusGemReward = bonus.integerAt("gemReward", 0, kMaxPay);
-    if (s.bonusGoldReward == 0 && s.bonusGemReward == 0) bonus.child("goldReward").fail("the bonus must pay some gold or gems");
+    if (s.bonusGoldReward == 0 && s.bonusGemReward == 0)
+        bonus.child("goldReward").fail("the bonus must pay some gold or gems");
     s.bonusMaxReward = bonus.integerOr("maxReward", s.bonusMaxReward, 1, 2 * kMaxPerDay);
     // A target past what the two boxes can pay in a day would keep the bonus locked for ever.
     if (s.bonusMaxReward > s.gold.maxReward + s.gem.maxReward) {
-        bonus.child("maxReward").fail("is more than the two boxes pay in a day (" +
-                                      std::to_string(s.gold.maxReward + s.gem.maxReward) + ")");
+        bonus.child("maxReward")
+            .fail("is more than the two boxes pay in a day (" + std::to_string(s.gold.maxReward + s.gem.maxReward) +
+                  ")");
     }
     return s;
 }
@@ -42,7 +44,8 @@ FreeDailySettings readSettings(const DataField& root) {
 
 FreeDailySettingsLoad parseFreeDailySettings(std::string_view jsonText, std::string_view sourceName) {
     FreeDailySettingsLoad out;
-    out.error = platform::readDataText(jsonText, sourceName, [&](const DataField& root) { out.settings = readSettings(root); });
+    out.error =
+        platform::readDataText(jsonText, sourceName, [&](const DataField& root) { out.settings = readSettings(root); });
     if (!out.error.empty()) out.settings.reset();
     return out;
 }

@@ -15,7 +15,8 @@ bool AnyFreeRewardReady(const platform::GameObject& freeRewardsScreen) {
     std::vector<FreeQuestDailyController*> bonuses;
     freeRewardsScreen.getComponentsInChildren<FreeQuestDailyController>(bonuses, true);
     return std::any_of(boxes.begin(), boxes.end(), [](const FreeDailyBox* b) { return b->canPayNow(); }) ||
-           std::any_of(bonuses.begin(), bonuses.end(), [](const FreeQuestDailyController* b) { return b->canPayNow(); });
+           std::any_of(bonuses.begin(), bonuses.end(),
+                       [](const FreeQuestDailyController* b) { return b->canPayNow(); });
 }
 
 }  // namespace shell

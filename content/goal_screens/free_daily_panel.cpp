@@ -45,7 +45,8 @@ BoxRows rowsOf(const FreeRewardsLayout& l) {
 GameObject& addBox(const Build& b, GameObject& card, const char* name, int column, const char* heading) {
     const FreeRewardsLayout& l = b.l;
     const float x = static_cast<float>(column - 1) * (l.box.x + l.boxGap);
-    Image& box = b.kit.plate(card, name, Place::at(anchor::kTop, {x, -l.boxTop}, l.box), l.boxColour, b.theme.cell.cornerRadius);
+    Image& box =
+        b.kit.plate(card, name, Place::at(anchor::kTop, {x, -l.boxTop}, l.box), l.boxColour, b.theme.cell.cornerRadius);
     b.kit.text(box.gameObject(), "Name", Place::topBand(48.0f).moved({0.0f, -rowsOf(l).name}), heading,
                resized(b.theme.text.label, 34.0f));
     return box.gameObject();
@@ -65,10 +66,10 @@ void addFreeBox(const Build& b, GameObject& card, const char* name, int column, 
     controller.maxReward = settings.maxReward;
     controller.freeQuestDaily = &bonusBox;
     TextStyle amount = resized(b.theme.text.winTitle, 40.0f);
-    controller.txtCountReward = &b.kit.countLabel(box, "txtCountReward", Place::topBand(44.0f).moved({0.0f, -rows.amount}),
-                                                  settings.countReward, amount);
-    controller.txtGetReward = &b.kit.text(box, "txtGetReward", Place::topBand(36.0f).moved({0.0f, -rows.count}), "",
-                                          b.theme.text.hint);
+    controller.txtCountReward = &b.kit.countLabel(
+        box, "txtCountReward", Place::topBand(44.0f).moved({0.0f, -rows.amount}), settings.countReward, amount);
+    controller.txtGetReward =
+        &b.kit.text(box, "txtGetReward", Place::topBand(36.0f).moved({0.0f, -rows.count}), "", b.theme.text.hint);
 
     auto& buttons = box.addComponent<shell::DailyAdsController>();
     controller.daillyAdsController = &buttons;
@@ -102,9 +103,10 @@ GameObject& addBonusPanel(const Build& b, GameObject& canvas, const shell::FreeD
     ItemCell gem = b.kit.itemCell(card, "Gem", cells.at(1), gemPicture(), b.theme.cell);
     gem.count->setText(formatQuantity(settings.bonusGemReward));
     Ref<shell::FreeQuestDailyController> self = &bonus;
-    b.kit.button(card, "Claim", Place::at(anchor::kBottom, {0.0f, 34.0f}, l.boxButton), "Claim", b.theme.buttons.go, [self] {
-        if (shell::FreeQuestDailyController* c = self.get()) c->GetReward();
-    });
+    b.kit.button(card, "Claim", Place::at(anchor::kBottom, {0.0f, 34.0f}, l.boxButton), "Claim", b.theme.buttons.go,
+                 [self] {
+                     if (shell::FreeQuestDailyController* c = self.get()) c->GetReward();
+                 });
     addCloseButton(b.kit, card, screen, closeSize, [self] {
         if (shell::FreeQuestDailyController* c = self.get()) c->ExitDailyRewardUI();
     });
@@ -130,7 +132,8 @@ GameObject& addBonusBox(const Build& b, GameObject& card, const shell::FreeDaily
                   coinPicture(), std::to_string(settings.bonusGoldReward));
     b.kit.counter(box, "Gem", Place::at(anchor::kTop, {half * 0.5f + 4.0f, -(rows.amount + 2.0f)}, {half, 40.0f}),
                   gemPicture(), std::to_string(settings.bonusGemReward));
-    bonus.txtReward = &b.kit.text(box, "txtReward", Place::topBand(36.0f).moved({0.0f, -rows.count}), "", b.theme.text.hint);
+    bonus.txtReward =
+        &b.kit.text(box, "txtReward", Place::topBand(36.0f).moved({0.0f, -rows.count}), "", b.theme.text.hint);
     Ref<shell::FreeQuestDailyController> self = &bonus;
     Button& wait = b.kit.button(box, "btnTime", buttonPlace(l), "Locked", b.theme.buttons.neutral, {});
     wait.setInteractable(false);

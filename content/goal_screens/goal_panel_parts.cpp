@@ -22,7 +22,8 @@ GameObject& addBadge(const UiKit& kit, GameObject& parent, float size, Color col
     return dot.gameObject();
 }
 
-Button& addCloseButton(const UiKit& kit, GameObject& card, GameObject& screen, float size, std::function<void()> onClose) {
+Button& addCloseButton(const UiKit& kit, GameObject& card, GameObject& screen, float size,
+                       std::function<void()> onClose) {
     Ref<GameObject> shown = &screen;
     return kit.button(card, "Close", Place::at(anchor::kTopRight, {-size * 0.35f, -size * 0.35f}, {size, size}), "X",
                       kit.roundLook(size), [onClose = std::move(onClose), shown] {
@@ -43,7 +44,8 @@ ProgressBar addProgressBar(const UiKit& kit, GameObject& parent, const Place& pl
     bar.setFillAmount(0.0f);
     ProgressBar parts;
     parts.fill = &bar;
-    parts.text = &kit.text(track.gameObject(), "Text", Place::fill(1.0f), "", resized(kit.theme().text.label, height * 0.78f));
+    parts.text =
+        &kit.text(track.gameObject(), "Text", Place::fill(1.0f), "", resized(kit.theme().text.label, height * 0.78f));
     return parts;
 }
 

@@ -160,9 +160,10 @@ void startShowcase(Engine& engine, const SceneLaunch&) {
 }  // namespace
 
 void registerGoalScreenScenes(SceneDirectory& directory) {
-    directory.add("goal-screens",
-                  "The quest and free-rewards screens stepping through made-up progress, for a look (presses are not taken)",
-                  startShowcase);
+    directory.add(
+        "goal-screens",
+        "The quest and free-rewards screens stepping through made-up progress, for a look (presses are not taken)",
+        startShowcase);
 }
 
 }  // namespace content

@@ -47,7 +47,8 @@ RowParts addRow(const Build& b, GameObject& parent, const std::string& name, std
     const QuestPanelLayout& l = b.l;
     RowParts r;
     const float width = rowWidth(b);
-    Image& back = b.kit.plate(parent, name, Place::centered({width, l.rowHeight}), l.rowColour, b.theme.cell.cornerRadius);
+    Image& back =
+        b.kit.plate(parent, name, Place::centered({width, l.rowHeight}), l.rowColour, b.theme.cell.cornerRadius);
     r.row = &back.gameObject();
     const float inset = (l.rowHeight - l.rewardCell) * 0.5f;
     r.reward = b.kit.itemCell(*r.row, "Reward", Place::at(anchor::kLeft, {inset, 0.0f}, {l.rewardCell, l.rewardCell}),
@@ -119,11 +120,14 @@ progress::BodyQuest& makeQuestEntry(const Build& b, GameObject& parent, std::siz
     entry.btnGetReward = &r.claim->gameObject();
     entry.arrSprite = {gemPicture(), coinPicture()};
     const QuestPanelLayout& l = b.l;
-    Image& done = b.kit.plate(*r.row, "imgDone", Place::at(anchor::kRight, {-(l.rowHeight - l.rewardCell) * 0.5f, 0.0f}, l.stateButton),
+    Image& done = b.kit.plate(*r.row, "imgDone",
+                              Place::at(anchor::kRight, {-(l.rowHeight - l.rewardCell) * 0.5f, 0.0f}, l.stateButton),
                               l.doneColour, b.theme.buttons.go.cornerRadius);
-    b.kit.picture(done.gameObject(), "Tick", Place::at(anchor::kLeft, {10.0f, 0.0f}, {l.stateButton.y - 16.0f, l.stateButton.y - 16.0f}),
+    b.kit.picture(done.gameObject(), "Tick",
+                  Place::at(anchor::kLeft, {10.0f, 0.0f}, {l.stateButton.y - 16.0f, l.stateButton.y - 16.0f}),
                   tickPicture());
-    b.kit.text(done.gameObject(), "Text", Place::stretch(l.stateButton.y, 0.0f, 8.0f, 0.0f), "Done", b.theme.text.label);
+    b.kit.text(done.gameObject(), "Text", Place::stretch(l.stateButton.y, 0.0f, 8.0f, 0.0f), "Done",
+               b.theme.text.label);
     done.gameObject().setActive(false);
     entry.imgDone = &done.gameObject();
     return entry;
@@ -165,9 +169,10 @@ GameObject& buildQuestPanel(Engine& engine, const UiKit& kit, GameObject& canvas
     GameObject& screen = card.transform().parent()->gameObject();
     auto& ui = screen.addComponent<progress::QuestUI>();
     const PanelLook& p = theme.panel;
-    ui.headerMenu = &createWidget(
-        card, "HeaderSlot",
-        Place::at(anchor::kTopLeft, {l.listInset, -(p.titleTop + (p.titleHeight - l.headerSlot.y) * 0.5f)}, l.headerSlot));
+    ui.headerMenu =
+        &createWidget(card, "HeaderSlot",
+                      Place::at(anchor::kTopLeft,
+                                {l.listInset, -(p.titleTop + (p.titleHeight - l.headerSlot.y) * 0.5f)}, l.headerSlot));
     addCloseButton(kit, card, screen, l.closeButton, std::move(onClose));
 
     Ref<progress::QuestUI> uiRef = &ui;

@@ -56,7 +56,8 @@ TEST_F(FreeDailyPanelTest, ABoxGoesFromWatchToTakeToItsLiveCoolDownAndBack) {
     EXPECT_EQ(state("GoldBox"), "btnWatchAds");
     EXPECT_EQ(text(*freeScreen_, box("GoldBox", "txtCountReward")), "x" + std::to_string(free_.gold.countReward));
     EXPECT_EQ(text(*freeScreen_, box("GoldBox", "txtGetReward")), "Remained 0/" + std::to_string(free_.gold.maxReward));
-    EXPECT_EQ(text(*freeScreen_, box("BonusBox", "txtReward")), "Ads Watched 0/" + std::to_string(free_.bonusMaxReward));
+    EXPECT_EQ(text(*freeScreen_, box("BonusBox", "txtReward")),
+              "Ads Watched 0/" + std::to_string(free_.bonusMaxReward));
     seconds(1.0);  // the game manager's first loads finish
 
     watchAd("GoldBox");
@@ -68,7 +69,8 @@ TEST_F(FreeDailyPanelTest, ABoxGoesFromWatchToTakeToItsLiveCoolDownAndBack) {
     EXPECT_FALSE(gm().IsGotRewardGoldDaily);
     EXPECT_EQ(gm().timeGotGoldDaily, 1);
     EXPECT_EQ(text(*freeScreen_, box("GoldBox", "txtGetReward")), "Remained 1/" + std::to_string(free_.gold.maxReward));
-    EXPECT_EQ(text(*freeScreen_, box("BonusBox", "txtReward")), "Ads Watched 1/" + std::to_string(free_.bonusMaxReward));
+    EXPECT_EQ(text(*freeScreen_, box("BonusBox", "txtReward")),
+              "Ads Watched 1/" + std::to_string(free_.bonusMaxReward));
     EXPECT_EQ(state("GoldBox"), "btnTime");
     EXPECT_EQ(state("GemBox"), "btnWatchAds") << "the other box is not held up";
 
@@ -243,7 +245,8 @@ TEST_F(FreeDailyPanelTest, TheCountsOutliveARestartInTheSamePeriodAndANewPeriodC
     startWorld();
     openFreeRewards();
     EXPECT_EQ(text(*freeScreen_, box("GoldBox", "txtGetReward")), "Remained 0/" + std::to_string(free_.gold.maxReward));
-    EXPECT_EQ(text(*freeScreen_, box("BonusBox", "txtReward")), "Ads Watched 0/" + std::to_string(free_.bonusMaxReward));
+    EXPECT_EQ(text(*freeScreen_, box("BonusBox", "txtReward")),
+              "Ads Watched 0/" + std::to_string(free_.bonusMaxReward));
     EXPECT_FALSE(gm().WasGetDailyReward);
 }
 

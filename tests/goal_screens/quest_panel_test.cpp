@@ -24,7 +24,8 @@ protected:
         return std::string(kQuestRows) + "Quest" + std::to_string(i) + (part ? std::string("/") + part : "");
     }
     std::string achievement(int i, const char* part = nullptr) {
-        return std::string(kAchievementRows) + "Achievement" + std::to_string(i) + (part ? std::string("/") + part : "");
+        return std::string(kAchievementRows) + "Achievement" + std::to_string(i) +
+               (part ? std::string("/") + part : "");
     }
     float fill(const std::string& row) {
         GameObject* bar = find(*questScreen_, row + "/Bar/Fill");

@@ -96,14 +96,16 @@ TEST_F(ShippedGoalScreensTest, EveryShippedGoalHasAnEntryAndAReachedOnePaysItsSh
     button(*quests_, "Card/btnAchievement")->press();
     frames(1);
     for (std::size_t i = 0; i < shippedAchievements.achievements.size(); ++i) {
-        EXPECT_NE(quests_->transform().find("Card/Achievement/List/Viewport/Content/Achievement" + std::to_string(i)), nullptr)
+        EXPECT_NE(quests_->transform().find("Card/Achievement/List/Viewport/Content/Achievement" + std::to_string(i)),
+                  nullptr)
             << i;
     }
     button(*quests_, "Card/btnDailyQuest")->press();
 
     // The first shipped quest, reached the way the game reaches it: levels won.
     const progress::Quest& first = gm->Quests[0];
-    for (int i = 0; i < first.goal.requiedAmount; ++i) gm->eachQuestGoal([](progress::QuestGoal& g) { g.CompleteLevels(); });
+    for (int i = 0; i < first.goal.requiedAmount; ++i)
+        gm->eachQuestGoal([](progress::QuestGoal& g) { g.CompleteLevels(); });
     // The menu refreshes the lists when it opens the screen.
     quests_->getComponent<progress::QuestUI>()->UpdateUI();
     frames(1);
