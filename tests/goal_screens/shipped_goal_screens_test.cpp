@@ -4,6 +4,7 @@
 
 #include "content/app/app_managers.h"
 #include "content/goal_screens/free_daily_panel.h"
+#include "content/goal_screens/goal_screens_scene.h"
 #include "content/goal_screens/quest_panel.h"
 #include "content/ui/theme.h"
 #include "platform/ads/ad_service_system.h"
@@ -134,6 +135,34 @@ TEST_F(ShippedGoalScreensTest, TheShippedFreeGoldIsPaidAfterAWatchedAdvertisemen
     take->press();
     EXPECT_EQ(purse->gold, gold + settings.settings->gold.countReward);
     EXPECT_EQ(shell::GameManager::Instance()->timeGotGoldDaily, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The look-only scene shows made-up progress: a press on its claim button must neither pay
+// nor save anything.
+TEST_F(ShippedGoalScreensTest, TheShowcaseSceneTakesPressesWithoutClaimingItsMadeUpProgress) {
+    content::SceneDirectory directory;
+    content::registerGoalScreenScenes(directory);
+    ASSERT_TRUE(directory.start(*engine_, {"goal-screens", "", false, 1}));
+    engine_->runFrames(4, 0.05);
+    GameObject* canvas = engine_->find("GoalScreensUI");
+    ASSERT_NE(canvas, nullptr);
+    Transform* claim = canvas->transform().find("QuestUI/Card/DailyQuest/List/Viewport/Content/Quest0/btnGetReward");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->gameObject().activeInHierarchy()) << "the first quest is shown ready to claim";
+    const int gold = economy::Currency::Instance()->gold;
+    const Vec2 at = claim->gameObject().getComponent<ui::RectTransform>()->screenRect().center();
+    engine_->input().injectPointerDown(at);
+    engine_->runFrames(1, 0.05);
+    engine_->input().injectPointerUp(at);
+    engine_->runFrames(1, 0.05);
+    EXPECT_EQ(economy::Currency::Instance()->gold, gold);
+    EXPECT_TRUE(shell::GameManager::Instance()->Quests[0].isActive);
+    EXPECT_FALSE(storage_->exists("Currency.vesk"));
+    EXPECT_EQ(device_.starts("BtnClick"), 0);
 }
 
 }  // namespace
