@@ -37,6 +37,8 @@ Currency::Currency(const Purse& startPurse) : SingleInstance(platform::Tick::Non
 }
 
 void Currency::awake() {
+    // Claimed quest and achievement rewards are paid into the scene's purse through here.
+    publishAs<progress::RewardPurse>(*this);
     if (const auto saved = persistence::SaveSystem::LoadCurrency()) persistence::copyBack(*saved, *this);
 }
 

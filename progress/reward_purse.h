@@ -1,5 +1,6 @@
 #pragma once
-// Where claimed goal rewards are paid: the player's purse (Currency) offers these two.
+// Where claimed goal rewards are paid: the player's purse (Currency) offers these two, and
+// publishes itself as the scene's one RewardPurse for the quest screen to pay into.
 
 namespace progress {
 
@@ -8,6 +9,9 @@ public:
     virtual ~RewardPurse() = default;
     virtual void AddGold(int gold) = 0;
     virtual void AddGem(int gem) = 0;
+
+    // The scene's purse, or null when the scene has none.
+    static RewardPurse* published();
 };
 
 }  // namespace progress

@@ -10,6 +10,7 @@
 #include "content/figures/figures_scene.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/level_map/level_map_scene.h"
+#include "content/goal_screens/goal_screens_scene.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerCampaignScenes(directory);
     content::registerEnemyScenes(directory);
     content::registerLevelMapScenes(directory);
+    content::registerGoalScreenScenes(directory);
 }
 
 }  // namespace game

@@ -10,12 +10,14 @@
 #include "content/effects/particle_recipes.h"
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
+#include "content/goal_screens/goal_screens_layout.h"
 #include "content/ui/theme.h"
 #include "economy/archer_skins.h"
 #include "platform/ads/simulated_ad_settings_loader.h"
 #include "platform/anim/skeleton_json_reader.h"
 #include "platform/audio/sound_bank_loader.h"
 #include "shell/campaign_reward.h"
+#include "shell/free_daily_settings.h"
 #include "shell/game_data.h"
 
 #include <algorithm>
@@ -169,6 +171,9 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     check.note(loadHudLayout(check.file(kHudLayoutFile)).error);
     check.note(loadTheme(check.file(kThemeFile)).error);
     check.note(loadLevelMapLayout(check.file(kLevelMapLayoutFile), shell::kCampaignLevelCount).error);
+    // The main menu's quest and free-rewards screens.
+    check.note(loadGoalScreensLayout(check.file(kGoalScreensLayoutFile)).error);
+    check.note(shell::loadFreeDailySettings(check.file(shell::kFreeRewardsFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;
     if (sounds.recipe) {

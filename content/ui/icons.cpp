@@ -81,6 +81,13 @@ VectorShape coinPicture() {
             .withOutline(0.06f, Color::hex(0x8A5A12)));
 }
 
+VectorShape gemPicture() {
+    // A brilliant seen from the side: a flat table, the crown's facets and the pointed pavilion.
+    return unitBox(VectorShape::polygon({{-0.24f, 0.34f}, {0.24f, 0.34f}, {0.46f, 0.1f}, {0.0f, -0.44f}, {-0.46f, 0.1f}},
+                                        Paint::linear({0, 0.34f}, Color::hex(0xB8F4FF), {0, -0.44f}, Color::hex(0x2F7FD0)))
+                       .withOutline(0.05f, Color::hex(0x123A66)));
+}
+
 VectorShape iconPicture(std::string_view icon) {
     const std::string name(icon);
     if (name == "arrow-plain") return arrowPicture(Color::hex(0xC8CDD2), Color::hex(0xB08A5A));
@@ -99,7 +106,8 @@ VectorShape iconPicture(std::string_view icon) {
     }
     if (name == "booster-healer") return crossPicture(Color::hex(0xE0453A));
     if (name == "booster-tripleshot") return tripleShotPicture();
-    if (name == "booster-gold") return coinPicture();
+    if (name == "booster-gold" || name == "icon-gold") return coinPicture();
+    if (name == "icon-gem") return gemPicture();
     return unitBox(VectorShape::circle(0.4f, Paint(Color::hex(0xB0B8C0))).withOutline(0.04f, Color::hex(0x40464C)));
 }
 

@@ -63,10 +63,12 @@ const Breakage kBreakages[] = {
     {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
     {"enemies/*", "/stats/healthLevel0", "/figure"},
     {"figures/*", "/bones/1/parent", "/bones"},
+    {"progress/free_rewards.json", "/gold/countReward", "/bonus/goldReward"},
     {"progress/achievements.json", "/achievements/0/requiedAmount", "/achievements/0/goalType"},
     {"progress/quests.json", "/quests/0/requiedAmount", "/quests/0/goalType"},
     {"shell/countdowns.json", "/timeResetDaily", "/timeLoadInterstitialAdsSet"},
     {"ui/level_map.json", "/levelSpacing", "/regions/0/kind"},
+    {"ui/goal_screens.json", "/quests/rowHeight", "/freeRewards/box"},
     {"ui/theme.json", "/sizes/button", "/palette"},
 };
 
