@@ -9,6 +9,7 @@
 #include "content/campaign/level_scene.h"
 #include "content/effects/particle_recipes.h"
 #include "content/enemies/soldier_tuning.h"
+#include "content/menu/menu_layout.h"
 #include "content/ui/theme.h"
 #include "platform/ads/simulated_ad_settings_loader.h"
 #include "platform/anim/skeleton_json_reader.h"
@@ -105,11 +106,12 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const char* relative : kCombatFiles) check.file(relative);
     check.note(combat::loadCombatTuning(check.folder("combat").string()).error);
 
-    // What the campaign's scenes are built from.
+    // What the menu's and the campaign's scenes are built from.
     const CampaignArcherTuningResult archer = loadCampaignArcherTuning(check.file(kCampaignArcherTuningFile));
     check.note(archer.error);
     check.note(loadHudLayout(check.file(kHudLayoutFile)).error);
     check.note(loadTheme(check.file(kThemeFile)).error);
+    check.note(loadMenuLayout(check.file(kMenuLayoutFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;
     if (sounds.recipe) {

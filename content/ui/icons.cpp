@@ -81,6 +81,12 @@ VectorShape coinPicture() {
             .withOutline(0.06f, Color::hex(0x8A5A12)));
 }
 
+VectorShape gemPicture() {
+    return unitBox(VectorShape::polygon({{-0.44f, 0.12f}, {-0.24f, 0.38f}, {0.24f, 0.38f}, {0.44f, 0.12f}, {0.0f, -0.42f}},
+                                        Paint::linear({0, 0.38f}, Color::hex(0xBDF4FF), {0, -0.42f}, Color::hex(0x2F7FD8)))
+                       .withOutline(0.05f, Color::hex(0x123A6A)));
+}
+
 VectorShape iconPicture(std::string_view icon) {
     const std::string name(icon);
     if (name == "arrow-plain") return arrowPicture(Color::hex(0xC8CDD2), Color::hex(0xB08A5A));

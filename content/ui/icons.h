@@ -16,4 +16,7 @@ platform::VectorShape iconPicture(std::string_view icon);
 // The head-shot gold coin.
 platform::VectorShape coinPicture();
 
+// A cut gem, the purse's second currency.
+platform::VectorShape gemPicture();
+
 }  // namespace content

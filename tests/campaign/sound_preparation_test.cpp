@@ -41,9 +41,9 @@ protected:
 };
 
 TEST_F(LevelSoundsTest, TheLevelsMusicIsPreparedBeforeItsFirstFrameAndItsFirstPlayFindsItReady) {
-    ASSERT_TRUE(engine_->scenes().load(content::kTitleSceneIndex));
+    ASSERT_TRUE(engine_->scenes().load(content::kMenuSceneIndex));
     frames(2);
-    auto* loader = shell::LevelLoader::find(*engine_->find("TitleUI"));
+    auto* loader = shell::LevelLoader::find(*engine_->find("GameUI"));
     ASSERT_NE(loader, nullptr);
     loader->LoadLevel(content::kLevel1SceneIndex);
     ASSERT_TRUE(untilTheLevelIsBuilt());

@@ -47,7 +47,7 @@ TEST_F(BadThemeTest, TheLevelsErrorScreenNamesTheThemeAndTheTitleStillPlays) {
     press(engine_->find("Back")->getComponent<ui::Button>());
     EXPECT_EQ(clicks(), 1);
     frames(40);
-    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kMenuSceneIndex);
     ASSERT_NE(engine_->find("Play"), nullptr) << "the title comes up without its theme";
 }
 

@@ -96,7 +96,7 @@ TEST_F(ScreenClicksTest, EveryButtonThatLeavesTheLevelClicksOnceBeforeTheLoadSil
 }
 
 TEST_F(ScreenClicksTest, TheTitlesPlayAndTheErrorScreensBackClickOnceFirst) {
-    load(content::kTitleSceneIndex);
+    load(content::kMenuSceneIndex);
     auto heard = press(engine_->find("Play")->getComponent<ui::Button>());
     EXPECT_EQ(clicks(), 1);
     EXPECT_TRUE(clickFirst(heard));
