@@ -15,6 +15,17 @@ constexpr platform::Vec2 kChosenScale{0.8f, 0.8f};
 constexpr platform::Vec2 kOtherScale{0.5f, 0.5f};
 constexpr float kOtherAlpha = 0.5f;
 
+// A finger on the screen, or the mouse button down (a touch that ended this frame is no
+// longer held).
+bool held(const platform::Input& input) {
+    if (input.mouseButton(0)) return true;
+    for (int i = 0; i < input.touchCount(); ++i) {
+        const platform::TouchPhase phase = input.touch(i).phase;
+        if (phase != platform::TouchPhase::Ended && phase != platform::TouchPhase::Canceled) return true;
+    }
+    return false;
+}
+
 void ease(platform::Transform& child, platform::Vec2 towards, float alpha) {
     const platform::Vec3 s = child.localScale();
     const platform::Vec2 now = platform::Vec2::lerp({s.x, s.y}, towards, kStep);
@@ -35,8 +46,7 @@ void Swipe_Menu::update() {
     const auto near = [&](std::size_t i) { return pos[i] - half < scroll_pos && scroll_pos < pos[i] + half; };
 
     platform::ui::Scrollbar* bar = scrollbar.get();
-    const platform::Input& input = engine().input();
-    if (input.touchCount() > 0 || input.mouseButton(0)) {
+    if (held(engine().input())) {
         if (bar) scroll_pos = bar->value();
     } else if (bar) {
         for (std::size_t i = 0; i < count; ++i) {

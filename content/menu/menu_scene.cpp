@@ -4,11 +4,8 @@
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/level_scenery.h"
-#include "content/menu/home_view.h"
-#include "content/menu/menu_layout.h"
 #include "content/menu/settings_panel.h"
 #include "content/ui/theme.h"
-#include "content/ui/ui_kit.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/storage/asset_folder.h"
@@ -39,14 +36,16 @@ void addBackdrop(Engine& engine, const MenuLayout& m) {
 }
 
 // The screens that cover the home view, given to GameUI before the home view is built.
-HomeBadges buildMenuPanels(const UiKit& kit, const MenuLayout& m, GameObject& canvas, shell::GameUI& ui) {
-    ui.SettingUI = &buildSettingsPanel(kit, m, canvas, [&ui] { ui.ExitSettingUI(); });
+HomeBadges menuPanels(const UiKit& kit, const MenuLayout& m, GameObject& layer, shell::GameUI& ui,
+                      shell::LevelLoader&) {
+    ui.SettingUI = &buildSettingsPanel(kit, m, layer, [&ui] { ui.ExitSettingUI(); });
     return {};
 }
 
+
 }  // namespace
 
-void buildMenuScene(Engine& engine) {
+void buildMenuScene(Engine& engine, const MenuPanelsBuilder& morePanels) {
     auto layoutLoad = loadMenuLayout(assetPath(kMenuLayoutFile));
     if (!layoutLoad.layout) Log::error(layoutLoad.error);
     const MenuLayout m = layoutLoad.layout ? std::move(*layoutLoad.layout) : MenuLayout{};
@@ -61,11 +60,16 @@ void buildMenuScene(Engine& engine) {
     GameObject& root = canvas.gameObject();
     auto& ui = root.addComponent<shell::GameUI>();
 
-    // The home view goes first, under every panel that covers it.
+    // From the bottom up: the home view, the panels that cover it, the loading panel over all.
     GameObject& home = ui::createWidget(root, "Home", ui::Place::fill());
-    const HomeBadges badges = buildMenuPanels(kit, m, root, ui);
-    // Made last, so the loading panel covers everything once a load starts.
+    GameObject& panels = ui::createWidget(root, "Panels", ui::Place::fill());
     shell::LevelLoader& loader = kit.loadingPanel(root, root);
+    HomeBadges badges = menuPanels(kit, m, panels, ui, loader);
+    if (morePanels) {
+        HomeBadges more = morePanels(kit, m, panels, ui, loader);
+        if (more.quests) badges.quests = std::move(more.quests);
+        if (more.freeRewards) badges.freeRewards = std::move(more.freeRewards);
+    }
     buildHomeView(kit, m, home, ui, loader, badges);
 }
 
