@@ -113,7 +113,7 @@ GameObject& buildHomeView(const UiKit& kit, const MenuLayout& m, GameObject& can
     std::vector<SideEntry> side;
     if (ui.QuestUI) side.push_back({"Quests", "Quests", starPicture(), [&ui] { ui.OpenQuest(); }, badges.quests});
     if (ui.FreeDailyUI)
-        side.push_back({"FreeDaily", "Free gifts", giftPicture(), [&ui] { ui.OpenFreeDailyUI(); }, badges.freeRewards});
+        side.push_back({"FreeDaily", "Rewards", giftPicture(), [&ui] { ui.OpenFreeDailyUI(); }, badges.freeRewards});
     addSideColumn(b, home, side);
 
     ui.playerUI = &home;
