@@ -1,7 +1,9 @@
 #pragma once
 // The main menu (build index 0): level 1's forest road behind the home view, the settings
 // panel, the loading panel, and GameUI switching between them. The scene's own Currency feeds
-// the purse header.
+// the purse header. The archer preview belongs in that world at the layout's archerPreview
+// spot (MenuLayout::archerPreviewFeet, archerPreviewHeight), left of the play button; GameUI
+// redraws it through setupPlayerPreview and the loader hides it as its `player`.
 //
 // The screens that cover the home view are built by menuPanels (menu_scene.cpp): each is
 // built hidden under the panels' layer, handed to GameUI with its refresh hook, and the home

@@ -247,3 +247,37 @@ TEST_F(FullMenuTest, ABadgeFollowsItsRuleWithinAPollWithoutAskingEveryFrame) {
 
 }  // namespace
 }  // namespace menutest
+
+namespace menutest {
+namespace {
+
+// The names the game can be started with: "menu", its former name "title", and the menu with
+// one of its screens open.
+TEST_F(MenuSceneTest, TheMenuStartsByItsNameByItsFormerNameAndWithAScreenOpen) {
+    content::SceneDirectory directory;
+    content::registerCampaignScenes(directory);
+    struct Case {
+        const char* name;
+        bool settingsShown;
+        bool infoShown;
+    };
+    for (const Case& c : {Case{"menu", false, false}, Case{"title", false, false}, Case{"menu:settings", true, false},
+                          Case{"menu:info", true, true}}) {
+        SCOPED_TRACE(c.name);
+        startApp();
+        content::SceneLaunch launch;
+        launch.name = c.name;
+        ASSERT_TRUE(directory.start(*engine_, launch));
+        frames(30);
+        EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kMenuSceneIndex);
+        ASSERT_NE(GameUI::Instance(), nullptr);
+        EXPECT_EQ(GameUI::Instance()->SettingUI->activeSelf(), c.settingsShown);
+        EXPECT_EQ(find("Panels/InfoUI")->activeSelf(), c.infoShown);
+        EXPECT_EQ(engine_->find("MenuScreenOpener"), nullptr) << "gone once it has opened its screen";
+    }
+    EXPECT_EQ(directory.argumentProblem("menu:settings"), "");
+    EXPECT_NE(directory.argumentProblem("menu:shop"), "") << "a screen the menu does not have";
+}
+
+}  // namespace
+}  // namespace menutest
