@@ -19,8 +19,7 @@ Vec2 size(const DataField& r, std::string_view key, float min, float max) {
     return {number(s, "x", min, max), number(s, "y", min, max)};
 }
 
-EdgePlace edgePlace(const DataField& r, std::string_view key, std::string_view edge) {
-    const DataField p = r.child(key);
+EdgePlace edgePlace(const DataField& p, std::string_view edge) {
     return {number(p, edge, -720.0f, 720.0f), size(p, "size", 1.0f, 1280.0f)};
 }
 
@@ -34,9 +33,19 @@ MenuLayoutLoad parseMenuLayout(std::string_view jsonText, std::string_view fileN
                      "roundGap", "settingsButton", "badge", "badgePollSeconds", "purse", "settingsPanel",
                      "infoPanel", "info", "camera", "archerPreview"});
         m.margin = number(r, "margin", 0.0f, 200.0f);
-        m.gameName = edgePlace(r, "gameName", "top");
-        m.tagline = edgePlace(r, "tagline", "top");
-        m.play = edgePlace(r, "play", "bottom");
+        for (const char* key : {"gameName", "tagline"}) r.child(key).allowOnly({"top", "size"});
+        r.child("play").allowOnly({"bottom", "x", "size"});
+        r.child("badge").allowOnly({"size", "inset"});
+        r.child("purse").allowOnly({"counter", "gap"});
+        r.child("settingsPanel").allowOnly({"size", "switch", "rowGap", "iconInset", "close"});
+        r.child("infoPanel").allowOnly({"size"});
+        r.child("info").allowOnly({"version", "credits"});
+        r.child("camera").allowOnly({"x", "y", "size"});
+        r.child("archerPreview").allowOnly({"feet", "height"});
+        r.child("archerPreview").child("feet").allowOnly({"x", "y"});
+        m.gameName = edgePlace(r.child("gameName"), "top");
+        m.tagline = edgePlace(r.child("tagline"), "top");
+        m.play = edgePlace(r.child("play"), "bottom");
         m.playX = number(r, "play.x", -640.0f, 640.0f);
         m.roundButton = number(r, "roundButton", 40.0f, 240.0f);
         m.roundCaption = number(r, "roundCaption", 10.0f, 100.0f);
