@@ -42,8 +42,8 @@ void addBadge(const Build& b, Button& button, std::function<bool()> rule) {
 }
 
 // A round button without the count badge the battle's buttons carry.
-Button& roundButton(const Build& b, GameObject& parent, std::string name, const Place& place,
-                    const VectorShape& icon, std::function<void()> action) {
+Button& roundButton(const Build& b, GameObject& parent, std::string name, const Place& place, const VectorShape& icon,
+                    std::function<void()> action) {
     RoundButton round = b.kit.roundButton(parent, std::move(name), place, place.size.x, icon, std::move(action));
     if (Transform* count = round.button->gameObject().transform().find("Badge")) count->gameObject().setActive(false);
     return *round.button;
@@ -68,8 +68,9 @@ void addSideColumn(const Build& b, GameObject& home, const std::vector<SideEntry
         const float middle =
             m.roundColumnY + (static_cast<float>(entries.size() - 1) * 0.5f - static_cast<float>(i)) * pitch;
         const float buttonY = middle + m.roundCaption * 0.5f;
-        Button& button = roundButton(b, home, e.name, Place::at(anchor::kRight, {x, buttonY}, {s, s}).withPivot(anchor::kCenter),
-                                     e.icon, e.action);
+        Button& button =
+            roundButton(b, home, e.name, Place::at(anchor::kRight, {x, buttonY}, {s, s}).withPivot(anchor::kCenter),
+                        e.icon, e.action);
         addBadge(b, button, e.badge);
         b.kit.text(home, std::string(e.name) + "Caption",
                    Place::at(anchor::kRight, {x, buttonY - (s + m.roundCaption) * 0.5f}, {s * 1.8f, m.roundCaption})
@@ -91,13 +92,14 @@ GameObject& buildHomeView(const UiKit& kit, const MenuLayout& m, GameObject& can
     kit.text(home, "Tagline", Place::at(anchor::kTop, {0.0f, -m.tagline.distance}, m.tagline.size),
              "Hold the forest road, one arrow at a time", theme.text.tagline);
 
-    buildPurseHeader(kit, home,
-                     Place::at(anchor::kTopRight, {-m.margin, -m.margin},
-                               {m.purseCounter.x * 2.0f + m.purseGap, m.purseCounter.y}),
-                     m.purseGap);
+    buildPurseHeader(
+        kit, home,
+        Place::at(anchor::kTopRight, {-m.margin, -m.margin}, {m.purseCounter.x * 2.0f + m.purseGap, m.purseCounter.y}),
+        m.purseGap);
 
-    roundButton(b, home, "Settings", Place::at(anchor::kTopLeft, {m.margin, -m.margin}, {m.settingsButton, m.settingsButton}),
-                gearPicture(), [&ui] { ui.OpenSettingUI(); });
+    roundButton(b, home, "Settings",
+                Place::at(anchor::kTopLeft, {m.margin, -m.margin}, {m.settingsButton, m.settingsButton}), gearPicture(),
+                [&ui] { ui.OpenSettingUI(); });
 
     // Until the menu has its level map, play goes straight into the first level.
     Ref<shell::LevelLoader> loaderRef(&loader);

@@ -30,8 +30,8 @@ MenuLayoutLoad parseMenuLayout(std::string_view jsonText, std::string_view fileN
     MenuLayout m;
     load.error = platform::readDataText(jsonText, fileName, [&](const DataField& r) {
         r.allowOnly({"comment", "margin", "gameName", "tagline", "play", "roundButton", "roundCaption", "roundColumnY",
-                     "roundGap", "settingsButton", "badge", "badgePollSeconds", "purse", "settingsPanel",
-                     "infoPanel", "info", "camera", "archerPreview"});
+                     "roundGap", "settingsButton", "badge", "badgePollSeconds", "purse", "settingsPanel", "infoPanel",
+                     "info", "camera", "archerPreview"});
         m.margin = number(r, "margin", 0.0f, 200.0f);
         for (const char* key : {"gameName", "tagline"}) r.child(key).allowOnly({"top", "size"});
         r.child("play").allowOnly({"bottom", "x", "size"});

@@ -55,10 +55,9 @@ std::vector<Vec2> speakerOutline() {
 
 VectorShape switchSprite(std::vector<Vec2> outline, bool on) {
     if (on) {
-        return unitBox(
-            VectorShape::polygon(std::move(outline),
-                                 Paint::linear({0, 0.4f}, Color::hex(0xFFF4D6), {0, -0.4f}, Color::hex(0xFFC94A)))
-                .withOutline(0.05f, kInk));
+        return unitBox(VectorShape::polygon(std::move(outline), Paint::linear({0, 0.4f}, Color::hex(0xFFF4D6),
+                                                                              {0, -0.4f}, Color::hex(0xFFC94A)))
+                           .withOutline(0.05f, kInk));
     }
     VectorShape hollow = VectorShape::polygon(std::move(outline), Paint(Color::clear()));
     hollow.filled = false;
@@ -75,15 +74,16 @@ VectorShape gearPicture() {
         const float base = 360.0f * static_cast<float>(t) / kTeeth;
         const float step = 360.0f / kTeeth;
         // A tooth: up its near side, across its top, down its far side.
-        for (const auto& [angle, radius] : {std::pair{base, inner}, std::pair{base + step * 0.18f, outer},
-                                            std::pair{base + step * 0.5f, outer}, std::pair{base + step * 0.68f, inner}}) {
+        for (const auto& [angle, radius] :
+             {std::pair{base, inner}, std::pair{base + step * 0.18f, outer}, std::pair{base + step * 0.5f, outer},
+              std::pair{base + step * 0.68f, inner}}) {
             const float a = angle * std::numbers::pi_v<float> / 180.0f;
             points.push_back({radius * std::cos(a), radius * std::sin(a)});
         }
     }
-    return unitBox(VectorShape::polygon(points, Paint::linear({0, 0.46f}, Color::hex(0xE8EDF2), {0, -0.46f},
-                                                             Color::hex(0x8C99A6)))
-                       .withOutline(0.05f, kInk));
+    return unitBox(
+        VectorShape::polygon(points, Paint::linear({0, 0.46f}, Color::hex(0xE8EDF2), {0, -0.46f}, Color::hex(0x8C99A6)))
+            .withOutline(0.05f, kInk));
 }
 
 VectorShape starPicture() {
@@ -93,20 +93,20 @@ VectorShape starPicture() {
         const float r = i % 2 == 0 ? 0.47f : 0.2f;
         points.push_back({r * std::cos(a), r * std::sin(a) - 0.02f});
     }
-    return unitBox(VectorShape::polygon(points, Paint::linear({0, 0.45f}, Color::hex(0xFFF1A8), {0, -0.4f},
-                                                             Color::hex(0xE0A020)))
-                       .withOutline(0.05f, kInk));
+    return unitBox(
+        VectorShape::polygon(points, Paint::linear({0, 0.45f}, Color::hex(0xFFF1A8), {0, -0.4f}, Color::hex(0xE0A020)))
+            .withOutline(0.05f, kInk));
 }
 
 VectorShape giftPicture() {
     // The box, its lid and the bow's two loops above it, in one outline.
-    const std::vector<Vec2> points = {{-0.36f, -0.42f}, {0.36f, -0.42f}, {0.36f, 0.02f},  {0.42f, 0.02f},
-                                      {0.42f, 0.2f},    {0.08f, 0.2f},   {0.3f, 0.4f},    {0.2f, 0.47f},
-                                      {0.0f, 0.24f},    {-0.2f, 0.47f},  {-0.3f, 0.4f},   {-0.08f, 0.2f},
+    const std::vector<Vec2> points = {{-0.36f, -0.42f}, {0.36f, -0.42f}, {0.36f, 0.02f}, {0.42f, 0.02f},
+                                      {0.42f, 0.2f},    {0.08f, 0.2f},   {0.3f, 0.4f},   {0.2f, 0.47f},
+                                      {0.0f, 0.24f},    {-0.2f, 0.47f},  {-0.3f, 0.4f},  {-0.08f, 0.2f},
                                       {-0.42f, 0.2f},   {-0.42f, 0.02f}, {-0.36f, 0.02f}};
-    return unitBox(VectorShape::polygon(points, Paint::linear({0, 0.45f}, Color::hex(0xFF9C8A), {0, -0.42f},
-                                                             Color::hex(0xC23A32)))
-                       .withOutline(0.05f, kInk));
+    return unitBox(
+        VectorShape::polygon(points, Paint::linear({0, 0.45f}, Color::hex(0xFF9C8A), {0, -0.42f}, Color::hex(0xC23A32)))
+            .withOutline(0.05f, kInk));
 }
 
 std::vector<VectorShape> switchSprites() {

@@ -42,7 +42,6 @@ HomeBadges menuPanels(const UiKit& kit, const MenuLayout& m, GameObject& layer, 
     return {};
 }
 
-
 }  // namespace
 
 void buildMenuScene(Engine& engine, const MenuPanelsBuilder& morePanels) {

@@ -25,9 +25,9 @@ namespace content {
 
 // Builds screens under `layer` (a layer filling the canvas, above the home view and below the
 // loading panel), gives them to `ui` and returns the badge rules of their buttons.
-using MenuPanelsBuilder = std::function<HomeBadges(const UiKit& kit, const MenuLayout& layout,
-                                                   platform::GameObject& layer, shell::GameUI& ui,
-                                                   shell::LevelLoader& loader)>;
+using MenuPanelsBuilder =
+    std::function<HomeBadges(const UiKit& kit, const MenuLayout& layout, platform::GameObject& layer, shell::GameUI& ui,
+                             shell::LevelLoader& loader)>;
 
 // The menu; `morePanels` adds screens to the ones the menu builds itself (a test's stand-ins).
 void buildMenuScene(platform::Engine& engine, const MenuPanelsBuilder& morePanels = {});

@@ -14,7 +14,8 @@ namespace content {
 
 class MenuScreenOpener : public platform::Component {
 public:
-    explicit MenuScreenOpener(std::string screen) : platform::Component(platform::Tick::Update), screen_(std::move(screen)) {}
+    explicit MenuScreenOpener(std::string screen)
+        : platform::Component(platform::Tick::Update), screen_(std::move(screen)) {}
 
     // The screens it can open: "settings", and "info" (the info card over the settings).
     static const std::vector<std::string>& screens();

@@ -24,8 +24,8 @@ Image& addSwitch(const UiKit& kit, const MenuLayout& m, GameObject& card, const 
                  std::function<void()> action, ClickSound click) {
     Button& button = kit.button(card, name, place, "", kit.theme().buttons.neutral, std::move(action), click);
     const float side = place.size.y - 2.0f * m.switchIconInset;
-    kit.text(button.gameObject(), "Name", Place::stretch(side + 2.0f * m.switchIconInset, 0.0f, side * 0.5f, 0.0f), name,
-             kit.theme().text.label);
+    kit.text(button.gameObject(), "Name", Place::stretch(side + 2.0f * m.switchIconInset, 0.0f, side * 0.5f, 0.0f),
+             name, kit.theme().text.label);
     Image& icon = kit.picture(button.gameObject(), "Icon",
                               Place::at(anchor::kLeft, {m.switchIconInset * 2.0f, 0.0f}, {side, side}), VectorShape{});
     return icon;
@@ -40,9 +40,8 @@ GameObject& addInfoCard(const UiKit& kit, const MenuLayout& m, GameObject& canva
     const float top = p.titleTop + p.titleHeight;
     kit.text(card, "Version", Place::at(anchor::kTop, {0.0f, -top}, {m.infoPanel.x - 80.0f, 44.0f}),
              "Version " + m.version, theme.text.label);
-    Label& credits = kit.text(card, "Credits",
-                              Place::stretch(40.0f, theme.sizes.button + 60.0f, 40.0f, top + 60.0f), m.credits,
-                              theme.text.hint);
+    Label& credits = kit.text(card, "Credits", Place::stretch(40.0f, theme.sizes.button + 60.0f, 40.0f, top + 60.0f),
+                              m.credits, theme.text.hint);
     credits.setWrap(true);
     Ref<GameObject> screenRef(&screen);
     kit.button(card, "Close", Place::at(anchor::kBottom, {0.0f, 34.0f}, {240.0f, theme.sizes.button}), "OK",
@@ -68,11 +67,11 @@ GameObject& buildSettingsPanel(const UiKit& kit, const MenuLayout& m, GameObject
     const float rowStep = row.y + m.settingsRowGap;
     // Switching music off silences every sound, so its switch clicks once it has switched.
     settings.imgBGMusic = &addSwitch(
-        kit, m, card, "Music", Place::at(anchor::kTop, {0.0f, -top}, row), [&settings] { settings.OnOffBackGroundMusic(); },
-        ClickSound::AfterAction);
+        kit, m, card, "Music", Place::at(anchor::kTop, {0.0f, -top}, row),
+        [&settings] { settings.OnOffBackGroundMusic(); }, ClickSound::AfterAction);
     settings.imgSound = &addSwitch(
-        kit, m, card, "Sound", Place::at(anchor::kTop, {0.0f, -(top + rowStep)}, row), [&settings] { settings.OnOffSounds(); },
-        ClickSound::BeforeAction);
+        kit, m, card, "Sound", Place::at(anchor::kTop, {0.0f, -(top + rowStep)}, row),
+        [&settings] { settings.OnOffSounds(); }, ClickSound::BeforeAction);
 
     const Vec2 half{(row.x - m.settingsRowGap) * 0.5f, theme.sizes.button};
     const float lowY = top + 2.0f * rowStep + 10.0f;

@@ -3,12 +3,12 @@
 // shows, and leaves again; every exit but the settings' asks for an interstitial, and every
 // exit but the quest screen's and the shop's dresses the archer preview again.
 
+#include "shell/game_ui.h"
 #include "content/ui/theme.h"
 #include "content/ui/ui_kit.h"
 #include "menu/menu_world.h"
 #include "platform/ui/panel_animator.h"
 #include "platform/ui/panel_toggle.h"
-#include "shell/game_ui.h"
 
 #include <gtest/gtest.h>
 

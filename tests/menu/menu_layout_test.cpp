@@ -1,8 +1,8 @@
 // The menu's layout file: the shipped one reads, and a bad one is refused naming the field.
 
+#include "content/menu/menu_layout.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
-#include "content/menu/menu_layout.h"
 #include "platform/storage/asset_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -48,7 +48,8 @@ TEST(MenuLayout, ABadLayoutIsRefusedNamingTheField) {
         {"a misspelt key", [](json& j) { j["play"]["botom"] = 3; }, "menu.json: play.botom: "},
         {"a badge too small to see", [](json& j) { j["badge"]["size"] = 2; }, "menu.json: badge.size: "},
         {"no version to show", [](json& j) { j["info"]["version"] = ""; }, "menu.json: info.version: "},
-        {"the preview without feet", [](json& j) { j["archerPreview"].erase("feet"); }, "menu.json: archerPreview.feet"},
+        {"the preview without feet", [](json& j) { j["archerPreview"].erase("feet"); },
+         "menu.json: archerPreview.feet"},
     };
     for (const Case& c : cases) {
         json j = shipped();

@@ -2,8 +2,8 @@
 // switches kept across a new start of the game, the info card, quitting, play, and a menu
 // given (stand-in) quest and free-reward screens, whose buttons and badges appear with them.
 
-#include "content/campaign/campaign_scenes.h"
 #include "content/menu/menu_scene.h"
+#include "content/campaign/campaign_scenes.h"
 #include "content/ui/ui_kit.h"
 #include "economy/currency.h"
 #include "menu/menu_world.h"
@@ -64,10 +64,10 @@ TEST_F(MenuSceneTest, EveryButtonClicksOnceFirstAndTheMusicSwitchAfterSwitching)
         const char* path;
         bool clickLast;  // music off silences everything first
     };
-    const Case cases[] = {{"Home/playerUI/Settings", false}, {"Panels/SettingUI/Card/Sound", false},
+    const Case cases[] = {{"Home/playerUI/Settings", false},      {"Panels/SettingUI/Card/Sound", false},
                           {"Panels/SettingUI/Card/Sound", false}, {"Panels/SettingUI/Card/Music", true},
-                          {"Panels/SettingUI/Card/Music", true}, {"Panels/SettingUI/Card/Info", false},
-                          {"Panels/InfoUI/Card/Close", false},  {"Panels/SettingUI/Card/Close", false}};
+                          {"Panels/SettingUI/Card/Music", true},  {"Panels/SettingUI/Card/Info", false},
+                          {"Panels/InfoUI/Card/Close", false},    {"Panels/SettingUI/Card/Close", false}};
     const shell::GameManager& gm = *shell::GameManager::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -186,8 +186,9 @@ protected:
         engine_->scenes().registerScene(kFullMenuIndex, "full menu", [this](Engine& e) {
             content::buildMenuScene(e, [this](const content::UiKit& kit, const content::MenuLayout&, GameObject& layer,
                                               GameUI& ui, shell::LevelLoader&) {
-                for (auto [field, name] : {std::pair{&GameUI::QuestUI, "QuestUI"}, std::pair{&GameUI::FreeDailyUI, "FreeDailyUI"},
-                                           std::pair{&GameUI::LoadCampaignUI, "LoadCampaignUI"}}) {
+                for (auto [field, name] :
+                     {std::pair{&GameUI::QuestUI, "QuestUI"}, std::pair{&GameUI::FreeDailyUI, "FreeDailyUI"},
+                      std::pair{&GameUI::LoadCampaignUI, "LoadCampaignUI"}}) {
                     GameObject& card = kit.panel(layer, name, {500.0f, 300.0f}, name, kit.theme().text.title);
                     ui.*field = &card.transform().parent()->gameObject();
                 }
@@ -211,8 +212,9 @@ TEST_F(FullMenuTest, EachGivenScreenHasItsButtonWhichOpensItAndClicksOnce) {
         const char* button;
         Ref<GameObject> GameUI::*panel;
     };
-    for (const Case& c : {Case{"Home/playerUI/Quests", &GameUI::QuestUI}, Case{"Home/playerUI/FreeDaily", &GameUI::FreeDailyUI},
-                          Case{"Home/playerUI/Play", &GameUI::LoadCampaignUI}}) {
+    for (const Case& c :
+         {Case{"Home/playerUI/Quests", &GameUI::QuestUI}, Case{"Home/playerUI/FreeDaily", &GameUI::FreeDailyUI},
+          Case{"Home/playerUI/Play", &GameUI::LoadCampaignUI}}) {
         SCOPED_TRACE(c.button);
         GameUI* ui = GameUI::Instance();
         const auto heard = press(button(c.button));
