@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace menutest {
 namespace {
 
@@ -51,23 +53,28 @@ TEST_F(GameUITest, EachPanelOpensOverTheHomeViewAndItsExitAsksForWhatThePanelNee
     struct Case {
         const char* name;
         Ref<GameObject> GameUI::*panel;
-        void (GameUI::*open)();
-        void (GameUI::*exit)();
+        std::function<void(GameUI&)> open;
+        std::function<void(GameUI&)> exit;
         int questUpdates;  // on opening
         int mapSetUps;
         bool redrawsPreview;
         bool asksInterstitial;
     };
     const Case cases[] = {
-        {"QuestUI", &GameUI::QuestUI, &GameUI::OpenQuest, &GameUI::ExitQuest, 1, 0, false, true},
-        {"ShopUI", &GameUI::ShopUI, &GameUI::OpenShop, &GameUI::ExitShop, 0, 0, false, true},
-        {"OutfitUI", &GameUI::OutfitUI, &GameUI::OpenOutfit, &GameUI::ExitOutfit, 0, 0, true, true},
-        {"WeaponUI", &GameUI::WeaponUI, &GameUI::OpenWeapons, &GameUI::ExitWeapons, 0, 0, true, true},
-        {"FreeDailyUI", &GameUI::FreeDailyUI, &GameUI::OpenFreeDailyUI, &GameUI::ExitFreeDailyUI, 0, 0, true, true},
-        {"LoadDungeonUI", &GameUI::LoadDungeonUI, &GameUI::OpenLoadDungeon, &GameUI::ExitLoadDungeonUI, 0, 0, true,
+        {"QuestUI", &GameUI::QuestUI, [](GameUI& u) { u.OpenQuest(); }, [](GameUI& u) { u.ExitQuest(); }, 1, 0, false,
          true},
-        {"LoadCampaignUI", &GameUI::LoadCampaignUI, &GameUI::OpenLoadCampaignUI, &GameUI::ExitLoadCampaignUI, 0, 1,
+        {"ShopUI", &GameUI::ShopUI, [](GameUI& u) { u.OpenShop(); }, [](GameUI& u) { u.ExitShop(); }, 0, 0, false,
+         true},
+        {"OutfitUI", &GameUI::OutfitUI, [](GameUI& u) { u.OpenOutfit(); }, [](GameUI& u) { u.ExitOutfit(); }, 0, 0,
          true, true},
+        {"WeaponUI", &GameUI::WeaponUI, [](GameUI& u) { u.OpenWeapons(); }, [](GameUI& u) { u.ExitWeapons(); }, 0, 0,
+         true, true},
+        {"FreeDailyUI", &GameUI::FreeDailyUI, [](GameUI& u) { u.OpenFreeDailyUI(); },
+         [](GameUI& u) { u.ExitFreeDailyUI(); }, 0, 0, true, true},
+        {"LoadDungeonUI", &GameUI::LoadDungeonUI, [](GameUI& u) { u.OpenLoadDungeon(); },
+         [](GameUI& u) { u.ExitLoadDungeonUI(); }, 0, 0, true, true},
+        {"LoadCampaignUI", &GameUI::LoadCampaignUI, [](GameUI& u) { u.OpenLoadCampaignUI(); },
+         [](GameUI& u) { u.ExitLoadCampaignUI(); }, 0, 1, true, true},
     };
     GameObject* home = ui_->playerUI.get();
     ASSERT_NE(home, nullptr);
@@ -77,7 +84,7 @@ TEST_F(GameUITest, EachPanelOpensOverTheHomeViewAndItsExitAsksForWhatThePanelNee
         ui_->*c.panel = &panel;
         questUpdates_ = mapSetUps_ = previewSetups_ = 0;
 
-        (ui_->*c.open)();
+        c.open(*ui_);
         EXPECT_TRUE(panel.activeSelf());
         EXPECT_EQ(stateOf(panel), "Open") << "opens through its animator";
         EXPECT_FALSE(home->activeSelf()) << "the panel covers the home view";
@@ -86,7 +93,7 @@ TEST_F(GameUITest, EachPanelOpensOverTheHomeViewAndItsExitAsksForWhatThePanelNee
         frames(20);
 
         interstitialDue();
-        (ui_->*c.exit)();
+        c.exit(*ui_);
         EXPECT_TRUE(home->activeSelf());
         EXPECT_EQ(stateOf(panel), "Close");
         EXPECT_TRUE(panel.activeSelf()) << "still closing";
