@@ -1,5 +1,5 @@
-// Hitches: every frame of level 1 as the self-playing run plays it from the title screen,
-// into the level behind the loading panel and back to the title, timed one by one with the
+// Hitches: every frame of level 1 as the self-playing run plays it from the main menu,
+// into the level behind the loading panel and back to the menu, timed one by one with the
 // SDL_mixer device open (on SDL's dummy audio driver, which still mixes) and the saves
 // written as the game writes them: durable, through the journal. Headless and unpainted, so
 // the figures are the engine's, the game's, the mixer's and the disk's share of a frame.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game (Release) and starts it. With a display it opens the window on
-# the title screen; without one level 1 plays itself headless to its end, prints its
+# the main menu; without one level 1 plays itself headless to its end, prints its
 # result line and writes screenshots into screenshots/ (printing their paths), the last
 # one of the win panel. Extra arguments go to the game, e.g.
 #   ./scripts/play.sh --scene gallery

@@ -6,7 +6,7 @@
 namespace game {
 
 // The scene the game starts in without --scene.
-inline constexpr const char* kDefaultScene = "title";
+inline constexpr const char* kDefaultScene = "menu";
 
 void registerScenes(content::SceneDirectory& directory);
 

@@ -216,7 +216,7 @@ void LevelAutoplayer::releaseTouch() {
     touching_ = false;
 }
 
-// A run started on the title screen goes into the level by its play button.
+// A run started on the main menu goes into the level by its play button.
 void LevelAutoplayer::pressPlayOnTheMenu() {
     const double now = engine_.time().realtimeSinceStartup;
     if (releasePending_ || engine_.scenes().activeBuildIndex() != kMenuScene) return;

@@ -6,7 +6,7 @@
 // and shoots again. When the level ends it prints one result line, closes an advertisement
 // that covers the screen, tells the app once the result panel has settled, presses the
 // panel's home button and, once the menu scene has loaded, asks the app to quit (status 0).
-// Started on the title screen, it first presses its play button. A level that does not start
+// Started on the main menu, it first presses its play button. A level that does not start
 // or does not end ends the run with status 1. It lives as an engine system, so it outlasts
 // the scene loads.
 

@@ -4,7 +4,8 @@
 #include "content/app/app_managers.h"
 #include "content/autoplay/level_autoplayer.h"
 #include "content/campaign/level_scene.h"
-#include "content/campaign/title_scene.h"
+#include "content/menu/menu_scene.h"
+#include "content/menu/menu_screen_opener.h"
 #include "content/scenes/quit_request.h"
 #include "platform/core/log.h"
 #include "shell/game_manager.h"
@@ -16,10 +17,11 @@
 namespace content {
 
 using platform::Engine;
+using platform::GameObject;
 
 void registerCampaignBuildScenes(Engine& engine) {
     platform::SceneManager& scenes = engine.scenes();
-    if (!scenes.has(kTitleSceneIndex)) scenes.registerScene(kTitleSceneIndex, "title", [](Engine& e) { buildTitleScene(e); });
+    if (!scenes.has(kMenuSceneIndex)) scenes.registerScene(kMenuSceneIndex, "menu", [](Engine& e) { buildMenuScene(e); });
     const LevelCatalogue catalogue = LevelCatalogue::shipped();
     for (const std::string& problem : catalogue.problems()) platform::Log::error("campaign levels: " + problem);
     for (const CampaignLevelFile& file : catalogue.files()) {
@@ -49,8 +51,16 @@ bool prepare(Engine& engine, const SceneLaunch& launch) {
     return true;
 }
 
-void startTitle(Engine& engine, const SceneLaunch& launch) {
-    if (prepare(engine, launch)) engine.scenes().load(kTitleSceneIndex);
+void startMenu(Engine& engine, const SceneLaunch& launch) {
+    if (prepare(engine, launch)) engine.scenes().load(kMenuSceneIndex);
+}
+
+// The menu with one of its screens open ("menu:settings"), as its button would open it.
+void startMenuScreen(Engine& engine, const SceneLaunch& launch) {
+    if (!prepare(engine, launch) || !engine.scenes().load(kMenuSceneIndex)) return;
+    GameObject& opener = engine.createObject("MenuScreenOpener");
+    opener.addComponent<MenuScreenOpener>(launch.argument);
+    engine.keepAcrossScenes(opener);
 }
 
 // The level number of "campaign:N": N alone, from 1 to the campaign's last level.
@@ -86,7 +96,11 @@ void startLevel(Engine& engine, const SceneLaunch& launch) {
 }  // namespace
 
 void registerCampaignScenes(SceneDirectory& directory) {
-    directory.add("title", "The title screen: the game's name and a button into level 1", startTitle);
+    directory.add("menu", "The main menu: the home view with the purse, play, settings", startMenu);
+    // The menu's name before it had one of its own; scripts that start "title" get the menu.
+    directory.add("title", "The main menu (its former name)", startMenu);
+    directory.add("menu:*", "The main menu with a screen open: menu:settings, menu:info (the info card)",
+                  startMenuScreen, [](std::string_view screen) { return MenuScreenOpener::problem(screen); });
     directory.add("campaign:*",
                   "Campaign level N (campaign:1, campaign:2, ...): one per file assets/campaign/level_NN.json",
                   startLevel);

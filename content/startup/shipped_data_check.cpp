@@ -11,6 +11,7 @@
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
+#include "content/menu/menu_layout.h"
 #include "content/ui/theme.h"
 #include "economy/archer_skins.h"
 #include "platform/ads/simulated_ad_settings_loader.h"
@@ -163,7 +164,7 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const char* relative : kCombatFiles) check.file(relative);
     check.note(combat::loadCombatTuning(check.folder("combat").string()).error);
 
-    // What the campaign's scenes are built from.
+    // What the menu's and the campaign's scenes are built from.
     const CampaignArcherTuningResult archer = loadCampaignArcherTuning(check.file(kCampaignArcherTuningFile));
     check.note(archer.error);
     const economy::ArcherSkinsLoad skins = economy::loadArcherSkins(check.file(economy::kArcherSkinsFile));
@@ -174,6 +175,7 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // The main menu's quest and free-rewards screens.
     check.note(loadGoalScreensLayout(check.file(kGoalScreensLayoutFile)).error);
     check.note(shell::loadFreeDailySettings(check.file(shell::kFreeRewardsFile)).error);
+    check.note(loadMenuLayout(check.file(kMenuLayoutFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;
     if (sounds.recipe) {

@@ -126,7 +126,7 @@ struct Theme {
         platform::ui::TextStyle loseTitle;   // and of bad news
         platform::ui::TextStyle plainTitle;  // a plain screen without panels: its title
         platform::ui::TextStyle plainText;   // and its text
-        platform::ui::TextStyle gameName;    // the title screen's name of the game
+        platform::ui::TextStyle gameName;    // the main menu's name of the game
         platform::ui::TextStyle tagline;     // and the line under it
     } text;
     struct Buttons {
@@ -136,7 +136,7 @@ struct Theme {
         ButtonLook ad;       // watch an advertisement
         ButtonLook claim;    // take a reward
         ButtonLook plain;    // on a plain screen
-        ButtonLook play;     // the title screen's
+        ButtonLook play;     // the main menu's big play button
         RoundButtonLook round;
     } buttons;
     struct Sizes {

@@ -210,7 +210,7 @@ namespace {
 
 TEST_F(LevelSceneTest, TheTitlesPlayButtonLoadsLevel1BehindTheLoadingPanel) {
     content::registerCampaignBuildScenes(*engine_);
-    engine_->scenes().load(content::kTitleSceneIndex);
+    engine_->scenes().load(content::kMenuSceneIndex);
     frames(2);
     ASSERT_EQ(engine_->scenes().activeBuildIndex(), 0);
     EXPECT_EQ(shell::AudioManager::Instance()->currentBackground, "BackgroundMenu");
@@ -241,7 +241,7 @@ TEST_F(LevelSceneTest, QuittingAPausedLevelToTheTitleSetsGameTimeGoingAgain) {
     ASSERT_FLOAT_EQ(engine_->time().timeScale, 0.0f);
     controls->PauseGameUI->getComponent<campaign::PauseCampaignUI>()->QuitGame();
     frames(30);
-    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kMenuSceneIndex);
     EXPECT_FLOAT_EQ(engine_->time().timeScale, 1.0f);
 }
 

@@ -15,7 +15,7 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The shipped title screen and level 1: play is pressed on the title, the loader takes over.
+// The shipped main menu and level 1: play is pressed on the menu, the loader takes over.
 class LevelSoundsTest : public ShippedLevel {
 protected:
     void SetUp() override {
@@ -41,9 +41,9 @@ protected:
 };
 
 TEST_F(LevelSoundsTest, TheLevelsMusicIsPreparedBeforeItsFirstFrameAndItsFirstPlayFindsItReady) {
-    ASSERT_TRUE(engine_->scenes().load(content::kTitleSceneIndex));
+    ASSERT_TRUE(engine_->scenes().load(content::kMenuSceneIndex));
     frames(2);
-    auto* loader = shell::LevelLoader::find(*engine_->find("TitleUI"));
+    auto* loader = shell::LevelLoader::find(*engine_->find("GameUI"));
     ASSERT_NE(loader, nullptr);
     loader->LoadLevel(content::kLevel1SceneIndex);
     ASSERT_TRUE(untilTheLevelIsBuilt());

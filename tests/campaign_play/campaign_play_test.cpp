@@ -44,7 +44,7 @@ TEST_F(PlayedLevel, Level1IsWonForEverySeedAndItsRewardIsPaidOnceThroughTheHomeB
         EXPECT_EQ(result.line().rfind("result: won level 1 time ", 0), 0u) << result.line();
 
         // The home button led to the menu.
-        EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
+        EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kMenuSceneIndex);
         EXPECT_EQ(campaign::CampaignManager::Instance(), nullptr);
 
         // Paid once: one bow fragment, the three fire arrows, the level's gold besides the
@@ -185,7 +185,7 @@ TEST_F(PlayedLevel, ALostLevelIsLeftThroughTheLosePanelsHomeButtonWithoutAReward
     EXPECT_FALSE(result.won) << result.line();
     EXPECT_EQ(result.health, 0);
     EXPECT_EQ(result.line().rfind("result: lost level 1 time ", 0), 0u) << result.line();
-    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex) << "the lose panel's home button";
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kMenuSceneIndex) << "the lose panel's home button";
     const auto levels = persistence::SaveSystem::LoadCampaignReward();
     EXPECT_TRUE(!levels || levels->Levels.empty() || !levels->Levels[0].WasGetReward) << "a lost level pays nothing";
 }
@@ -225,7 +225,7 @@ TEST_F(PlayedLevel, AnAdvertisementOverTheWinPanelIsClosedBeforeTheHomeButton) {
     EXPECT_TRUE(adShown) << "the interstitial came up after the level";
     EXPECT_TRUE(player.result().won);
     EXPECT_TRUE(player.done());
-    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kMenuSceneIndex);
     const auto levels = persistence::SaveSystem::LoadCampaignReward();
     ASSERT_TRUE(levels && !levels->Levels.empty());
     EXPECT_TRUE(levels->Levels[0].WasGetReward);
@@ -263,7 +263,7 @@ TEST_F(PlayedLevel, TheSettledWinPanelIsToldBeforeItsHomeButtonIsPressed) {
     EXPECT_TRUE(aloneWhenTold);
     EXPECT_TRUE(aloneInThePicture);
     EXPECT_EQ(quit_.status(), 0);
-    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex) << "and then it went home";
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kMenuSceneIndex) << "and then it went home";
 }
 
 // A level whose data cannot be read shows its error screen; the player does not wait there
@@ -289,7 +289,7 @@ TEST_F(PlayedLevel, StartedOnTheTitleItGoesInByThePlayButtonWinsAndComesBack) {
     EXPECT_TRUE(player.done());
     EXPECT_TRUE(player.result().won) << player.result().line();
     EXPECT_EQ(quit_.status(), 0);
-    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kMenuSceneIndex);
     const auto levels = persistence::SaveSystem::LoadCampaignReward();
     ASSERT_TRUE(levels && !levels->Levels.empty());
     EXPECT_TRUE(levels->Levels[0].WasGetReward);

@@ -64,6 +64,7 @@ const Breakage kBreakages[] = {
     {"enemies/*", "/stats/healthLevel0", "/figure"},
     {"figures/*", "/bones/1/parent", "/bones"},
     {"progress/free_rewards.json", "/gold/countReward", "/bonus/goldReward"},
+    {"menu/menu.json", "/purse/gap", "/archerPreview/feet/x"},
     {"progress/achievements.json", "/achievements/0/requiedAmount", "/achievements/0/goalType"},
     {"progress/quests.json", "/quests/0/requiedAmount", "/quests/0/goalType"},
     {"shell/countdowns.json", "/timeResetDaily", "/timeLoadInterstitialAdsSet"},

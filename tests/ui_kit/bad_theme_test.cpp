@@ -1,5 +1,5 @@
 // A theme file that cannot be read: level 1 is not started and its error screen names the
-// file and the field, in the plain widget look; the title screen still comes up with its play
+// file and the field, in the plain widget look; the main menu still comes up with its play
 // button.
 
 #include "campaign/campaign_manager.h"
@@ -35,7 +35,7 @@ protected:
     AssetFolder folder_;
 };
 
-TEST_F(BadThemeTest, TheLevelsErrorScreenNamesTheThemeAndTheTitleStillPlays) {
+TEST_F(BadThemeTest, TheLevelsErrorScreenNamesTheThemeAndTheMenuStillPlays) {
     load(content::kLevel1SceneIndex);
     EXPECT_EQ(campaign::CampaignManager::Instance(), nullptr);
     const GameObject* reason = engine_->find("Reason");
@@ -47,8 +47,8 @@ TEST_F(BadThemeTest, TheLevelsErrorScreenNamesTheThemeAndTheTitleStillPlays) {
     press(engine_->find("Back")->getComponent<ui::Button>());
     EXPECT_EQ(clicks(), 1);
     frames(40);
-    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kTitleSceneIndex);
-    ASSERT_NE(engine_->find("Play"), nullptr) << "the title comes up without its theme";
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kMenuSceneIndex);
+    ASSERT_NE(engine_->find("Play"), nullptr) << "the menu comes up without its theme";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The screens content builds (level 1's battle screen with its pause, win and lose panels, the
-// title screen and the level's error screen): every button sounds "BtnClick" exactly once per
+// main menu and the level's error screen): every button sounds "BtnClick" exactly once per
 // press, before what it does; the pause panel's music switch sounds it after switching.
 
 #include "campaign/campaign_manager.h"
@@ -95,8 +95,8 @@ TEST_F(ScreenClicksTest, EveryButtonThatLeavesTheLevelClicksOnceBeforeTheLoadSil
     }
 }
 
-TEST_F(ScreenClicksTest, TheTitlesPlayAndTheErrorScreensBackClickOnceFirst) {
-    load(content::kTitleSceneIndex);
+TEST_F(ScreenClicksTest, TheMenusPlayAndTheErrorScreensBackClickOnceFirst) {
+    load(content::kMenuSceneIndex);
     auto heard = press(engine_->find("Play")->getComponent<ui::Button>());
     EXPECT_EQ(clicks(), 1);
     EXPECT_TRUE(clickFirst(heard));

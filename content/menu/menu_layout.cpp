@@ -1,0 +1,85 @@
+#include "content/menu/menu_layout.h"
+
+#include "platform/data/data_reader.h"
+
+namespace content {
+
+namespace {
+
+using platform::DataField;
+using platform::Vec2;
+
+float number(const DataField& r, std::string_view key, float min, float max) {
+    return static_cast<float>(r.numberAt(key, min, max));
+}
+
+Vec2 size(const DataField& r, std::string_view key, float min, float max) {
+    const DataField s = r.child(key);
+    s.allowOnly({"x", "y"});
+    return {number(s, "x", min, max), number(s, "y", min, max)};
+}
+
+EdgePlace edgePlace(const DataField& p, std::string_view edge) {
+    return {number(p, edge, -720.0f, 720.0f), size(p, "size", 1.0f, 1280.0f)};
+}
+
+}  // namespace
+
+MenuLayoutLoad parseMenuLayout(std::string_view jsonText, std::string_view fileName) {
+    MenuLayoutLoad load;
+    MenuLayout m;
+    load.error = platform::readDataText(jsonText, fileName, [&](const DataField& r) {
+        r.allowOnly({"comment", "margin", "gameName", "tagline", "play", "roundButton", "roundCaption", "roundColumnY",
+                     "roundGap", "settingsButton", "badge", "badgePollSeconds", "purse", "settingsPanel", "infoPanel",
+                     "info", "camera", "archerPreview"});
+        m.margin = number(r, "margin", 0.0f, 200.0f);
+        for (const char* key : {"gameName", "tagline"}) r.child(key).allowOnly({"top", "size"});
+        r.child("play").allowOnly({"bottom", "x", "size"});
+        r.child("badge").allowOnly({"size", "inset"});
+        r.child("purse").allowOnly({"counter", "gap"});
+        r.child("settingsPanel").allowOnly({"size", "switch", "rowGap", "iconInset", "close"});
+        r.child("infoPanel").allowOnly({"size"});
+        r.child("info").allowOnly({"version", "credits"});
+        r.child("camera").allowOnly({"x", "y", "size"});
+        r.child("archerPreview").allowOnly({"feet", "height"});
+        r.child("archerPreview").child("feet").allowOnly({"x", "y"});
+        m.gameName = edgePlace(r.child("gameName"), "top");
+        m.tagline = edgePlace(r.child("tagline"), "top");
+        m.play = edgePlace(r.child("play"), "bottom");
+        m.playX = number(r, "play.x", -640.0f, 640.0f);
+        m.roundButton = number(r, "roundButton", 40.0f, 240.0f);
+        m.roundCaption = number(r, "roundCaption", 10.0f, 100.0f);
+        m.roundColumnY = number(r, "roundColumnY", -360.0f, 360.0f);
+        m.roundGap = number(r, "roundGap", 0.0f, 200.0f);
+        m.settingsButton = number(r, "settingsButton", 40.0f, 200.0f);
+        m.badgeSize = number(r, "badge.size", 10.0f, 100.0f);
+        m.badgeInset = number(r, "badge.inset", -50.0f, 50.0f);
+        m.badgePollSeconds = number(r, "badgePollSeconds", 0.02f, 5.0f);
+        m.purseCounter = size(r, "purse.counter", 20.0f, 600.0f);
+        m.purseGap = number(r, "purse.gap", 0.0f, 100.0f);
+        m.settingsPanel = size(r, "settingsPanel.size", 300.0f, 1280.0f);
+        m.settingsSwitch = size(r, "settingsPanel.switch", 40.0f, 1000.0f);
+        m.settingsRowGap = number(r, "settingsPanel.rowGap", 0.0f, 100.0f);
+        m.switchIconInset = number(r, "settingsPanel.iconInset", 0.0f, 40.0f);
+        m.closeButton = number(r, "settingsPanel.close", 30.0f, 150.0f);
+        m.infoPanel = size(r, "infoPanel.size", 300.0f, 1280.0f);
+        m.version = r.nonEmptyStringAt("info.version");
+        m.credits = r.nonEmptyStringAt("info.credits");
+        m.camera = {number(r, "camera.x", -1000.0f, 1000.0f), number(r, "camera.y", -1000.0f, 1000.0f)};
+        m.cameraSize = number(r, "camera.size", 1.0f, 100.0f);
+        m.archerPreviewFeet = {number(r, "archerPreview.feet.x", -1000.0f, 1000.0f),
+                               number(r, "archerPreview.feet.y", -1000.0f, 1000.0f)};
+        m.archerPreviewHeight = number(r, "archerPreview.height", 0.5f, 50.0f);
+    });
+    if (load.error.empty()) load.layout = std::move(m);
+    return load;
+}
+
+MenuLayoutLoad loadMenuLayout(const std::filesystem::path& file) {
+    MenuLayoutLoad load;
+    std::string text;
+    if (!platform::readDataFileText(file, text, load.error)) return load;
+    return parseMenuLayout(text, file.filename().string());
+}
+
+}  // namespace content
