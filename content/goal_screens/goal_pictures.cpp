@@ -1,5 +1,7 @@
 #include "content/goal_screens/goal_pictures.h"
 
+#include "content/ui/icons.h"
+
 #include <cmath>
 
 namespace content {
@@ -9,20 +11,7 @@ using platform::Paint;
 using platform::Vec2;
 using platform::VectorShape;
 
-namespace {
 
-VectorShape unitBox(VectorShape shape) {
-    shape.size = {1.0f, 1.0f};
-    shape.offset = {0.0f, 0.0f};
-    return shape;
-}
-
-}  // namespace
-
-VectorShape tickPicture() {
-    return unitBox(
-        VectorShape::polyline({{-0.36f, 0.02f}, {-0.1f, -0.26f}, {0.38f, 0.3f}}, 0.16f, Paint(Color::hex(0xFFF4D6))));
-}
 
 VectorShape chestPicture() {
     // The body's box, then the lid's arch from its right edge over to its left.

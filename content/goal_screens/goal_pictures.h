@@ -6,7 +6,6 @@
 
 namespace content {
 
-platform::VectorShape tickPicture();
 // The chest's body and lid as one outline; its lock is chestLockPicture(), laid over it.
 platform::VectorShape chestPicture();
 platform::VectorShape chestLockPicture();

@@ -1,3 +1,4 @@
+#include "content/ui/icons.h"
 #include "content/level_map/level_map_panel.h"
 
 #include "campaign/level_campaign_controller.h"

@@ -1,5 +1,7 @@
 #include "content/level_map/map_pictures.h"
 
+#include "content/ui/icons.h"
+
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -15,11 +17,6 @@ namespace {
 
 const Color kInk = Color::hex(0x2A1E14);
 
-VectorShape unitBox(VectorShape shape) {
-    shape.size = {1.0f, 1.0f};
-    shape.offset = {0.0f, 0.0f};
-    return shape;
-}
 
 }  // namespace
 
@@ -50,24 +47,6 @@ VectorShape pointerPicture(Color colour) {
                        .withOutline(0.06f, kInk));
 }
 
-VectorShape starPicture() {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float r = i % 2 == 0 ? 0.48f : 0.2f;
-        const float a = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / 5.0f);
-        points.push_back({r * std::cos(a), r * std::sin(a) - 0.03f});
-    }
-    return unitBox(VectorShape::polygon(
-                       points, Paint::linear({0.0f, 0.48f}, Color::hex(0xFFE27A), {0.0f, -0.4f}, Color::hex(0xD89A1E)))
-                       .withOutline(0.05f, kInk));
-}
 
-VectorShape tickPicture() {
-    return unitBox(
-        VectorShape::polygon(
-            {{-0.42f, 0.04f}, {-0.26f, 0.2f}, {-0.1f, 0.04f}, {0.28f, 0.42f}, {0.44f, 0.26f}, {-0.1f, -0.28f}},
-            Paint(Color::white()))
-            .withOutline(0.05f, Color::hex(0x1E4A1A)));
-}
 
 }  // namespace content

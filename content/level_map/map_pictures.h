@@ -14,7 +14,5 @@ platform::VectorShape lockBodyPicture();
 platform::VectorShape medallionPicture(platform::Color light, platform::Color dark);
 platform::VectorShape focusRingPicture(platform::Color colour);
 platform::VectorShape pointerPicture(platform::Color colour);
-platform::VectorShape starPicture();
-platform::VectorShape tickPicture();
 
 }  // namespace content

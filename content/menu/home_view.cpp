@@ -1,3 +1,4 @@
+#include "content/ui/icons.h"
 #include "content/menu/home_view.h"
 
 #include "content/campaign/campaign_scenes.h"

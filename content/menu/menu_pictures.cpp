@@ -1,5 +1,7 @@
 #include "content/menu/menu_pictures.h"
 
+#include "content/ui/icons.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -14,11 +16,6 @@ namespace {
 
 const Color kInk = Color::hex(0x2A1E14);
 
-VectorShape unitBox(VectorShape shape) {
-    shape.size = {1.0f, 1.0f};
-    shape.offset = {0.0f, 0.0f};
-    return shape;
-}
 
 // Points of an ellipse's arc, from `from` to `to` degrees (counter-clockwise when to > from).
 void arc(std::vector<Vec2>& points, Vec2 centre, Vec2 radii, float from, float to, int steps) {
@@ -86,17 +83,6 @@ VectorShape gearPicture() {
             .withOutline(0.05f, kInk));
 }
 
-VectorShape starPicture() {
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float a = (90.0f + 36.0f * static_cast<float>(i)) * std::numbers::pi_v<float> / 180.0f;
-        const float r = i % 2 == 0 ? 0.47f : 0.2f;
-        points.push_back({r * std::cos(a), r * std::sin(a) - 0.02f});
-    }
-    return unitBox(
-        VectorShape::polygon(points, Paint::linear({0, 0.45f}, Color::hex(0xFFF1A8), {0, -0.4f}, Color::hex(0xE0A020)))
-            .withOutline(0.05f, kInk));
-}
 
 VectorShape giftPicture() {
     // The box, its lid and the bow's two loops above it, in one outline.

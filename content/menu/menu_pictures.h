@@ -10,7 +10,6 @@
 namespace content {
 
 platform::VectorShape gearPicture();
-platform::VectorShape starPicture();
 platform::VectorShape giftPicture();
 // Music on, music off, sound on, sound off: a solid picture when on, its hollow outline when off.
 std::vector<platform::VectorShape> switchSprites();

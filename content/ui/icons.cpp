@@ -1,7 +1,9 @@
 #include "content/ui/icons.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -10,14 +12,14 @@ using platform::Paint;
 using platform::Vec2;
 using platform::VectorShape;
 
-namespace {
-
-// Everything fits the unit box, whatever the points' own bounds.
 VectorShape unitBox(VectorShape shape) {
     shape.size = {1.0f, 1.0f};
     shape.offset = {0.0f, 0.0f};
     return shape;
 }
+
+namespace {
+
 
 // An arrow from bottom-left to top-right: fletching, shaft and head in one outline.
 VectorShape arrowPicture(Color head, Color shaft) {
@@ -86,6 +88,26 @@ VectorShape gemPicture() {
     return unitBox(VectorShape::polygon({{-0.24f, 0.34f}, {0.24f, 0.34f}, {0.46f, 0.1f}, {0.0f, -0.44f}, {-0.46f, 0.1f}},
                                         Paint::linear({0, 0.34f}, Color::hex(0xB8F4FF), {0, -0.44f}, Color::hex(0x2F7FD0)))
                        .withOutline(0.05f, Color::hex(0x123A66)));
+}
+
+VectorShape starPicture() {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 == 0 ? 0.48f : 0.2f;
+        const float a = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / 5.0f);
+        points.push_back({r * std::cos(a), r * std::sin(a) - 0.03f});
+    }
+    return unitBox(VectorShape::polygon(
+                       points, Paint::linear({0.0f, 0.48f}, Color::hex(0xFFE27A), {0.0f, -0.4f}, Color::hex(0xD89A1E)))
+                       .withOutline(0.05f, Color::hex(0x2A1E14)));
+}
+
+VectorShape tickPicture() {
+    return unitBox(
+        VectorShape::polygon(
+            {{-0.42f, 0.04f}, {-0.26f, 0.2f}, {-0.1f, 0.04f}, {0.28f, 0.42f}, {0.44f, 0.26f}, {-0.1f, -0.28f}},
+            Paint(Color::white()))
+            .withOutline(0.05f, Color::hex(0x1E4A1A)));
 }
 
 VectorShape iconPicture(std::string_view icon) {

@@ -10,6 +10,9 @@
 
 namespace content {
 
+// Stretches a shape's own bounds over the unit box, whatever its points' extent.
+platform::VectorShape unitBox(platform::VectorShape shape);
+
 // A picture for a catalogue icon name; an unknown name gets a plain token.
 platform::VectorShape iconPicture(std::string_view icon);
 
@@ -18,5 +21,11 @@ platform::VectorShape coinPicture();
 
 // A cut gem, the purse's second money.
 platform::VectorShape gemPicture();
+
+// The gold star of a collected level or a goal to claim.
+platform::VectorShape starPicture();
+
+// The tick of a collected reward or a finished goal.
+platform::VectorShape tickPicture();
 
 }  // namespace content

@@ -135,13 +135,13 @@ TEST_F(ScreenShapesTest, ThePanelsStayCentredAndTheirDimmerCoversTheWholeScreen)
     }
 }
 
-TEST_F(ScreenShapesTest, TheTitleFitsEveryShape) {
+TEST_F(ScreenShapesTest, TheMenuFitsEveryShape) {
     for (const Shape& s : kShapes) {
         engine_->setScreenSize(s.screen);
-        load(content::kTitleSceneIndex);
-        ui::Canvas& title = canvas("TitleUI");
-        EXPECT_NEAR(title.size().x / title.size().y, s.screen.x / s.screen.y, 1e-4f) << s.name;
-        expectNothingCut(title, std::string(s.name) + " title");
+        load(content::kMenuSceneIndex);
+        ui::Canvas& menu = canvas("GameUI");
+        EXPECT_NEAR(menu.size().x / menu.size().y, s.screen.x / s.screen.y, 1e-4f) << s.name;
+        expectNothingCut(menu, std::string(s.name) + " menu");
     }
 }
 
