@@ -207,6 +207,7 @@ int runGame(const GameOptions& options) {
     content::SceneLaunch launch;
     launch.name = sceneName;
     launch.autoplay = options.autoplay;
+    launch.levels = options.levels;
     launch.seed = settings.seed;
     directory.start(engine, launch);
     // The first scene has no loading panel to ready the sounds behind: they are converted for

@@ -40,6 +40,7 @@ const char* gameUsage() {
            "  --frames N            stop after N frames\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --autoplay            let the scene play by itself\n"
+           "  --levels K            a self-played run from the menu plays K levels in a row (default 1)\n"
            "  --size WxH            window or offscreen size in pixels (default 1280x720)\n"
            "  --list-scenes         print the scene names and exit\n"
            "  --verbose             print the debug log lines too, not only warnings and errors\n"
@@ -88,6 +89,14 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
                 return false;
             }
             out.seed = seed;
+        } else if (a == "--levels") {
+            if (!value(i, a, v)) return false;
+            std::uint64_t levels = 0;
+            if (!parseNumber(v, levels) || levels < 1 || levels > 1000) {
+                error = "--levels needs a whole number from 1 to 1000, not \"" + v + "\"";
+                return false;
+            }
+            out.levels = static_cast<int>(levels);
         } else if (a == "--scene") {
             if (!value(i, a, v)) return false;
             if (v.empty()) {

@@ -29,6 +29,7 @@ struct GameOptions {
     std::optional<int> frames;
     std::optional<double> seconds;
     bool autoplay = false;
+    int levels = 1;  // a self-played run's levels, one after the other
     int width = 1280;  // window or offscreen surface, in pixels
     int height = 720;
     bool listScenes = false;

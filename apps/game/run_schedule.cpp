@@ -12,7 +12,8 @@ RunSchedule::RunSchedule(const GameOptions& options, double frameSeconds, bool h
     } else if (options.seconds) {
         limit_ = frameFor(*options.seconds);
     } else if (headless) {
-        long last = frameFor(options.autoplay ? kAutoplayHeadlessSeconds : kDefaultHeadlessSeconds);
+        long last = frameFor(options.autoplay ? kAutoplayHeadlessSeconds * std::max(options.levels, 1)
+                                             : kDefaultHeadlessSeconds);
         // A self-playing run goes on past its screenshots to its end.
         if (!shots_.empty() && !options.autoplay) {
             last = 1;

@@ -14,7 +14,8 @@ public:
     // Headless runs with no limit of their own stop after this much game time
     // (or right after their last screenshot, unless they play themselves).
     static constexpr double kDefaultHeadlessSeconds = 5.0;
-    // A headless self-playing run ends itself when it is over; this only bounds one that hangs.
+    // A headless self-playing run ends itself when it is over; this (per level it plays) only
+    // bounds one that hangs.
     static constexpr double kAutoplayHeadlessSeconds = 900.0;
 
     RunSchedule(const GameOptions& options, double frameSeconds, bool headless);

@@ -5,6 +5,8 @@
 #include "campaign/cplayer_combat.h"
 #include "campaign/cplayer_controller.h"
 #include "campaign/cplayer_stat.h"
+#include "campaign/detail_level.h"
+#include "campaign/load_level_controller.h"
 #include "combat/enemy_controller.h"
 #include "combat/enemy_stat.h"
 #include "combat/hit_zones.h"
@@ -16,6 +18,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/game_ui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +81,7 @@ void LevelAutoplayer::lateFrame() {
                 } else if (engine_.time().time - startedAt_ > settings_.giveUpSeconds) {
                     giveUp("no level started");
                 } else {
-                    pressPlayOnTheMenu();
+                    walkTheMenu();
                 }
                 return;
             }
@@ -216,19 +219,59 @@ void LevelAutoplayer::releaseTouch() {
     touching_ = false;
 }
 
-// A run started on the main menu goes into the level by its play button.
-void LevelAutoplayer::pressPlayOnTheMenu() {
-    const double now = engine_.time().realtimeSinceStartup;
+// A run started on the menu goes into the current level as a player would: play on the home
+// view, the current level's button on the map, play on its details.
+void LevelAutoplayer::walkTheMenu() {
     if (releasePending_ || engine_.scenes().activeBuildIndex() != kMenuScene) return;
-    platform::GameObject* play = engine_.find("Play");
-    auto* button = play ? play->getComponent<platform::ui::Button>() : nullptr;
-    if (!button || !button->isInteractable()) {
+    const shell::GameUI* menu = shell::GameUI::Instance();
+    if (!menu) return;
+    auto buttonAt = [](platform::GameObject* panel, const std::string& path) -> platform::ui::Button* {
+        platform::Transform* at = panel && shown(panel) ? panel->transform().find(path) : nullptr;
+        auto* button = at ? at->gameObject().getComponent<platform::ui::Button>() : nullptr;
+        return button && shown(&button->gameObject()) ? button : nullptr;
+    };
+    if (platform::GameObject* map = menu->LoadCampaignUI.get(); map && shown(map)) {
+        auto* levels = map->getComponent<campaign::LoadLevelController>();
+        platform::GameObject* details = levels ? levels->pnlDetailLevel.get() : nullptr;
+        if (shown(details)) {
+            if (platform::ui::Button* play = buttonAt(details, "Card/ArrowBoxUI/Play")) pressWhenSettled(*play);
+            return;
+        }
+        if (!levels || levels->lateLevel < 1) return;
+        const auto* current = levels->lateLevel <= static_cast<int>(levels->arrLevel.size())
+                                  ? levels->arrLevel[static_cast<std::size_t>(levels->lateLevel - 1)].get()
+                                  : nullptr;
+        auto* button = current ? current->getComponent<platform::ui::Button>() : nullptr;
+        if (!button) return;
+        if (!button->isInteractable()) {
+            // The current level has no battle yet: the campaign ends here for now.
+            platform::Log::info("autoplay: level " + std::to_string(levels->lateLevel) + " has no battle yet");
+            phase_ = Phase::Done;
+            QuitRequest::ask(0);
+            return;
+        }
+        pressWhenSettled(*button);
+        return;
+    }
+    if (platform::ui::Button* play = buttonAt(menu->playerUI.get(), "Play")) pressWhenSettled(*play);
+}
+
+void LevelAutoplayer::pressWhenSettled(platform::ui::Button& button) {
+    const double now = engine_.time().realtimeSinceStartup;
+    const auto* rect = button.gameObject().getComponent<platform::ui::RectTransform>();
+    const Vec2 screen = engine_.screenSize();
+    const Vec2 centre = rect ? rect->screenRect().center() : Vec2{-1.0f, -1.0f};
+    const bool onScreen = centre.x > 0.0f && centre.x < screen.x && centre.y > 0.0f && centre.y < screen.y;
+    if (!button.isInteractable() || !onScreen) {
         panelSince_ = -1.0;
         return;
     }
-    if (panelSince_ < 0.0) panelSince_ = now;
+    if (panelSince_ < 0.0 || pressedButton_.get() != &button) {
+        panelSince_ = now;
+        pressedButton_ = &button;
+    }
     if (now - panelSince_ < settings_.panelSettleSeconds) return;
-    if (pressedAt_ < 0.0 || now - pressedAt_ > kRetapSeconds) tap(*button);
+    if (pressedAt_ < 0.0 || now - pressedAt_ > kRetapSeconds) tap(button);
 }
 
 // Low on health, the healer button (while it offers a healer and is not cooling down).
@@ -388,6 +431,15 @@ void LevelAutoplayer::leavePanel() {
 void LevelAutoplayer::waitForMenu() {
     // The menu stands once the level is gone and no load is under way any more.
     if (campaign::CampaignManager::Instance() || engine_.scenes().activeBuildIndex() == levelScene_) return;
+    ++levelsPlayed_;
+    if (result_.finished && levelsPlayed_ < settings_.levels) {
+        // The next one, from the menu again.
+        phase_ = Phase::WaitingForLevel;
+        startedAt_ = engine_.time().time;
+        panelSince_ = -1.0;
+        pressedAt_ = -1.0;
+        return;
+    }
     phase_ = Phase::Done;
     QuitRequest::ask(result_.finished ? 0 : 1);
 }

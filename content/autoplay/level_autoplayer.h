@@ -5,8 +5,11 @@
 // nearest soldier (mostly at the head, with a small seeded slip of the hand), releases, rests,
 // and shoots again. When the level ends it prints one result line, closes an advertisement
 // that covers the screen, tells the app once the result panel has settled, presses the
-// panel's home button and, once the menu scene has loaded, asks the app to quit (status 0).
-// Started on the main menu, it first presses its play button. A level that does not start
+// panel's home button and, once the menu scene has loaded, asks the app to quit (status 0), or
+// goes on with the next level when more were asked for. On the main menu it goes in as a
+// player does: the home view's play button opens the map, the current level's button (the map
+// opens on it) its details, and their play button the level. It stops early, with status 0,
+// when the current level has no battle yet. A level that does not start
 // or does not end ends the run with status 1. It lives as an engine system, so it outlasts
 // the scene loads.
 
@@ -47,6 +50,7 @@ struct AutoplaySettings {
     float panelSettleSeconds = 0.8f;  // real seconds a panel is looked at before a press on it
     double giveUpSeconds = 600.0;     // game time after which a level not started or not over stops the run
     bool printResult = true;          // the result line on standard output
+    int levels = 1;                   // played one after the other, each from the menu
 };
 
 class LevelAutoplayer : public platform::EngineSystem {
@@ -68,7 +72,10 @@ public:
 private:
     enum class Hand { Resting, Pulling, Holding };
 
-    void pressPlayOnTheMenu();
+    // One step through the menu towards the current level's play button.
+    void walkTheMenu();
+    // Presses the button once it has been on the screen, settled, for a moment.
+    void pressWhenSettled(platform::ui::Button& button);
     void play();
     void finishLevel(bool won);
     void leavePanel();
@@ -98,6 +105,7 @@ private:
     double startedAt_ = 0.0;
     double levelStart_ = 0.0;
     int levelScene_ = -1;
+    int levelsPlayed_ = 0;
 
     Hand hand_ = Hand::Resting;
     bool touching_ = false;
@@ -125,6 +133,7 @@ private:
     double pressedAt_ = -1.0;
     bool releasePending_ = false;
     platform::Vec2 tapAt_;
+    platform::Ref<platform::ui::Button> pressedButton_;  // the one being looked at before a press
 };
 
 }  // namespace content

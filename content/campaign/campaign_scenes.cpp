@@ -46,7 +46,7 @@ bool prepare(Engine& engine, const SceneLaunch& launch) {
     }
     // A self-playing run is played from outside the scenes, through the touch input, to the
     // result panel and back to the menu.
-    if (launch.autoplay) LevelAutoplayer::start(engine, {.seed = launch.seed});
+    if (launch.autoplay) LevelAutoplayer::start(engine, {.seed = launch.seed, .levels = launch.levels});
     registerCampaignBuildScenes(engine);
     return true;
 }

@@ -58,7 +58,8 @@ struct SideEntry {
     std::function<bool()> badge;
 };
 
-// The buttons down the right edge, each over its caption, centred on the column's middle.
+// The buttons down the right edge, each over its caption (as wide as the button and the margins
+// on either side, so it never leaves the screen), centred on the column's middle.
 void addSideColumn(const Build& b, GameObject& home, const std::vector<SideEntry>& entries) {
     const MenuLayout& m = b.m;
     const float s = m.roundButton;
@@ -74,7 +75,7 @@ void addSideColumn(const Build& b, GameObject& home, const std::vector<SideEntry
                         e.icon, e.action);
         addBadge(b, button, e.badge);
         b.kit.text(home, std::string(e.name) + "Caption",
-                   Place::at(anchor::kRight, {x, buttonY - (s + m.roundCaption) * 0.5f}, {s * 1.8f, m.roundCaption})
+                   Place::at(anchor::kRight, {x, buttonY - (s + m.roundCaption) * 0.5f}, {s + m.margin * 2.0f, m.roundCaption})
                        .withPivot(anchor::kCenter),
                    e.caption, resized(b.theme.text.label, m.roundCaption * 0.8f));
     }

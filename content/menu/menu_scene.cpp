@@ -1,15 +1,24 @@
 #include "content/menu/menu_scene.h"
 
+#include "campaign/load_level_controller.h"
 #include "content/app/app_managers.h"
+#include "content/archer/archer_preview.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/level_scenery.h"
+#include "content/goal_screens/free_daily_panel.h"
+#include "content/goal_screens/quest_panel.h"
+#include "content/level_map/level_map_panel.h"
+#include "content/menu/purse_header.h"
 #include "content/menu/settings_panel.h"
 #include "content/ui/theme.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/ui/widgets.h"
+#include "progress/goal_badges.h"
+#include "progress/quest_ui.h"
+#include "shell/free_rewards_badge.h"
 #include "shell/game_ui.h"
 #include "shell/level_loader.h"
 
@@ -36,10 +45,49 @@ void addBackdrop(Engine& engine, const MenuLayout& m) {
 }
 
 // The screens that cover the home view, given to GameUI before the home view is built.
-HomeBadges menuPanels(const UiKit& kit, const MenuLayout& m, GameObject& layer, shell::GameUI& ui,
-                      shell::LevelLoader&) {
+HomeBadges menuPanels(Engine& engine, const UiKit& kit, const MenuLayout& m, GameObject& layer, shell::GameUI& ui,
+                      shell::LevelLoader& loader) {
     ui.SettingUI = &buildSettingsPanel(kit, m, layer, [&ui] { ui.ExitSettingUI(); });
-    return {};
+
+    GameObject& map = buildLevelMapPanel(engine, kit, layer, loader, [&ui] { ui.ExitLoadCampaignUI(); });
+    ui.LoadCampaignUI = &map;
+    Ref<campaign::LoadLevelController> levels = map.getComponent<campaign::LoadLevelController>();
+    ui.setUpLoadCampaignUI = [levels] {
+        if (campaign::LoadLevelController* l = levels.get()) l->SetUp();
+    };
+
+    GameObject& quests = buildQuestPanel(engine, kit, layer, [&ui] { ui.ExitQuest(); });
+    ui.QuestUI = &quests;
+    Ref<progress::QuestUI> questScreen = quests.getComponent<progress::QuestUI>();
+    if (progress::QuestUI* q = questScreen.get(); q && q->headerMenu) {
+        // The purse at the card's top, as on the home view.
+        buildPurseHeader(kit, *q->headerMenu, ui::Place::fill(), m.purseGap);
+    }
+    ui.updateQuestUI = [questScreen] {
+        if (progress::QuestUI* q = questScreen.get()) q->UpdateUI();
+    };
+
+    GameObject& freeRewards = buildFreeDailyPanel(engine, kit, layer, [&ui] { ui.ExitFreeDailyUI(); });
+    ui.FreeDailyUI = &freeRewards;
+    Ref<GameObject> freeRef = &freeRewards;
+    HomeBadges badges;
+    badges.quests = [] { return progress::AnyPublishedGoalClaimable(); };
+    badges.freeRewards = [freeRef] {
+        const GameObject* screen = freeRef.get();
+        return screen && shell::AnyFreeRewardReady(*screen);
+    };
+    return badges;
+}
+
+// The archer on the road beside the play button, dressed in what he wears; hidden while a
+// level loads.
+void addPreview(Engine& engine, const MenuLayout& m, shell::GameUI& ui, shell::LevelLoader& loader) {
+    economy::PlayerUIController& preview = addArcherPreview(engine, "PlayerPreview", m.archerPreviewFeet, m.archerPreviewHeight);
+    Ref<economy::PlayerUIController> figure = &preview;
+    ui.setupPlayerPreview = [figure] {
+        if (economy::PlayerUIController* f = figure.get()) f->Setup();
+    };
+    loader.player = &preview.gameObject();
 }
 
 }  // namespace
@@ -63,13 +111,14 @@ void buildMenuScene(Engine& engine, const MenuPanelsBuilder& morePanels) {
     GameObject& home = ui::createWidget(root, "Home", ui::Place::fill());
     GameObject& panels = ui::createWidget(root, "Panels", ui::Place::fill());
     shell::LevelLoader& loader = kit.loadingPanel(root, root);
-    HomeBadges badges = menuPanels(kit, m, panels, ui, loader);
+    HomeBadges badges = menuPanels(engine, kit, m, panels, ui, loader);
     if (morePanels) {
         HomeBadges more = morePanels(kit, m, panels, ui, loader);
         if (more.quests) badges.quests = std::move(more.quests);
         if (more.freeRewards) badges.freeRewards = std::move(more.freeRewards);
     }
     buildHomeView(kit, m, home, ui, loader, badges);
+    addPreview(engine, m, ui, loader);
 }
 
 }  // namespace content

@@ -21,6 +21,7 @@ struct SceneLaunch {
     std::string argument;  // the part after the family's colon ("1"); empty otherwise
     bool autoplay = false; // play by itself (headless runs, demos)
     std::uint64_t seed = 1;
+    int levels = 1;        // a self-played run: how many levels it plays, one after the other
 };
 
 // Builds the scene's objects into the engine (or registers the engine's scenes

@@ -5,6 +5,7 @@
 #include "campaign/campaign_ui_controller.h"
 #include "campaign/cplayer_controller.h"
 #include "campaign/cplayer_stat.h"
+#include "campaign/load_level_controller.h"
 #include "campaign/pause_campaign_ui.h"
 #include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "shell/audio_manager.h"
+#include "shell/game_ui.h"
 #include "shell/stat.h"
 #include "level_scene_world.h"
 
@@ -208,15 +210,29 @@ TEST_F(AutoplayTest, TheSelfPlayingArcherWinsLevel1) {
 
 namespace {
 
-TEST_F(LevelSceneTest, TheTitlesPlayButtonLoadsLevel1BehindTheLoadingPanel) {
+TEST_F(LevelSceneTest, TheMenusPlayOpensTheMapAndLevel1sDetailsLoadItBehindTheLoadingPanel) {
     content::registerCampaignBuildScenes(*engine_);
     engine_->scenes().load(content::kMenuSceneIndex);
     frames(2);
     ASSERT_EQ(engine_->scenes().activeBuildIndex(), 0);
     EXPECT_EQ(shell::AudioManager::Instance()->currentBackground, "BackgroundMenu");
-    GameObject* play = engine_->find("Play");
+    const shell::GameUI* menu = shell::GameUI::Instance();
+    ASSERT_NE(menu, nullptr);
+    Transform* play = menu->playerUI->transform().find("Play");
     ASSERT_NE(play, nullptr);
-    play->getComponent<ui::Button>()->press();
+    play->gameObject().getComponent<ui::Button>()->press();
+    frames(30);
+    ASSERT_TRUE(menu->LoadCampaignUI->activeInHierarchy()) << "play opens the map";
+    auto* map = menu->LoadCampaignUI->getComponent<campaign::LoadLevelController>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->lateLevel, 1);
+    map->arrLevel.at(0)->getComponent<ui::Button>()->press();
+    frames(30);
+    ASSERT_TRUE(map->pnlDetailLevel->activeInHierarchy()) << "the level's button opens its details";
+    EXPECT_EQ(engine_->scenes().activeBuildIndex(), 0) << "nothing loads before the details' play";
+    Transform* go = map->pnlDetailLevel->transform().find("Card/ArrowBoxUI/Play");
+    ASSERT_NE(go, nullptr);
+    go->gameObject().getComponent<ui::Button>()->press();
     frames(1);
     const GameObject* loading = engine_->find("LoadingUI");
     ASSERT_NE(loading, nullptr) << "the loading panel is up while level 1 loads";

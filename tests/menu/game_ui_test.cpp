@@ -130,8 +130,8 @@ TEST_F(GameUITest, APanelTheMenuDoesNotHaveLeavesTheHomeViewAsItIs) {
     ui_->ExitShop();
     frames(2);
     EXPECT_FALSE(interstitialShowing()) << "nothing was left, so nothing asks";
-    ui_->OpenQuest();
-    EXPECT_EQ(questUpdates_, 0);
+    ASSERT_FALSE(ui_->LoadDungeonUI);
+    ui_->OpenLoadDungeon();
     EXPECT_TRUE(ui_->playerUI->activeSelf());
 }
 

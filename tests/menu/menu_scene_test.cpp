@@ -3,6 +3,7 @@
 // given (stand-in) quest and free-reward screens, whose buttons and badges appear with them.
 
 #include "content/menu/menu_scene.h"
+#include "campaign/load_level_controller.h"
 #include "content/campaign/campaign_scenes.h"
 #include "content/ui/ui_kit.h"
 #include "economy/currency.h"
@@ -52,9 +53,13 @@ TEST_F(MenuSceneTest, TheMenuStandsAtIndexZeroWithItsMusicTheHomeViewAndNoButton
     ASSERT_TRUE(ui->playerUI);
     EXPECT_TRUE(ui->playerUI->activeInHierarchy());
     EXPECT_FALSE(ui->SettingUI->activeSelf());
-    for (const char* path : {"Home/playerUI/Play", "Home/playerUI/Settings"}) EXPECT_NE(button(path), nullptr) << path;
-    for (const char* path : {"Home/playerUI/Quests", "Home/playerUI/FreeDaily"})
-        EXPECT_EQ(find(path), nullptr) << path << ": the menu has no such screen yet";
+    const std::vector<std::string> expected = {"Play", "Settings", "Quests", "FreeDaily"};
+    for (const std::string& name : expected) EXPECT_NE(button(("Home/playerUI/" + name).c_str()), nullptr) << name;
+    // The screens still to come (bows, shop, wardrobe, the infinity run) have no button yet.
+    std::vector<ui::Button*> buttons;
+    ui->playerUI->getComponentsInChildren<ui::Button>(buttons, true);
+    for (const ui::Button* b : buttons)
+        EXPECT_NE(std::find(expected.begin(), expected.end(), b->gameObject().name()), expected.end()) << b->gameObject().name();
     EXPECT_EQ(engine_->find("Play"), find("Home/playerUI/Play")) << "the one Play a self-played run presses";
 }
 
@@ -87,7 +92,8 @@ TEST_F(MenuSceneTest, EveryButtonClicksOnceFirstAndTheMusicSwitchAfterSwitching)
     const auto heard = press(button("Home/playerUI/Play"));
     EXPECT_EQ(clicks(), 1);
     EXPECT_TRUE(clickFirst(heard));
-    EXPECT_NE(std::find(heard.begin(), heard.end(), "stop:BackgroundMenu"), heard.end()) << "loading silences";
+    frames(20);
+    EXPECT_TRUE(GameUI::Instance()->LoadCampaignUI->activeInHierarchy()) << "play opens the map";
 }
 
 TEST_F(MenuSceneTest, TheSwitchesShowTheirSpritesAndAreKeptAcrossANewStartOfTheGame) {
@@ -154,9 +160,18 @@ TEST_F(MenuSceneTest, TheInfoButtonShowsTheCardWithTheGamesNameAndVersionAndQuit
     EXPECT_EQ(quit_.status(), 0);
 }
 
-TEST_F(MenuSceneTest, PlayStartsLevelOneWhileTheMenuHasNoMap) {
+TEST_F(MenuSceneTest, TheDetailsPlayOfLevelOneStartsItAndTheLoadingSilencesTheMenu) {
     loadMenu();
     press(button("Home/playerUI/Play"));
+    frames(20);
+    auto* map = GameUI::Instance()->LoadCampaignUI->getComponent<campaign::LoadLevelController>();
+    ASSERT_NE(map, nullptr);
+    press(map->arrLevel.at(0)->getComponent<ui::Button>());
+    frames(20);
+    Transform* play = map->pnlDetailLevel->transform().find("Card/ArrowBoxUI/Play");
+    ASSERT_NE(play, nullptr);
+    const auto heard = press(play->gameObject().getComponent<ui::Button>());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "stop:BackgroundMenu"), heard.end()) << "loading silences";
     for (int i = 0; i < 200 && engine_->scenes().activeBuildIndex() != content::kLevel1SceneIndex; ++i) frames(1);
     EXPECT_EQ(engine_->scenes().activeBuildIndex(), content::kLevel1SceneIndex);
 }
