@@ -6,13 +6,17 @@
 #include "played_level.h"
 
 #include "campaign/campaign_ui_controller.h"
+#include "campaign/load_level_controller.h"
 #include "combat/archer.h"
 #include "combat/scene_instance.h"
 #include "content/scenes/result_shown.h"
+#include "economy/currency.h"
 #include "persistence/commit_fault_runs.h"
 #include "persistence/save_folder.h"
 #include "persistence/save_system.h"
 #include "shell/game_manager.h"
+#include "shell/game_ui.h"
+#include "shell/header_menu_quest.h"
 
 #include <fstream>
 #include <map>
@@ -284,8 +288,22 @@ TEST_F(PlayedLevel, ALevelThatCannotStartEndsTheRunAsAFailure) {
     EXPECT_NE(engine_->find("Reason"), nullptr) << "the level's error screen";
 }
 
-TEST_F(PlayedLevel, StartedOnTheTitleItGoesInByThePlayButtonWinsAndComesBack) {
-    content::LevelAutoplayer& player = play(4, {}, "title");
+// The whole loop through injected touches: menu, map, level details, level 1, the win panel's
+// home button, and the menu again with the reward in the purse and level 2 the current one.
+TEST_F(PlayedLevel, FromTheMenuItGoesThroughTheMapAndTheDetailsWinsAndComesBackToTheNextLevel) {
+    bool sawMap = false;
+    bool sawDetails = false;
+    std::int32_t goldBefore = -1;
+    content::LevelAutoplayer& player = play(4, [&] {
+        const shell::GameUI* menu = shell::GameUI::Instance();
+        if (!menu || !menu->LoadCampaignUI) return;
+        if (goldBefore < 0 && economy::Currency::Instance()) goldBefore = economy::Currency::Instance()->gold;
+        sawMap = sawMap || menu->LoadCampaignUI->activeInHierarchy();
+        const auto* map = menu->LoadCampaignUI->getComponent<campaign::LoadLevelController>();
+        sawDetails = sawDetails || (map && map->pnlDetailLevel && map->pnlDetailLevel->activeInHierarchy());
+    }, "menu");
+    EXPECT_TRUE(sawMap);
+    EXPECT_TRUE(sawDetails);
     EXPECT_TRUE(player.done());
     EXPECT_TRUE(player.result().won) << player.result().line();
     EXPECT_EQ(quit_.status(), 0);
@@ -293,6 +311,17 @@ TEST_F(PlayedLevel, StartedOnTheTitleItGoesInByThePlayButtonWinsAndComesBack) {
     const auto levels = persistence::SaveSystem::LoadCampaignReward();
     ASSERT_TRUE(levels && !levels->Levels.empty());
     EXPECT_TRUE(levels->Levels[0].WasGetReward);
+    EXPECT_EQ(campaign::LoadLevelController::currentLevelOf(shell::GameManager::Instance()->arrEnchantedLevel), 2);
+
+    // The purse header shows what the level paid, a frame after the menu stood.
+    engine_->runFrame(kFrame);
+    const economy::Currency* purse = economy::Currency::Instance();
+    ASSERT_NE(purse, nullptr);
+    EXPECT_GT(purse->gold, goldBefore);
+    std::vector<shell::HeaderMenuQuest*> headers;
+    shell::GameUI::Instance()->playerUI->getComponentsInChildren<shell::HeaderMenuQuest>(headers);
+    ASSERT_FALSE(headers.empty());
+    EXPECT_EQ(headers.front()->txtGold->text(), std::to_string(purse->gold));
 }
 
 }  // namespace

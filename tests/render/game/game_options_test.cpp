@@ -15,7 +15,7 @@ TEST(GameOptions, ParsesEveryOption) {
     ASSERT_TRUE(parseGameOptions({"--headless", "--data-dir", "/tmp/saves", "--seed", "18446744073709551615", "--scene",
                                   "campaign:3", "--screenshot", "a.png", "--at", "1.5", "--screenshot", "b.png", "--at",
                                   "0", "--seconds", "2.5", "--autoplay", "--size", "800x600", "--screenshot-at-end", "end.png",
-                                  "--verbose", "--frame-report"},
+                                  "--verbose", "--frame-report", "--levels", "25"},
                                  o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -33,10 +33,12 @@ TEST(GameOptions, ParsesEveryOption) {
     EXPECT_EQ(o.endScreenshot, std::filesystem::path("end.png"));
     EXPECT_TRUE(o.verbose);
     EXPECT_TRUE(o.frameReport);
+    EXPECT_EQ(o.levels, 25);
     GameOptions quiet;
     ASSERT_TRUE(parseGameOptions({}, quiet, error));
     EXPECT_FALSE(quiet.verbose) << "the debug lines only on request";
     EXPECT_FALSE(quiet.frameReport);
+    EXPECT_EQ(quiet.levels, 1) << "one level unless more are asked for";
 }
 
 TEST(GameOptions, RejectsBadCommandLinesWithAReason) {
@@ -49,6 +51,9 @@ TEST(GameOptions, RejectsBadCommandLinesWithAReason) {
         {{"--seed"}, "needs a value"},
         {{"--seed", "-3"}, "whole number"},
         {{"--seed", "12abc"}, "whole number"},
+        {{"--levels", "0"}, "from 1 to 1000"},
+        {{"--levels", "two"}, "from 1 to 1000"},
+        {{"--levels"}, "needs a value"},
         {{"--frames", "0"}, "above 0"},
         {{"--frames", "1.5"}, "above 0"},
         {{"--seconds", "-1"}, "above 0"},
@@ -91,6 +96,7 @@ TEST(RunSchedule, CountsFramesOfTheFixedFrameTime) {
         {"headless stops after its last screenshot", {"--screenshot", "a.png", "--at", "2", "--screenshot", "b.png", "--at", "0.5"}, true, 120},
         {"a self-playing run goes on past its screenshots to its end", {"--autoplay", "--screenshot", "a.png", "--at", "2"}, true,
          60L * 900},
+        {"a run of several levels has the bound of each", {"--autoplay", "--levels", "25"}, true, 60L * 900 * 25},
         {"a day of game time still counts", {"--seconds", "86400"}, true, 60L * 86400},
         {"headless with nothing else runs the default time", {}, true, 300},
         {"a window runs until closed", {}, false, std::nullopt},
