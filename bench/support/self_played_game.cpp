@@ -62,7 +62,7 @@ SelfPlayedGame::SelfPlayedGame(GameSetup setup) : folder_(freshFolder()), audio_
     content::registerCampaignScenes(directory);
     content::SceneLaunch launch;
     launch.name = setup.scene;
-    launch.autoplay = true;
+    launch.autoplay = setup.autoplay;
     launch.seed = setup.seed;
     directory.start(*engine_, launch);
     // As the game starts: every sound readied for the device and every figure read before the

@@ -19,6 +19,8 @@ namespace bench {
 struct GameSetup {
     std::string scene = "campaign:1";
     std::uint64_t seed = 1;
+    // Played by the self-playing player, or left to the benchmark's own presses.
+    bool autoplay = true;
     // Saves as the game writes them (flushed to the disk), or only atomic against a crash.
     bool durableSaves = false;
     // The sound output; a silent device when none is given.

@@ -26,11 +26,40 @@ platform::Rect boundsOf(const platform::VectorShape& shape) {
     return platform::Rect::fromCorners(box.min() - platform::Vec2{grow, grow}, box.max() + platform::Vec2{grow, grow});
 }
 
+// The picture's width over the widest run of shapes cut together; a scrolled viewport shows a
+// few of them.
+constexpr int kStrips = 24;
+
 }  // namespace
 
 void MapPainting::add(platform::VectorShape shape) {
     bounds_.push_back(boundsOf(shape));
     shapes_.push_back(std::move(shape));
+    strips_.clear();
+}
+
+void MapPainting::buildStrips() const {
+    // Runs of shapes in the order they were added (the picture's back-to-front order), each
+    // closed once it would grow wider than a band, so a run covers a small part of the map.
+    const float band = size_.x / static_cast<float>(kStrips);
+    strips_.clear();
+    for (std::size_t i = 0; i < shapes_.size(); ++i) {
+        const platform::Rect& b = bounds_[i];
+        if (!strips_.empty()) {
+            Strip& run = strips_.back();
+            const platform::Rect both =
+                platform::Rect::fromCorners({std::min(run.bounds.x, b.x), std::min(run.bounds.y, b.y)},
+                                            {std::max(run.bounds.right(), b.right()), std::max(run.bounds.top(), b.top())});
+            if (both.width <= band || run.shapes.empty()) {
+                run.shapes.push_back(shapes_[i]);
+                run.bounds = both;
+                continue;
+            }
+        }
+        Strip& run = strips_.emplace_back();
+        run.shapes.push_back(shapes_[i]);
+        run.bounds = b;
+    }
 }
 
 void MapPainting::draw(platform::DrawList& list, const platform::ui::GraphicContext& context) const {
@@ -43,12 +72,11 @@ void MapPainting::draw(platform::DrawList& list, const platform::ui::GraphicCont
     const platform::Transform2D& toScreen = list.transform();
     const bool clipped = list.state().clipped;
     const platform::Rect clip = list.state().clip;
-    for (std::size_t i = 0; i < shapes_.size(); ++i) {
-        if (clipped) {
-            const platform::Rect& b = bounds_[i];
-            if (!platform::Rect::fromCorners(toScreen.apply(b.min()), toScreen.apply(b.max())).overlaps(clip)) continue;
-        }
-        platform::drawVectorShape(list, shapes_[i], tint);
+    if (strips_.empty()) buildStrips();
+    for (const Strip& strip : strips_) {
+        const platform::Rect& b = strip.bounds;
+        if (clipped && !platform::Rect::fromCorners(toScreen.apply(b.min()), toScreen.apply(b.max())).overlaps(clip)) continue;
+        strip.mesh->paint(list, strip.shapes, tint, nullptr);
     }
     list.setTransform(saved);
 }

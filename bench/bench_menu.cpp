@@ -1,0 +1,120 @@
+// The main menu: one frame of it with the archer preview idling and the campaign map open (the
+// frame's game update and its draw list, not the painting), and a cold start of the game's own
+// process to its first menu frame, headless, with the shipped assets, figures and sound bank.
+
+#include "bench/support/self_played_game.h"
+#include "campaign/load_level_controller.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/button.h"
+#include "shell/game_ui.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace platform;
+
+// The menu with the map opened by its play button, settled.
+std::unique_ptr<bench::SelfPlayedGame> menuWithTheMapOpen() {
+    bench::GameSetup setup;
+    setup.scene = "menu";
+    setup.autoplay = false;
+    auto game = std::make_unique<bench::SelfPlayedGame>(std::move(setup));
+    for (int i = 0; i < 5; ++i) game->frame();
+    const shell::GameUI* menu = shell::GameUI::Instance();
+    Transform* play = menu && menu->playerUI ? menu->playerUI->transform().find("Play") : nullptr;
+    auto* button = play ? play->gameObject().getComponent<ui::Button>() : nullptr;
+    if (!button || !menu->LoadCampaignUI) {
+        std::fprintf(stderr, "bench_menu: the menu has no play button or no map\n");
+        std::exit(1);
+    }
+    button->press();
+    for (int i = 0; i < 60; ++i) game->frame();
+    if (!menu->LoadCampaignUI->activeInHierarchy()) {
+        std::fprintf(stderr, "bench_menu: the map did not open\n");
+        std::exit(1);
+    }
+    return game;
+}
+
+void BM_MenuFrame(benchmark::State& state) {
+    auto game = menuWithTheMapOpen();
+    for (auto _ : state) {
+        game->frame();
+        benchmark::DoNotOptimize(RenderSystem::of(game->engine())->drawList().vertices().data());
+    }
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
+
+double medianMenuFrameMicroseconds() {
+    auto game = menuWithTheMapOpen();
+    std::vector<double> frames;
+    for (int i = 0; i < 600; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        game->frame();
+        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+    return frames[frames.size() / 2];
+}
+
+// Wall time of `bowfall --headless --frames 1` in a fresh data folder: the process starts, makes
+// its managers (first-run saves included), checks and reads every shipped file, synthesises the
+// sound bank, builds the menu and renders its first frame, then ends.
+double coldStartMilliseconds() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bowfall-bench-menu-" + std::to_string(::getpid()));
+    std::vector<double> runs;
+    for (int r = 0; r < 7; ++r) {
+        std::filesystem::remove_all(folder);
+        const std::string dir = folder.string();
+        std::vector<std::string> args = {BOWFALL_GAME_PATH, "--headless", "--data-dir", dir, "--frames", "1"};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const auto start = std::chrono::steady_clock::now();
+        pid_t child = -1;
+        const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+        int status = 0;
+        const bool ran = spawned == 0 && ::waitpid(child, &status, 0) == child;
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        posix_spawn_file_actions_destroy(&quiet);
+        if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "bench_menu: %s did not start and end cleanly\n", BOWFALL_GAME_PATH);
+            std::exit(1);
+        }
+        runs.push_back(ms);
+    }
+    std::filesystem::remove_all(folder);
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("bench: menu_frame %.1f us\n", medianMenuFrameMicroseconds());
+    std::printf("bench: cold_start_to_menu %.1f ms\n", coldStartMilliseconds());
+    return 0;
+}
