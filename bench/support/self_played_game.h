@@ -19,7 +19,8 @@ namespace bench {
 struct GameSetup {
     std::string scene = "campaign:1";
     std::uint64_t seed = 1;
-    // Saves as the game writes them (flushed to the disk), or only atomic against a crash.
+    // Saves as the game writes them (flushed to the disk, by the storage's worker but for the
+    // journal), or only atomic against a crash.
     bool durableSaves = false;
     // The sound output; a silent device when none is given.
     std::unique_ptr<platform::AudioDevice> audio;
