@@ -30,13 +30,9 @@ const char* stageName(WriteStage stage) {
     return "write";
 }
 
-std::string failureText(const std::filesystem::path& path, WriteStage stage, int error) {
-    return "cannot " + std::string(stageName(stage)) + " for " + path.string() + ": " + std::strerror(error);
-}
-
 // Logs the failure and returns its text (without the "storage: " of the log line).
 std::string logFailure(const std::filesystem::path& path, WriteStage stage, int error) {
-    std::string text = failureText(path, stage, error);
+    std::string text = "cannot " + std::string(stageName(stage)) + " for " + path.string() + ": " + std::strerror(error);
     Log::error("storage: " + text);
     return text;
 }
@@ -161,17 +157,20 @@ bool Storage::flushedAtOnce(bool ok) {
 }
 
 std::optional<std::string> Storage::flushForWorker(int fd, const std::filesystem::path& file) const {
+    // The file is in place by now, so the words are not those of a write under way.
     if (fd >= 0) {
-        if (syncRetrying(fd) != 0) return failureText(file, WriteStage::SyncTemp, errno);
-        if (failsAt(WriteStage::SyncTemp, file)) return failureText(file, WriteStage::SyncTemp, EIO);
-        return std::nullopt;
+        const int error = syncRetrying(fd) != 0 ? errno : failsAt(WriteStage::SyncTemp, file) ? EIO : 0;
+        if (error == 0) return std::nullopt;
+        return "cannot flush the new " + file.string() + " to the disk: " + std::strerror(error);
     }
     const int dir = ::open(parentOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return failureText(file, WriteStage::SyncFolder, errno);
-    const int error = syncRetrying(dir) != 0 ? errno : failsAt(WriteStage::SyncFolder, file) ? EIO : 0;
-    ::close(dir);
-    if (error != 0) return failureText(file, WriteStage::SyncFolder, error);
-    return std::nullopt;
+    const int error = dir < 0                          ? errno
+                      : syncRetrying(dir) != 0         ? errno
+                      : failsAt(WriteStage::SyncFolder, file) ? EIO
+                                                       : 0;
+    if (dir >= 0) ::close(dir);
+    if (error == 0) return std::nullopt;
+    return "cannot flush the folder entry of " + file.string() + " to the disk: " + std::strerror(error);
 }
 
 std::filesystem::path Storage::resolve(const std::filesystem::path& path) const {
