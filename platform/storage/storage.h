@@ -10,16 +10,18 @@
 //     disk before the rename and the folder after it, so the new file also survives a power
 //     cut, and a power cut during the write leaves the old file.
 //   - Durable, flushed in the background (setBackgroundFlushing): the write, the rename and the
-//     removal are done the same way on the calling thread, but the two flushes are handed to
-//     one worker thread that does them in the order the calls were made, the file's bytes
-//     before its folder entry. Until the worker is through, a power cut may lose the newest
-//     versions: each file then comes back old, or, on a file system that does not write a
-//     replaced file's bytes before its new name (ext4 in its default mode does), unreadable.
-//     A write asked for with FlushTiming::BeforeReturning(Checked) is flushed at once even so
-//     (the save journal, which has to be on disk before the files it names are replaced). The worker is
-//     waited for by finishFlushes() and when the storage is destroyed; a flush that failed is
-//     logged once, with the cause, on the thread that uses the storage, and the next write is
-//     flushed at once again (and so on, until such a write's flushes succeed).
+//     removal are done the same way on the calling thread, but the flushes are handed to one
+//     worker thread that does them in the order the calls were made, each file's bytes (through
+//     the descriptor it was written with, closed afterwards) before its folder entry. Until the
+//     worker is through, a power cut may lose the newest versions: a file then comes back old,
+//     or, on a file system that does not write a file's bytes before its new name, unreadable
+//     (ext4 in its default mode does so for a file that replaces another, not for a file that
+//     is new). A write asked for with FlushTiming::BeforeReturning(Checked) is flushed at once
+//     even so: the save journal, which has to be on disk before the files it names are
+//     replaced. The worker is waited for by finishFlushes(), on switching it off and when the
+//     storage is destroyed. A flush that failed is logged once, with the cause, on the thread
+//     that uses the storage (at its next step or finishFlushes()), and from then on each durable
+//     step is flushed at once until one of them succeeds.
 //   - Not durable (setDurable(false)): nothing is flushed, the write is atomic against a crash
 //     of the app only.
 
