@@ -1,8 +1,9 @@
 // Writing and reading the largest save file (the item progress) through SaveSystem, with the
 // atomic write's flush to disk measured apart because the disk, not our code, sets its cost;
 // the save set against the bare system calls of an atomic replacement; one change of the
-// purse with the save it makes; and a first-win reward's four files saved one by one against
-// the same four as one commit through the save journal.
+// purse with the save it makes; a first-win reward's four files saved one by one against
+// the same four as one commit through the save journal; and the main thread's share of a
+// kill's and of a win's commit as the game saves them, the flushes on the storage's worker.
 
 #include "bench/support/median_time.h"
 #include "economy/currency.h"
@@ -272,7 +273,8 @@ int main(int argc, char** argv) {
         auto it = reporter.figures.find(name);
         if (it != reporter.figures.end()) std::printf("bench: %s %.2f us\n", name, it->second);
     }
-    // As above, the plain names without the flush to disk, _durable with it (as the game saves).
+    // As above, the plain names without the flush to disk, _durable with it done at once (the
+    // storage's default); the commit frames as the game saves, the files' flushes on the worker.
     std::printf("bench: currency_change_with_save %.1f us\n", microsecondsPerCurrencyChange(false));
     std::printf("bench: currency_change_with_save_durable %.1f us\n", microsecondsPerCurrencyChange(true));
     std::printf("bench: save_kill_commit_frame %.0f us\n", microsecondsPerCommitFrame(saveKillGoals));
