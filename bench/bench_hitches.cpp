@@ -1,7 +1,8 @@
 // Hitches: every frame of level 1 as the self-playing run plays it from the main menu,
 // into the level behind the loading panel and back to the menu, timed one by one with the
 // SDL_mixer device open (on SDL's dummy audio driver, which still mixes) and the saves
-// written as the game writes them: durable, through the journal. Headless and unpainted, so
+// written as the game writes them: durable, through the journal, the flushes of the files on
+// the storage's worker (the journal's on the frame). Headless and unpainted, so
 // the figures are the engine's, the game's, the mixer's and the disk's share of a frame.
 
 #include "bench/support/self_played_game.h"
@@ -30,7 +31,8 @@ struct TimedFrame {
     int saves = 0;  // files put in place during the frame
 };
 
-// The sound output's mixer, and the saves flushed to the disk as the game flushes them.
+// The sound output's mixer, and the saves flushed to the disk as the game flushes them (in the
+// background but for the journal).
 bench::GameSetup titleToTitle() {
     bench::GameSetup setup;
     setup.scene = kTitle;

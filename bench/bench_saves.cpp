@@ -1,8 +1,9 @@
 // Writing and reading the largest save file (the item progress) through SaveSystem, with the
 // atomic write's flush to disk measured apart because the disk, not our code, sets its cost;
 // the save set against the bare system calls of an atomic replacement; one change of the
-// purse with the save it makes; and a first-win reward's four files saved one by one against
-// the same four as one commit through the save journal.
+// purse with the save it makes; a first-win reward's four files saved one by one against
+// the same four as one commit through the save journal; and the main thread's share of a
+// kill's and of a win's commit as the game saves them, the flushes on the storage's worker.
 
 #include "bench/support/median_time.h"
 #include "economy/currency.h"
@@ -45,8 +46,10 @@ persistence::ItemsData largestItems() {
 std::filesystem::path gFolder;
 
 struct StorageScope {
-    explicit StorageScope(bool durable) : storage(gFolder) {
+    // `inBackground`: the flushes on the storage's worker, as the game has them.
+    explicit StorageScope(bool durable, bool inBackground = false) : storage(gFolder) {
         storage.setDurable(durable);
+        storage.setBackgroundFlushing(inBackground);
         platform::AppRegistry::get().setService<platform::Storage>(&storage);
     }
     ~StorageScope() { platform::AppRegistry::get().clearService<platform::Storage>(&storage); }
@@ -200,6 +203,40 @@ double saveOverBare(bool durable) {
     return bench::median(saves) / bench::median(bares);
 }
 
+// The commits a level makes while it is played, as the game saves them (durable, the flushes
+// of the files on the storage's worker, the journal's at once): a head-shot kill's goals (the
+// achievements and the quests, through the journal) and a first win's reward (the purse, the
+// items, the quests and the level marks). The figure is the main thread's time in the commit,
+// each round from an idle worker, as in the game, where kills are seconds apart.
+void saveKillGoals() {
+    const std::vector<persistence::AchievementData> achievements(12, {false, 7, 50});
+    const std::vector<persistence::QuestData> quests(6, {false, 2});
+    SaveSystem::SaveAchievements(achievements);
+    SaveSystem::SaveQuests(quests);
+}
+
+void saveWinReward() {
+    persistence::CurrencyData purse;
+    purse.gold = 715;
+    const std::vector<persistence::QuestData> quests(6, {true, 3});
+    const std::vector<persistence::sLevelCampaignData> levels(25, {true});
+    SaveSystem::SaveCurrency(purse);
+    SaveSystem::SaveItems(largestItems());
+    SaveSystem::SaveQuests(quests);
+    SaveSystem::SaveCampaignReward(levels);
+}
+
+template <class Saves>
+double microsecondsPerCommitFrame(Saves&& saves) {
+    StorageScope scope(true, true);
+    saves();  // every file there already, as in a level after the first kill
+    return 1e6 * bench::medianSeconds(31, [&] { scope.storage.finishFlushes(); }, [&] {
+        persistence::SaveTransaction oneCommit;
+        saves();
+        oneCommit.commit();
+    });
+}
+
 double microsecondsPerCurrencyChange(bool durable) {
     PurseScene scene(durable);
     constexpr int kChanges = 20;
@@ -236,9 +273,12 @@ int main(int argc, char** argv) {
         auto it = reporter.figures.find(name);
         if (it != reporter.figures.end()) std::printf("bench: %s %.2f us\n", name, it->second);
     }
-    // As above, the plain names without the flush to disk, _durable with it (as the game saves).
+    // As above, the plain names without the flush to disk, _durable with it done at once (the
+    // storage's default); the commit frames as the game saves, the files' flushes on the worker.
     std::printf("bench: currency_change_with_save %.1f us\n", microsecondsPerCurrencyChange(false));
     std::printf("bench: currency_change_with_save_durable %.1f us\n", microsecondsPerCurrencyChange(true));
+    std::printf("bench: save_kill_commit_frame %.0f us\n", microsecondsPerCommitFrame(saveKillGoals));
+    std::printf("bench: save_win_commit_frame %.0f us\n", microsecondsPerCommitFrame(saveWinReward));
     std::printf("bench: save_write_items_over_bare_atomic %.3f x\n", saveOverBare(false));
     std::printf("bench: save_write_items_over_bare_atomic_durable %.3f x\n", saveOverBare(true));
     benchmark::Shutdown();

@@ -85,8 +85,12 @@ bool commitSaveFiles(platform::Storage& storage, std::vector<JournalEntry> files
     }
 
     const auto journal = encodeJournal(files);
+    // The journal is on the disk before any file it names is replaced, even when the storage
+    // flushes in the background: a power cut between two replacements then finds it whole. (A
+    // power cut before its flush may leave it damaged, which its checksum tells.)
     // A journal whose flush failed after it was put in place still counts: it is there.
-    if (!storage.writeAtomic(journalName(), journal) && storage.read(journalName()) != journal) {
+    if (!storage.writeAtomic(journalName(), journal, platform::FlushTiming::BeforeReturningChecked) &&
+        storage.read(journalName()) != journal) {
         for (std::size_t i = 0; i < ownFiles; ++i) Log::error(notSavedLine(storage, files[i]));
         return false;
     }
@@ -136,8 +140,9 @@ void recoverSaveJournal(platform::Storage& storage) {
         return;
     }
     bool all = true;
+    // Each file on the disk before the journal goes, whatever the storage's setting.
     for (const JournalEntry& f : *entries) {
-        if (!storage.writeAtomic(f.fileName, f.bytes)) all = false;
+        if (!storage.writeAtomic(f.fileName, f.bytes, platform::FlushTiming::BeforeReturning)) all = false;
     }
     if (!all) {
         Log::error("saves: an interrupted save of " + namesOf(*entries) +

@@ -3,6 +3,16 @@
 // bytes, then each file, then the journal is removed. A crash at any point leaves either the
 // old files, or a complete journal that the next start-up writes out; a journal that was never
 // completed is never trusted.
+//
+// Against a power cut, with the storage's flushes done at once, every step is on the disk
+// before the next one starts. With background flushing, the journal alone is still flushed
+// before the commit goes on, so it is whole on the disk before the first file is replaced; the
+// files, and then the journal's removal, are flushed by the storage's worker afterwards, in
+// that order. A power cut before the worker is through finds all files old, or the journal
+// (the next start writes its files out again), or, once the journal's removal has reached the
+// disk, the files as they reached it: on a file system that keeps its steps in order (ext4 in
+// its default mode) all of them new, except that a file the commit made for the first time may
+// come back empty (and counts as missing); on others, possibly a mix.
 
 #include "persistence/save_journal.h"
 

@@ -1,5 +1,6 @@
 #include "apps/game/game_app.h"
 
+#include "apps/game/app_pause.h"
 #include "apps/game/figure_warmer.h"
 #include "apps/game/frame_report.h"
 #include "apps/game/registered_scenes.h"
@@ -154,6 +155,9 @@ int runGame(const GameOptions& options) {
         std::fprintf(stderr, "bowfall: %s\n", problem->c_str());
         return 1;
     }
+    // From here on a save's flushes to the disk do not hold up its frame: the storage's worker
+    // does them, and the game waits for it when it goes to the background and when it ends.
+    storage.setBackgroundFlushing(true);
     platform::SystemClock clock;
     Published<platform::Storage> publishedStorage(storage);
     Published<platform::Clock> publishedClock(clock);
@@ -187,8 +191,8 @@ int runGame(const GameOptions& options) {
         audio = platform::SdlMixerAudioDevice::open();
     }
     Published<platform::AudioDevice> publishedAudio(*audio);
-    // In the background nothing plays: the sound waits with the game.
-    host->setPauseListener([&audio](bool paused) { audio->setPaused(paused); });
+    // In the background nothing plays and every save is on the disk.
+    host->setPauseListener(appPauseListener(*audio, storage));
 
     engine.addSystem<platform::AdServiceSystem>(engine, adService);
     platform::SimulatedAdOverlay::create(engine);
@@ -277,6 +281,7 @@ int runGame(const GameOptions& options) {
             break;
         }
     }
+    storage.finishFlushes();
     if (options.frameReport) std::fputs(frameReport.text().c_str(), stdout);
     if (taken < options.screenshots.size()) {
         std::fprintf(stderr, "bowfall: %zu screenshot(s) fell after the end of the run (frame %ld)\n",

@@ -38,6 +38,7 @@ SelfPlayedGame::SelfPlayedGame(GameSetup setup) : folder_(freshFolder()), audio_
     if (!audio_) audio_ = std::make_unique<SilentAudioDevice>();
     storage_ = std::make_unique<Storage>(folder_);
     storage_->setDurable(setup.durableSaves);
+    storage_->setBackgroundFlushing(setup.durableSaves);
     // Counts what is written; never makes a write fail.
     storage_->setFailureHook([this](WriteStage stage) {
         if (stage == WriteStage::Rename) ++filesWritten_;
@@ -76,6 +77,7 @@ SelfPlayedGame::~SelfPlayedGame() {
     engine_.reset();
     AppRegistry::get().reset();
     audio_.reset();
+    storage_.reset();  // its last flushes done before the folder goes
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
 }

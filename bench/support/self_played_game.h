@@ -21,7 +21,8 @@ struct GameSetup {
     std::uint64_t seed = 1;
     // Played by the self-playing player, or left to the benchmark's own presses.
     bool autoplay = true;
-    // Saves as the game writes them (flushed to the disk), or only atomic against a crash.
+    // Saves as the game writes them (flushed to the disk, by the storage's worker but for the
+    // journal), or only atomic against a crash.
     bool durableSaves = false;
     // The sound output; a silent device when none is given.
     std::unique_ptr<platform::AudioDevice> audio;

@@ -1,6 +1,7 @@
 #include "platform/storage/storage.h"
 
 #include "platform/core/log.h"
+#include "platform/storage/storage_flusher.h"
 
 #include <cerrno>
 #include <cstring>
@@ -96,12 +97,80 @@ Storage::Storage(std::filesystem::path folder) : folder_(std::move(folder)) {
     }
 }
 
-void Storage::setFailureHook(StageFailureHook hook) {
-    if (!hook) {
-        failureHook_ = nullptr;
+Storage::~Storage() { setBackgroundFlushing(false); }
+
+void Storage::setBackgroundFlushing(bool on) {
+    if (on == backgroundFlushing()) return;
+    if (on) {
+        flusher_ = std::make_unique<StorageFlusher>(
+            [this](const StorageFlusher::Job& job) { return flushForWorker(job.fd, job.path); });
         return;
     }
-    failureHook_ = [hook = std::move(hook)](WriteStage stage, const std::filesystem::path&) { return hook(stage); };
+    finishFlushes();
+    flusher_.reset();
+}
+
+void Storage::finishFlushes() {
+    if (!flusher_) return;
+    flusher_->finish();
+    reportFlushFailure();
+}
+
+std::size_t Storage::pendingFlushes() const { return flusher_ ? flusher_->pending() : 0; }
+
+void Storage::setFailureHook(FailureHook hook) {
+    // The worker may be calling the old hook.
+    if (flusher_) flusher_->finish();
+    failureHook_ = std::move(hook);
+}
+
+void Storage::setFailureHook(StageFailureHook hook) {
+    if (!hook) {
+        setFailureHook(nullptr);
+        return;
+    }
+    setFailureHook(FailureHook([hook = std::move(hook)](WriteStage stage, const std::filesystem::path&) { return hook(stage); }));
+}
+
+void Storage::setFailureHook(std::nullptr_t) { setFailureHook(FailureHook()); }
+
+bool Storage::flushesLater(FlushTiming timing) {
+    if (!durable_ || !flusher_) return false;
+    reportFlushFailure();
+    return timing == FlushTiming::AsSet && !flushAtOnce_;
+}
+
+void Storage::reportFlushFailure() {
+    if (!flusher_) return;
+    const auto failure = flusher_->takeFailure();
+    if (!failure) return;
+    flushAtOnce_ = true;
+    std::string line = "storage: " + failure->first;
+    if (failure->more > 0) line += " (and " + std::to_string(failure->more) + " more flushes failed)";
+    Log::error(line + "; what was saved since may not survive a power cut, so the next save is flushed before it "
+                      "returns");
+}
+
+bool Storage::flushedAtOnce(bool ok) {
+    if (ok) flushAtOnce_ = false;
+    return ok;
+}
+
+std::optional<std::string> Storage::flushForWorker(int fd, const std::filesystem::path& file) const {
+    // The file is in place by now, so the words are not those of a write under way.
+    if (fd >= 0) {
+        const int error = syncRetrying(fd) != 0 ? errno : failsAt(WriteStage::SyncTemp, file) ? EIO : 0;
+        if (error == 0) return std::nullopt;
+        return "cannot flush the new " + file.string() + " to the disk: " + std::strerror(error);
+    }
+    const int dir = ::open(parentOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int error = dir < 0                          ? errno
+                      : syncRetrying(dir) != 0         ? errno
+                      : failsAt(WriteStage::SyncFolder, file) ? EIO
+                                                       : 0;
+    if (dir >= 0) ::close(dir);
+    if (error == 0) return std::nullopt;
+    return "cannot flush the folder entry of " + file.string() + " to the disk: " + std::strerror(error);
 }
 
 std::filesystem::path Storage::resolve(const std::filesystem::path& path) const {
@@ -157,13 +226,15 @@ std::optional<std::vector<std::uint8_t>> Storage::read(const std::filesystem::pa
     return bytes;
 }
 
-bool Storage::writeAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+bool Storage::writeAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, FlushTiming timing) {
     std::string why;
-    return writeAtomic(path, bytes, why);
+    return writeAtomic(path, bytes, timing, why);
 }
 
-bool Storage::writeAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& why) {
+bool Storage::writeAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, FlushTiming timing,
+                          std::string& why) {
     const auto target = resolve(path);
+    const bool later = flushesLater(timing);
     // Same folder as the target, so the rename never crosses a file system.
     const auto temp = tempPathFor(target);
 
@@ -185,6 +256,28 @@ bool Storage::writeAtomic(const std::filesystem::path& path, std::span<const std
     }
     if (!writeAll(fd, bytes)) return failTemp(WriteStage::WriteTemp, errno, fd);
     if (failsAt(WriteStage::WriteTemp, target)) return failTemp(WriteStage::WriteTemp, EIO, fd);
+    if (later) {
+        // The descriptor stays open for the worker, which flushes the bytes through it (after
+        // the rename the name may already stand for a newer file) and then the folder.
+        if (failsAt(WriteStage::Rename, target)) return failTemp(WriteStage::Rename, EIO, fd);
+        if (::rename(temp.c_str(), target.c_str()) != 0) return failTemp(WriteStage::Rename, errno, fd);
+        flusher_->add({fd, target.string()});
+        flusher_->add({-1, target.string()});
+        return true;
+    }
+    if (durable_ && timing == FlushTiming::BeforeReturningChecked && kindAt(target) == EntryKind::Missing) {
+        // Nothing to keep at the name: in place first, then its bytes and the folder entry
+        // together. A failed flush leaves the new file there, reported, as below.
+        if (failsAt(WriteStage::Rename, target)) return failTemp(WriteStage::Rename, EIO, fd);
+        if (::rename(temp.c_str(), target.c_str()) != 0) return failTemp(WriteStage::Rename, errno, fd);
+        const int error = syncRetrying(fd) != 0 ? errno : failsAt(WriteStage::SyncTemp, target) ? EIO : 0;
+        ::close(fd);
+        if (error != 0) {
+            why = logFailure(target, WriteStage::SyncTemp, error);
+            return false;
+        }
+        return flushedAtOnce(syncFolderOf(target, why));
+    }
     if (durable_) {
         if (syncRetrying(fd) != 0) return failTemp(WriteStage::SyncTemp, errno, fd);
         if (failsAt(WriteStage::SyncTemp, target)) return failTemp(WriteStage::SyncTemp, EIO, fd);
@@ -193,7 +286,7 @@ bool Storage::writeAtomic(const std::filesystem::path& path, std::span<const std
     if (failsAt(WriteStage::Rename, target)) return failTemp(WriteStage::Rename, EIO, -1);
     if (::rename(temp.c_str(), target.c_str()) != 0) return failTemp(WriteStage::Rename, errno, -1);
     // The new file is already in place here, so a failed flush is reported but nothing is undone.
-    return !durable_ || syncFolderOf(target, why);
+    return !durable_ || flushedAtOnce(syncFolderOf(target, why));
 }
 
 bool Storage::syncFolderOf(const std::filesystem::path& target, std::string& why) {
@@ -223,12 +316,17 @@ bool Storage::remove(const std::filesystem::path& path, std::string& why) {
         why = logFailure(target, WriteStage::Remove, EIO);
         return false;
     }
+    const bool later = flushesLater(FlushTiming::AsSet);
     if (::unlink(target.c_str()) != 0) {
         if (errno == ENOENT) return true;
         why = logFailure(target, WriteStage::Remove, errno);
         return false;
     }
-    return !durable_ || syncFolderOf(target, why);
+    if (later) {
+        flusher_->add({-1, target.string()});
+        return true;
+    }
+    return !durable_ || flushedAtOnce(syncFolderOf(target, why));
 }
 
 bool Storage::move(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -243,11 +341,16 @@ bool Storage::move(const std::filesystem::path& from, const std::filesystem::pat
         logFailure(source, WriteStage::Move, EIO);
         return false;
     }
+    const bool later = flushesLater(FlushTiming::AsSet);
     if (::rename(source.c_str(), target.c_str()) != 0) {
         logFailure(source, WriteStage::Move, errno);
         return false;
     }
-    return !durable_ || syncFolderOf(target, why);
+    if (later) {
+        flusher_->add({-1, target.string()});
+        return true;
+    }
+    return !durable_ || flushedAtOnce(syncFolderOf(target, why));
 }
 
 std::optional<std::string> Storage::probe() {
@@ -261,7 +364,7 @@ std::optional<std::string> Storage::probe() {
     }
     static constexpr std::uint8_t kProbeBytes[] = {'o', 'k'};
     std::string why;
-    if (!writeAtomic(std::string(kProbeFileName), kProbeBytes, why)) return unusable + why;
+    if (!writeAtomic(std::string(kProbeFileName), kProbeBytes, FlushTiming::AsSet, why)) return unusable + why;
     if (!remove(std::string(kProbeFileName), why)) return unusable + why;
     return std::nullopt;
 }
