@@ -15,6 +15,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/storage/asset_folder.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
 #include "progress/goal_badges.h"
 #include "progress/quest_ui.h"
@@ -60,8 +61,9 @@ HomeBadges menuPanels(Engine& engine, const UiKit& kit, const MenuLayout& m, Gam
     ui.QuestUI = &quests;
     Ref<progress::QuestUI> questScreen = quests.getComponent<progress::QuestUI>();
     if (progress::QuestUI* q = questScreen.get(); q && q->headerMenu) {
-        // The purse at the card's top, as on the home view.
-        buildPurseHeader(kit, *q->headerMenu, ui::Place::fill(), m.purseGap);
+        // The purse at the card's top, as on the home view, filling the slot the screen keeps.
+        const auto* slot = q->headerMenu->getComponent<ui::RectTransform>();
+        buildPurseHeader(kit, *q->headerMenu, ui::Place::centered(slot ? slot->sizeDelta() : Vec2{}), m.purseGap);
     }
     ui.updateQuestUI = [questScreen] {
         if (progress::QuestUI* q = questScreen.get()) q->UpdateUI();

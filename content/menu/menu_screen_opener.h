@@ -17,7 +17,8 @@ public:
     explicit MenuScreenOpener(std::string screen)
         : platform::Component(platform::Tick::Update), screen_(std::move(screen)) {}
 
-    // The screens it can open: "settings", and "info" (the info card over the settings).
+    // The screens it can open: "settings", "info" (the info card over the settings), "map",
+    // "details" (the current level's, over the map), "quests" and "rewards".
     static const std::vector<std::string>& screens();
     // Why `screen` cannot be opened; empty when it can.
     static std::string problem(std::string_view screen);
