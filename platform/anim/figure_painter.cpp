@@ -202,9 +202,10 @@ std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment
     m.step = step;
     m.feather = list.featherWidth();
     m.built = true;
+    const PackedTint tint(color);
     for (std::size_t k = 0; k < m.vertices.size(); ++k) {
         const DrawVertex& v = m.vertices[k];
-        vertices[firstVertex + k] = {place.apply(v.position), v.color * color, v.uv};
+        vertices[firstVertex + k] = {place.apply(v.position), tint(v.color), v.uv};
     }
     return m.shapeCount;
 }

@@ -103,12 +103,12 @@ TEST(Tessellate, FringeFadesToTransparentJustOutsideTheEdge) {
     for (const DrawVertex& v : list.vertices()) {
         minX = std::min(minX, v.position.x);
         maxX = std::max(maxX, v.position.x);
-        if (v.color.a == 0.0f) {
+        if (v.color.a == 0) {
             ++transparent;
             EXPECT_TRUE(v.position.x < 0.0f || v.position.x > 100.0f || v.position.y < 0.0f || v.position.y > 50.0f);
         } else {
             ++opaque;
-            EXPECT_FLOAT_EQ(v.color.a, 1.0f);
+            EXPECT_TRUE(v.color.opaque());
         }
     }
     EXPECT_EQ(transparent, 4);
@@ -125,8 +125,8 @@ TEST(Tessellate, GradientColoursFollowTheAxis) {
     fillRect(list, {0, 0, 10, 100}, Paint::linear({0, 0}, Color(0, 0, 1, 1), {0, 100}, Color(1, 1, 1, 1)));
     for (const DrawVertex& v : list.vertices()) {
         const float t = v.position.y / 100.0f;
-        EXPECT_NEAR(v.color.r, t, 1e-5f);
-        EXPECT_NEAR(v.color.b, 1.0f, 1e-5f);
+        EXPECT_EQ(v.color.r, PackedColor::channel(t));
+        EXPECT_EQ(v.color.b, 255);
     }
     EXPECT_EQ(Paint::linear({0, 0}, Color::black(), {0, 10}, Color::white()).at({0, 30}), Color::white())
         << "beyond the end the gradient holds its last colour";
@@ -155,7 +155,7 @@ TEST(Tessellate, StrokesHaveTheirWidthAndFadeHairlines) {
     strokeLine(list, {0, 0}, {100, 0}, 0.25f, Color::white());
     // Thinner than a pixel: drawn one pixel wide at a quarter of the alpha.
     EXPECT_NEAR(coveredArea(list), 100.0f, 1e-2f);
-    for (const DrawVertex& v : list.vertices()) EXPECT_NEAR(v.color.a, 0.25f, 1e-5f);
+    for (const DrawVertex& v : list.vertices()) EXPECT_EQ(v.color.a, PackedColor::channel(0.25f));
     list.clear();
     list.setFeatherWidth(0.0f);
     const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
@@ -183,7 +183,7 @@ TEST(Tessellate, VectorShapesTintAndOffset) {
     float minX = 1e9f;
     for (const DrawVertex& v : list.vertices()) {
         minX = std::min(minX, v.position.x);
-        EXPECT_EQ(v.color, Color(1, 0, 0, 0.5f));
+        EXPECT_EQ(v.color, PackedColor(Color(1, 0, 0, 0.5f)));
     }
     EXPECT_NEAR(minX, 90.0f, 1e-3f);
     list.clear();
@@ -202,14 +202,15 @@ float alphaCoverage(const DrawList& list) {
     const auto& i = list.indices();
     for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
         const DrawVertex &a = v[i[k]], &b = v[i[k + 1]], &c = v[i[k + 2]];
-        total += triangleArea(a.position, b.position, c.position) * (a.color.a + b.color.a + c.color.a) / 3.0f;
+        const float alpha = (a.color.unpacked().a + b.color.unpacked().a + c.color.unpacked().a) / 3.0f;
+        total += triangleArea(a.position, b.position, c.position) * alpha;
     }
     return total;
 }
 
 int transparentVertices(const DrawList& list) {
     int count = 0;
-    for (const DrawVertex& v : list.vertices()) count += v.color.a == 0.0f ? 1 : 0;
+    for (const DrawVertex& v : list.vertices()) count += v.color.a == 0 ? 1 : 0;
     return count;
 }
 
