@@ -41,71 +41,42 @@ void resolvePoints(const FigureShape& shape, const Skeleton& skeleton, int slotB
 void drawShape(DrawList& list, const FigureShape& shape, const Skeleton& skeleton, int slotBone, Color tint,
                std::vector<Vec2>& points) {
     const Paint paint = shape.paint.tinted(tint);
-    const Color outline = shape.outlineColor * tint;
-    // Outlines trace their fill's edge exactly; an opaque one hides it, fringe and all.
-    const bool edgeHidden = shape.kind != FigureShapeKind::Line && outlineHidesFillEdge(list, shape.outlineWidth, outline);
+    if (shape.kind == FigureShapeKind::Line) {
+        resolvePoints(shape, skeleton, slotBone, points);
+        strokePolyline(list, points, shape.lineWidth, paint, shape.cap, shape.closed);
+        return;
+    }
+    // Rotated shapes: drawn centred in their own frame.
+    const Transform2D saved = list.transform();
+    const bool turned =
+        (shape.kind == FigureShapeKind::Ellipse || shape.kind == FigureShapeKind::Box) && shape.rotation != 0.0f;
+    Vec2 centre = shape.centre;
+    if (turned) {
+        list.setTransform(saved * Transform2D::translation(shape.centre) * Transform2D::rotation(shape.rotation));
+        centre = {};
+    }
+    // The outline traces the fill's edge exactly: both are cut from these points.
+    points.clear();
     switch (shape.kind) {
-        case FigureShapeKind::Polygon:
-            resolvePoints(shape, skeleton, slotBone, points);
-            {
-                const FillFringeOff noFringe(list, edgeHidden);
-                fillPolygon(list, points, paint);
-            }
-            if (shape.outlineWidth > 0.0f) strokePolyline(list, points, shape.outlineWidth, Paint(outline), LineCap::Butt, true);
-            break;
-        case FigureShapeKind::Line:
-            resolvePoints(shape, skeleton, slotBone, points);
-            strokePolyline(list, points, shape.lineWidth, paint, shape.cap, shape.closed);
-            break;
+        case FigureShapeKind::Polygon: resolvePoints(shape, skeleton, slotBone, points); break;
         case FigureShapeKind::Circle:
-            {
-                const FillFringeOff noFringe(list, edgeHidden);
-                fillCircle(list, shape.centre, shape.size.x, paint);
-            }
-            if (shape.outlineWidth > 0.0f) strokeCircle(list, shape.centre, shape.size.x, shape.outlineWidth, Paint(outline));
+            appendEllipsePoints(points, centre, {shape.size.x, shape.size.x}, 0.0f, 360.0f,
+                                curveSegments(list, shape.size.x, 360.0f));
             break;
         case FigureShapeKind::Ellipse:
+            appendEllipsePoints(points, centre, shape.size, 0.0f, 360.0f,
+                                curveSegments(list, std::max(shape.size.x, shape.size.y), 360.0f));
+            break;
         case FigureShapeKind::Box: {
-            // Rotated shapes: draw them centred in their own frame.
-            const Transform2D saved = list.transform();
-            const bool turned = shape.rotation != 0.0f;
-            Vec2 centre = shape.centre;
-            if (turned) {
-                list.setTransform(saved * Transform2D::translation(shape.centre) * Transform2D::rotation(shape.rotation));
-                centre = {};
-            }
-            if (shape.kind == FigureShapeKind::Ellipse) {
-                {
-                    const FillFringeOff noFringe(list, edgeHidden);
-                    fillEllipse(list, centre, shape.size, paint);
-                }
-                if (shape.outlineWidth > 0.0f) {
-                    points.clear();
-                    appendEllipsePoints(points, centre, shape.size, 0.0f, 360.0f,
-                                        curveSegments(list, std::max(shape.size.x, shape.size.y), 360.0f));
-                    strokePolyline(list, points, shape.outlineWidth, Paint(outline), LineCap::Butt, true);
-                }
-            } else {
-                const Rect rect{centre.x - shape.size.x * 0.5f, centre.y - shape.size.y * 0.5f, shape.size.x, shape.size.y};
-                const float radius = std::min(shape.cornerRadius, std::min(shape.size.x, shape.size.y) * 0.5f);
-                if (radius > 0.0f) {
-                    {
-                        const FillFringeOff noFringe(list, edgeHidden);
-                        fillRoundedRect(list, rect, radius, paint);
-                    }
-                    if (shape.outlineWidth > 0.0f) strokeRoundedRect(list, rect, radius, shape.outlineWidth, Paint(outline));
-                } else {
-                    {
-                        const FillFringeOff noFringe(list, edgeHidden);
-                        fillRect(list, rect, paint);
-                    }
-                    if (shape.outlineWidth > 0.0f) strokeRect(list, rect, shape.outlineWidth, Paint(outline));
-                }
-            }
-            if (turned) list.setTransform(saved);
+            const Rect rect{centre.x - shape.size.x * 0.5f, centre.y - shape.size.y * 0.5f, shape.size.x, shape.size.y};
+            const float radius = std::clamp(shape.cornerRadius, 0.0f, std::min(shape.size.x, shape.size.y) * 0.5f);
+            appendRoundedRectPoints(points, rect, radius, radius > 0.0f ? curveSegments(list, radius, 90.0f) : 0);
             break;
         }
+        case FigureShapeKind::Line: break;
     }
+    fillOutlined(list, points, paint, shape.outlineWidth, shape.outlineColor * tint);
+    if (turned) list.setTransform(saved);
 }
 
 

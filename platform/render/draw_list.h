@@ -173,6 +173,7 @@ public:
         std::vector<Vec2> points;
         std::vector<Vec2> sourcePoints;
         std::vector<Vec2> normals;
+        std::vector<Vec2> inset;
         std::vector<int> ring;
     };
     Scratch& scratch() { return scratch_; }
