@@ -201,7 +201,10 @@ int main(int argc, char** argv) {
     std::printf("busiest frame of level 1: %ld\n", busiest);
     {
         auto game = gameAt(busiest, 1.0f);
-        const Overdraw painted = overdraw(RenderSystem::ensure(game->engine()).drawList());
+        const DrawList& list = RenderSystem::ensure(game->engine()).drawList();
+        std::printf("busiest frame's draw list: %zu vertices, %zu triangles, %zu commands\n", list.vertices().size(),
+                    list.triangleCount(), list.commands().size());
+        const Overdraw painted = overdraw(list);
         for (const Overdraw::Command& c : painted.largest) {
             std::printf("  %s layer %d order %d: %.2f screens, %u triangles\n",
                         c.state.space == DrawSpace::World ? "world" : "screen", c.state.sortingLayer, c.state.order,
