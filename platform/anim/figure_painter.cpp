@@ -140,8 +140,11 @@ void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint, 
 std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment, FigureMeshCache::AttachmentMeshes& meshes,
                                     std::size_t first, const Skeleton& skeleton, int bone, const Transform2D& toScreen,
                                     Color color, const Rect* visible) {
-    const int step = scaleStep(toScreen.averageScale());
-    const float s = stepScale(step);
+    // A figure's bones mostly share one scale: its step is worked out once, not per run.
+    const float scale = toScreen.averageScale();
+    if (scale != stepOf_.scale) stepOf_ = {scale, scaleStep(scale), stepScale(scaleStep(scale))};
+    const int step = stepOf_.step;
+    const float s = stepOf_.stepScale;
     const Transform2D place = toScreen * Transform2D::scaling({1.0f / s, 1.0f / s});
     FigureMeshCache& kept = cache();
     FigureMeshCache::RunCuts& cuts = meshes.runs[first];
