@@ -80,8 +80,10 @@ void drawShape(DrawList& list, const FigureShape& shape, const Skeleton& skeleto
 }
 
 
-// Meshes are kept per scale step of a quarter octave: edges stay within a fifth
-// of a device pixel of exact, and a figure that grows a little is not re-cut.
+// Meshes are kept per scale step of a quarter octave: a cut drawn up to an eighth of
+// an octave off its step keeps its curves within about a quarter of a device pixel
+// and its fringes within a tenth of their width, and a figure that grows a little
+// is not re-cut.
 int scaleStep(float scale) { return static_cast<int>(std::lround(std::log2(std::max(scale, 1e-6f)) * 4.0f)); }
 float stepScale(int step) { return std::exp2(static_cast<float>(step) / 4.0f); }
 
