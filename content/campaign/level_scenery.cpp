@@ -55,6 +55,22 @@ Span levelSpan(const LevelLayout& layout, Vec2 field) {
             right + std::max(view, seen + layout.cameraAheadX)};
 }
 
+// The two hill ranges: their crests rise and fall by at most `height` about `base`.
+struct Range {
+    float base, height, frequency, phase;
+    float lowestCrest() const { return base - height; }
+};
+
+Range farHills(const LevelLayout& layout) { return {layout.groundTop + 4.2f, 1.1f, 0.28f, 0.6f}; }
+Range nearHills(const LevelLayout& layout) { return {layout.groundTop + 2.0f, 0.7f, 0.45f, 2.4f}; }
+
+// What lies behind a layer painted over it is never seen, and costs a phone's GPU as much to
+// paint as what is: each layer stops this far under the lowest crest of the one in front.
+constexpr float kHiddenOverlap = 0.1f;
+// The sky moves with the camera, which shakes up and down a little; its lower edge stays
+// this much further down, so a shake never shows the gap under it.
+constexpr float kSkyShakeMargin = 0.25f;
+
 std::vector<Vec2> hills(Span span, float base, float height, float frequency, float phase, float bottom) {
     std::vector<Vec2> points;
     for (float x = span.left; x <= span.right + 0.001f; x += 0.5f) {
@@ -72,8 +88,17 @@ void addSky(Engine& engine, const LevelLayout& layout, GameObject& camera) {
     const float h = layout.cameraSize * 2.0f + 2.0f;
     const Vec2 reach = screensReach(layout, engine.referenceSize()) + Vec2{kShakeMargin, kShakeMargin};
     ShapeRenderer& sky = shapes(engine, "Sky", {0.0f, layout.cameraY}, kSky);
-    sky.addShape(VectorShape::rectangle(reach * 2.0f, Paint::linear({0, h * 0.5f}, Color::hex(0x4F8FD0), {0, -h * 0.2f},
-                                                                    Color::hex(0xF5DDB0))));
+    // The field's sky, shaded from the top of the view to its bottom, stops just under the far
+    // hills' lowest crest (camera space): what the hills cover is never painted. Above the
+    // field, up to the tallest screen's top edge, the top colour goes on.
+    const float top = h * 0.5f;
+    const float bottom = std::max(-h * 0.5f, farHills(layout).lowestCrest() - kHiddenOverlap - kSkyShakeMargin - layout.cameraY);
+    sky.addShape(VectorShape::rectangle({reach.x * 2.0f, top - bottom},
+                                        Paint::linear({0, top}, Color::hex(0x4F8FD0), {0, -h * 0.5f}, Color::hex(0xF5DDB0)))
+                     .at({0.0f, (top + bottom) * 0.5f}));
+    if (reach.y > top) {
+        sky.addShape(VectorShape::rectangle({reach.x * 2.0f, reach.y - top}, Color::hex(0x4F8FD0)).at({0.0f, (reach.y + top) * 0.5f}));
+    }
     sky.addShape(VectorShape::circle(1.5f, Color::hex(0xFFF1B8, 0.2f)).at({layout.cameraSize * 0.9f, h * 0.3f}));
     sky.addShape(VectorShape::circle(0.9f, Paint::linear({0, 0.9f}, Color::hex(0xFFF8D8), {0, -0.9f}, Color::hex(0xFFD873)))
                      .at({layout.cameraSize * 0.9f, h * 0.3f}));
@@ -94,11 +119,14 @@ void addClouds(Engine& engine, const LevelLayout& layout) {
 
 void addHills(Engine& engine, const LevelLayout& layout, Span span) {
     const float g = layout.groundTop;
+    const Range back = farHills(layout), front = nearHills(layout);
     ShapeRenderer& far = shapes(engine, "Far hills", {0.0f, 0.0f}, kFarHills);
-    far.addShape(VectorShape::polygon(hills(span, g + 4.2f, 1.1f, 0.28f, 0.6f, g - 1.0f),
+    far.addShape(VectorShape::polygon(hills(span, back.base, back.height, back.frequency, back.phase,
+                                            front.lowestCrest() - kHiddenOverlap),
                                       Paint::linear({0, g + 5.5f}, Color::hex(0x9CBF94), {0, g}, Color::hex(0x7AA57C))));
     ShapeRenderer& near = shapes(engine, "Near hills", {0.0f, 0.0f}, kNearHills);
-    near.addShape(VectorShape::polygon(hills(span, g + 2.0f, 0.7f, 0.45f, 2.4f, g - 1.0f),
+    // Down to the ground's top edge, which the grass band covers.
+    near.addShape(VectorShape::polygon(hills(span, front.base, front.height, front.frequency, front.phase, g - kHiddenOverlap),
                                        Paint::linear({0, g + 3.0f}, Color::hex(0x6AA353), {0, g}, Color::hex(0x4C8240))));
 }
 

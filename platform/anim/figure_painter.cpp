@@ -41,76 +41,49 @@ void resolvePoints(const FigureShape& shape, const Skeleton& skeleton, int slotB
 void drawShape(DrawList& list, const FigureShape& shape, const Skeleton& skeleton, int slotBone, Color tint,
                std::vector<Vec2>& points) {
     const Paint paint = shape.paint.tinted(tint);
-    const Color outline = shape.outlineColor * tint;
-    // Outlines trace their fill's edge exactly; an opaque one hides it, fringe and all.
-    const bool edgeHidden = shape.kind != FigureShapeKind::Line && outlineHidesFillEdge(list, shape.outlineWidth, outline);
+    if (shape.kind == FigureShapeKind::Line) {
+        resolvePoints(shape, skeleton, slotBone, points);
+        strokePolyline(list, points, shape.lineWidth, paint, shape.cap, shape.closed);
+        return;
+    }
+    // Rotated shapes: drawn centred in their own frame.
+    const Transform2D saved = list.transform();
+    const bool turned =
+        (shape.kind == FigureShapeKind::Ellipse || shape.kind == FigureShapeKind::Box) && shape.rotation != 0.0f;
+    Vec2 centre = shape.centre;
+    if (turned) {
+        list.setTransform(saved * Transform2D::translation(shape.centre) * Transform2D::rotation(shape.rotation));
+        centre = {};
+    }
+    // The outline traces the fill's edge exactly: both are cut from these points.
+    points.clear();
     switch (shape.kind) {
-        case FigureShapeKind::Polygon:
-            resolvePoints(shape, skeleton, slotBone, points);
-            {
-                const FillFringeOff noFringe(list, edgeHidden);
-                fillPolygon(list, points, paint);
-            }
-            if (shape.outlineWidth > 0.0f) strokePolyline(list, points, shape.outlineWidth, Paint(outline), LineCap::Butt, true);
-            break;
-        case FigureShapeKind::Line:
-            resolvePoints(shape, skeleton, slotBone, points);
-            strokePolyline(list, points, shape.lineWidth, paint, shape.cap, shape.closed);
-            break;
+        case FigureShapeKind::Polygon: resolvePoints(shape, skeleton, slotBone, points); break;
         case FigureShapeKind::Circle:
-            {
-                const FillFringeOff noFringe(list, edgeHidden);
-                fillCircle(list, shape.centre, shape.size.x, paint);
-            }
-            if (shape.outlineWidth > 0.0f) strokeCircle(list, shape.centre, shape.size.x, shape.outlineWidth, Paint(outline));
+            appendEllipsePoints(points, centre, {shape.size.x, shape.size.x}, 0.0f, 360.0f,
+                                curveSegments(list, shape.size.x, 360.0f));
             break;
         case FigureShapeKind::Ellipse:
+            appendEllipsePoints(points, centre, shape.size, 0.0f, 360.0f,
+                                curveSegments(list, std::max(shape.size.x, shape.size.y), 360.0f));
+            break;
         case FigureShapeKind::Box: {
-            // Rotated shapes: draw them centred in their own frame.
-            const Transform2D saved = list.transform();
-            const bool turned = shape.rotation != 0.0f;
-            Vec2 centre = shape.centre;
-            if (turned) {
-                list.setTransform(saved * Transform2D::translation(shape.centre) * Transform2D::rotation(shape.rotation));
-                centre = {};
-            }
-            if (shape.kind == FigureShapeKind::Ellipse) {
-                {
-                    const FillFringeOff noFringe(list, edgeHidden);
-                    fillEllipse(list, centre, shape.size, paint);
-                }
-                if (shape.outlineWidth > 0.0f) {
-                    points.clear();
-                    appendEllipsePoints(points, centre, shape.size, 0.0f, 360.0f,
-                                        curveSegments(list, std::max(shape.size.x, shape.size.y), 360.0f));
-                    strokePolyline(list, points, shape.outlineWidth, Paint(outline), LineCap::Butt, true);
-                }
-            } else {
-                const Rect rect{centre.x - shape.size.x * 0.5f, centre.y - shape.size.y * 0.5f, shape.size.x, shape.size.y};
-                const float radius = std::min(shape.cornerRadius, std::min(shape.size.x, shape.size.y) * 0.5f);
-                if (radius > 0.0f) {
-                    {
-                        const FillFringeOff noFringe(list, edgeHidden);
-                        fillRoundedRect(list, rect, radius, paint);
-                    }
-                    if (shape.outlineWidth > 0.0f) strokeRoundedRect(list, rect, radius, shape.outlineWidth, Paint(outline));
-                } else {
-                    {
-                        const FillFringeOff noFringe(list, edgeHidden);
-                        fillRect(list, rect, paint);
-                    }
-                    if (shape.outlineWidth > 0.0f) strokeRect(list, rect, shape.outlineWidth, Paint(outline));
-                }
-            }
-            if (turned) list.setTransform(saved);
+            const Rect rect{centre.x - shape.size.x * 0.5f, centre.y - shape.size.y * 0.5f, shape.size.x, shape.size.y};
+            const float radius = std::clamp(shape.cornerRadius, 0.0f, std::min(shape.size.x, shape.size.y) * 0.5f);
+            appendRoundedRectPoints(points, rect, radius, radius > 0.0f ? curveSegments(list, radius, 90.0f) : 0);
             break;
         }
+        case FigureShapeKind::Line: break;
     }
+    fillOutlined(list, points, paint, shape.outlineWidth, shape.outlineColor * tint);
+    if (turned) list.setTransform(saved);
 }
 
 
-// Meshes are kept per scale step of a quarter octave: edges stay within a fifth
-// of a device pixel of exact, and a figure that grows a little is not re-cut.
+// Meshes are kept per scale step of a quarter octave: a cut drawn up to an eighth of
+// an octave off its step keeps its curves within about a quarter of a device pixel
+// and its fringes within a tenth of their width, and a figure that grows a little
+// is not re-cut.
 int scaleStep(float scale) { return static_cast<int>(std::lround(std::log2(std::max(scale, 1e-6f)) * 4.0f)); }
 float stepScale(int step) { return std::exp2(static_cast<float>(step) / 4.0f); }
 
@@ -169,8 +142,11 @@ void FigurePainter::paint(DrawList& list, const Skeleton& skeleton, Color tint, 
 std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment, FigureMeshCache::AttachmentMeshes& meshes,
                                     std::size_t first, const Skeleton& skeleton, int bone, const Transform2D& toScreen,
                                     Color color, const Rect* visible) {
-    const int step = scaleStep(toScreen.averageScale());
-    const float s = stepScale(step);
+    // A figure's bones mostly share one scale: its step is worked out once, not per run.
+    const float scale = toScreen.averageScale();
+    if (scale != stepOf_.scale) stepOf_ = {scale, scaleStep(scale), stepScale(scaleStep(scale))};
+    const int step = stepOf_.step;
+    const float s = stepOf_.stepScale;
     const Transform2D place = toScreen * Transform2D::scaling({1.0f / s, 1.0f / s});
     FigureMeshCache& kept = cache();
     FigureMeshCache::RunCuts& cuts = meshes.runs[first];
@@ -202,9 +178,10 @@ std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment
     m.step = step;
     m.feather = list.featherWidth();
     m.built = true;
+    const PackedTint tint(color);
     for (std::size_t k = 0; k < m.vertices.size(); ++k) {
         const DrawVertex& v = m.vertices[k];
-        vertices[firstVertex + k] = {place.apply(v.position), v.color * color, v.uv};
+        vertices[firstVertex + k] = {place.apply(v.position), tint(v.color), v.uv};
     }
     return m.shapeCount;
 }

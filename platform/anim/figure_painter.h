@@ -41,7 +41,15 @@ private:
                          std::size_t first, const Skeleton& skeleton, int bone, const Transform2D& toScreen, Color color,
                          const Rect* visible);
 
+    // The scale step of the last scale a run was painted at.
+    struct ScaleStep {
+        float scale = -1.0f;
+        int step = 0;
+        float stepScale = 1.0f;
+    };
+
     bool caching_;
+    ScaleStep stepOf_;
     FigureMeshCache* shared_ = nullptr;
     std::unique_ptr<FigureMeshCache> own_;  // made on first use when none is shared
     std::shared_ptr<const SkeletonData> figure_;  // the figure slots_ describes

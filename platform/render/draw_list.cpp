@@ -84,8 +84,9 @@ void DrawList::addMesh(std::span<const DrawVertex> vertices, std::span<const std
     DrawVertex* out = vertices_.data() + first;
     const std::size_t count = vertices.size();
     for (std::size_t k = 0; k < count; ++k) out[k].position = t.apply(out[k].position);
-    if (tint != Color::white()) {
-        for (std::size_t k = 0; k < count; ++k) out[k].color = out[k].color * tint;
+    const PackedTint packedTint(tint);
+    if (!packedTint.identity()) {
+        for (std::size_t k = 0; k < count; ++k) out[k].color = packedTint(out[k].color);
     }
     DrawCommand& command = meshCommand();
     const std::size_t firstIndex = indices_.size();

@@ -19,6 +19,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
+#include "platform/render/packed_color.h"
 #include "platform/render/rect.h"
 #include "platform/render/transform2d.h"
 
@@ -37,11 +38,14 @@ inline constexpr TextureId kNoTexture = 0;
 // World items are painted first (through the camera), the UI pass over them.
 enum class DrawSpace : std::uint8_t { World = 0, Screen = 1 };
 
+// 20 bytes, laid out as SDL_Vertex (position, 8-bit colour, texture coordinates), so the
+// backend can read colours and coordinates where they lie.
 struct DrawVertex {
-    Vec2 position;  // reference pixels
-    Color color;    // straight (not premultiplied) alpha
-    Vec2 uv;        // 0..1 across the texture; ignored when untextured
+    Vec2 position;       // reference pixels
+    PackedColor color;   // straight (not premultiplied) alpha
+    Vec2 uv;             // 0..1 across the texture; ignored when untextured
 };
+static_assert(sizeof(DrawVertex) == 20, "vertices are copied by the hundred thousand a frame");
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 enum class TextVerticalAlign : std::uint8_t { Top, Middle, Bottom };
@@ -128,7 +132,7 @@ public:
         vertices_.push_back(vertex);
         return static_cast<std::uint32_t>(vertices_.size() - 1);
     }
-    std::uint32_t addVertex(Vec2 position, Color color, Vec2 uv = {}) { return addVertex({position, color, uv}); }
+    std::uint32_t addVertex(Vec2 position, PackedColor color, Vec2 uv = {}) { return addVertex({position, color, uv}); }
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         DrawCommand& command = meshCommand();
         indices_.push_back(a);
@@ -169,6 +173,7 @@ public:
         std::vector<Vec2> points;
         std::vector<Vec2> sourcePoints;
         std::vector<Vec2> normals;
+        std::vector<Vec2> inset;
         std::vector<int> ring;
     };
     Scratch& scratch() { return scratch_; }

@@ -88,7 +88,7 @@ void ShapeMeshCache::paint(DrawList& list, std::span<const VectorShape> shapes, 
 
     // Cut straight into the list in cut space, keep a copy (untinted), then put
     // the new vertices where they belong. A translucent cut is made at half
-    // alpha, which halves every vertex's alpha exactly and is undone as exactly.
+    // alpha and undone on the copy, to within one step of the 8-bit alpha.
     ++cuts_;
     const auto firstVertex = static_cast<std::uint32_t>(list.vertices().size());
     const std::size_t firstIndex = list.indices().size();
@@ -102,7 +102,9 @@ void ShapeMeshCache::paint(DrawList& list, std::span<const VectorShape> shapes, 
     const auto& indices = list.indices();
     vertices_.assign(vertices.begin() + firstVertex, vertices.end());
     if (!opaque) {
-        for (DrawVertex& v : vertices_) v.color.a /= kTranslucentCut;
+        for (DrawVertex& v : vertices_) {
+            v.color.a = PackedColor::channel(static_cast<float>(v.color.a) / (255.0f * kTranslucentCut));
+        }
     }
     indices_.clear();
     for (std::size_t i = firstIndex; i < indices.size(); ++i) indices_.push_back(indices[i] - firstVertex);
@@ -115,9 +117,10 @@ void ShapeMeshCache::paint(DrawList& list, std::span<const VectorShape> shapes, 
     built_ = true;
 
     const Transform2D place = placement(toScreen);
+    const PackedTint packedTint(tint);
     for (std::size_t k = 0; k < vertices_.size(); ++k) {
         const DrawVertex& v = vertices_[k];
-        vertices[firstVertex + k] = {place.apply(v.position), v.color * tint, v.uv};
+        vertices[firstVertex + k] = {place.apply(v.position), packedTint(v.color), v.uv};
     }
 }
 

@@ -7,10 +7,14 @@ namespace platform {
 
 namespace {
 
-// Largest distance, in reference pixels, between a true curve and its segments.
-constexpr float kCurveTolerance = 0.2f;
+// Largest distance, in reference pixels, between a true curve and its segments: a quarter
+// of a pixel, which the one-pixel fringe over the edge hides.
+constexpr float kCurveTolerance = 0.25f;
 // Sharp corners are mitred up to this many times the half width.
 constexpr float kMiterLimit = 4.0f;
+// A line whose opaque core would be narrower than this share of the fringe is drawn
+// without one (see strokeProfile).
+constexpr float kThinCore = 0.25f;
 
 enum class Interior { ConvexFan, CentreFan, Strip, EarClip };
 
@@ -20,13 +24,49 @@ float maxAxisScale(const Transform2D& t) {
     return std::max(sx, sy);
 }
 
+// As few segments as keep the arc within kCurveTolerance of the true curve, and at least
+// one per quarter turn. A full turn takes a multiple of four, so a circle keeps its
+// leftmost, rightmost, top and bottom points and its exact extent.
 int segmentsFor(float screenRadius, float sweepDegrees) {
     const float sweep = std::min(std::fabs(sweepDegrees), 360.0f) * kDegToRad;
-    if (screenRadius <= kCurveTolerance) return std::max(3, static_cast<int>(std::ceil(sweep / (kPi / 2.0f))));
-    const float step = 2.0f * std::acos(std::max(-1.0f, 1.0f - kCurveTolerance / screenRadius));
-    const int n = static_cast<int>(std::ceil(sweep / std::max(step, 1e-3f)));
-    const int minimum = std::max(2, static_cast<int>(std::ceil(8.0f * sweep / (2.0f * kPi))));
-    return std::clamp(n, minimum, 512);
+    const int minimum = std::max(1, static_cast<int>(std::ceil(sweep / (kPi / 2.0f) - 1e-4f)));
+    int n = minimum;
+    if (screenRadius > kCurveTolerance) {
+        const float step = 2.0f * std::acos(std::max(-1.0f, 1.0f - kCurveTolerance / screenRadius));
+        n = std::clamp(static_cast<int>(std::ceil(sweep / std::max(step, 1e-3f) - 1e-4f)), minimum, 512);
+    }
+    if (std::fabs(sweepDegrees) >= 360.0f) n = (n + 3) / 4 * 4;
+    return n;
+}
+
+// How a line's alpha runs across it: an opaque core with a fringe one device pixel wide on
+// each side fading to 0, or, when the core would be a sliver, no core at all: one vertex on
+// the centre line, fading to 0 on both sides, as much alpha in all as the line would have.
+struct StrokeProfile {
+    float alpha = 1.0f;      // lines thinner than a pixel are drawn a pixel wide, fainter
+    float halfCore = 0.0f;   // 0 when coreless
+    float halfOuter = 0.0f;  // to where the alpha reaches 0
+    bool fringe = false;
+    bool coreless = false;
+};
+
+StrokeProfile strokeProfile(float lineWidth, float feather) {
+    StrokeProfile p;
+    // Thinner than a pixel: keep one pixel and fade instead, so it does not flicker.
+    if (lineWidth < 1.0f) {
+        p.alpha = lineWidth;
+        lineWidth = 1.0f;
+    }
+    p.fringe = feather > 0.0f;
+    p.halfCore = std::max(0.0f, lineWidth * 0.5f - feather * 0.5f);
+    p.halfOuter = lineWidth * 0.5f + feather * 0.5f;
+    if (p.fringe && p.halfCore <= kThinCore * feather) {
+        // A tent of alpha holds its half width in alpha; the trapezoid held the line's width.
+        if (p.halfCore > 0.0f) p.halfOuter = lineWidth;
+        p.halfCore = 0.0f;
+        p.coreless = true;
+    }
+    return p;
 }
 
 float signedArea(const std::vector<Vec2>& p) {
@@ -177,6 +217,95 @@ void fillOutline(DrawList& list, std::span<const Vec2> source, const Paint& pain
     }
 }
 
+// True when every turn of the closed outline goes the way of `winding` (straight runs allowed).
+bool convexOutline(const std::vector<Vec2>& p, float winding) {
+    for (std::size_t i = 0, n = p.size(); i < n; ++i) {
+        if (cross(p[i], p[(i + 1) % n], p[(i + 2) % n]) * winding < -1e-6f) return false;
+    }
+    return true;
+}
+
+bool opaquePaint(const Paint& paint) {
+    constexpr float kOpaque = 0.999f;
+    if (paint.gradient) return paint.gradient->fromColor.a >= kOpaque && paint.gradient->toColor.a >= kOpaque;
+    return paint.color.a >= kOpaque;
+}
+
+// A convex fill and its outline stroke as one mesh, rings from the outside in: the stroke's
+// outer fringe (transparent), its core (one ring when coreless, else two), and the fill's
+// edge half a line and a fringe inside, then the fill's fan. The band from the core to the
+// fill's edge shades the outline's colour into the fill's, which is what the stroke's inner
+// fringe over an opaque fill shows; the fill's triangles under the outline are not drawn.
+// Returns false, having added nothing, when that picture would differ: see fillOutlined().
+bool fillAndStrokeAsOne(DrawList& list, std::span<const Vec2> source, const Paint& paint, float width,
+                        Color outlineColor) {
+    const float feather = list.featherWidth();
+    if (feather <= 0.0f || outlineColor.a < 0.999f || !opaquePaint(paint) || paint.mapping ||
+        list.state().texture != kNoTexture) {
+        return false;
+    }
+    const Transform2D& t = list.transform();
+    const float lineWidth = width * t.averageScale();
+    if (lineWidth < 1.0f) return false;  // a faded hairline
+    const StrokeProfile profile = strokeProfile(lineWidth, feather);
+
+    DrawList::Scratch& s = list.scratch();
+    s.points.clear();
+    s.sourcePoints.clear();
+    for (const Vec2 p : source) {
+        const Vec2 q = t.apply(p);
+        if (!s.points.empty() && (q - s.points.back()).lengthSquared() < 1e-8f) continue;
+        s.points.push_back(q);
+        s.sourcePoints.push_back(p);
+    }
+    while (s.points.size() > 1 && (s.points.front() - s.points.back()).lengthSquared() < 1e-8f) {
+        s.points.pop_back();
+        s.sourcePoints.pop_back();
+    }
+    const std::size_t n = s.points.size();
+    if (n < 3) return false;
+    const float area = signedArea(s.points);
+    if (std::fabs(area) < 1e-6f) return false;
+    const float winding = area > 0.0f ? 1.0f : -1.0f;
+    if (!convexOutline(s.points, winding)) return false;
+    outlineNormals(s.points, winding, s.normals);
+    // The fill's edge must still be a convex outline of the same turn: a shape not much
+    // wider than its outline would fold over.
+    s.inset.resize(n);
+    for (std::size_t i = 0; i < n; ++i) s.inset[i] = s.points[i] - s.normals[i] * profile.halfOuter;
+    if (signedArea(s.inset) * winding <= 0.0f || !convexOutline(s.inset, winding)) return false;
+
+    const auto base = static_cast<std::uint32_t>(list.vertices().size());
+    const PackedColor outline = outlineColor;
+    const PackedColor clear = outlineColor.withAlpha(0.0f);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 p = s.points[i], m = s.normals[i];
+        list.addVertex(p + m * profile.halfOuter, clear);
+        if (profile.coreless) {
+            list.addVertex(p, outline);
+        } else {
+            list.addVertex(p + m * profile.halfCore, outline);
+            list.addVertex(p - m * profile.halfCore, outline);
+        }
+        list.addVertex(s.inset[i], paint.at(s.sourcePoints[i]));
+    }
+    const std::uint32_t stride = profile.coreless ? 3 : 4;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t a = base + static_cast<std::uint32_t>(i) * stride;
+        const std::uint32_t b = base + static_cast<std::uint32_t>((i + 1) % n) * stride;
+        for (std::uint32_t k = 0; k + 1 < stride; ++k) {
+            list.addTriangle(a + k, a + k + 1, b + k + 1);
+            list.addTriangle(a + k, b + k + 1, b + k);
+        }
+    }
+    const std::uint32_t fill = stride - 1;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        list.addTriangle(base + fill, base + static_cast<std::uint32_t>(i) * stride + fill,
+                         base + static_cast<std::uint32_t>(i + 1) * stride + fill);
+    }
+    return true;
+}
+
 Vec2 onRectBoundary(const Rect& rect, float radians) {
     const Vec2 c = rect.center();
     const float hw = rect.width * 0.5f, hh = rect.height * 0.5f;
@@ -202,6 +331,20 @@ bool outlineHidesFillEdge(const DrawList& list, float outlineWidth, Color outlin
     // under at least three quarters of the outline's, a few percent at most.
     const float width = outlineWidth * list.transform().averageScale();
     return width >= 1.5f * feather;
+}
+
+void fillOutlined(DrawList& list, std::span<const Vec2> points, const Paint& paint, float outlineWidth,
+                  Color outlineColor) {
+    if (outlineWidth <= 0.0f) {
+        fillPolygon(list, points, paint);
+        return;
+    }
+    if (fillAndStrokeAsOne(list, points, paint, outlineWidth, outlineColor)) return;
+    {
+        const FillFringeOff noFringe(list, outlineHidesFillEdge(list, outlineWidth, outlineColor));
+        fillPolygon(list, points, paint);
+    }
+    strokePolyline(list, points, outlineWidth, Paint(outlineColor), LineCap::Butt, true);
 }
 
 // --- outlines --------------------------------------------------------------------
@@ -435,17 +578,12 @@ void strokePolyline(DrawList& list, std::span<const Vec2> points, float width, c
     const std::size_t n = s.points.size();
     if (n < 2 || (closed && n < 3)) return;
 
-    const float feather = list.featherWidth();
-    float lineWidth = width * t.averageScale();
-    float alpha = 1.0f;
-    // Thinner than a pixel: keep one pixel and fade instead, so it does not flicker.
-    if (lineWidth < 1.0f) {
-        alpha = lineWidth;
-        lineWidth = 1.0f;
-    }
-    const float halfCore = std::max(0.0f, lineWidth * 0.5f - feather * 0.5f);
-    const float halfOuter = lineWidth * 0.5f + feather * 0.5f;
-    const bool fringe = feather > 0.0f;
+    const StrokeProfile profile = strokeProfile(width * t.averageScale(), list.featherWidth());
+    const float lineWidth = std::max(1.0f, width * t.averageScale());
+    const float alpha = profile.alpha;
+    const float halfCore = profile.halfCore;
+    const float halfOuter = profile.halfOuter;
+    const bool fringe = profile.fringe;
 
     if (!closed && cap == LineCap::Square) {
         const float ext = lineWidth * 0.5f;
@@ -473,9 +611,8 @@ void strokePolyline(DrawList& list, std::span<const Vec2> points, float width, c
     }
 
     const auto base = static_cast<std::uint32_t>(list.vertices().size());
-    // A line no wider than its fringe has no opaque core: one vertex on the
-    // centre line stands for both core edges.
-    const bool coreless = fringe && halfCore <= 1e-4f;
+    // A line with no opaque core: one vertex on the centre line stands for both core edges.
+    const bool coreless = profile.coreless;
     const std::uint32_t stride = coreless ? 3 : fringe ? 4 : 2;
     for (std::size_t i = 0; i < n; ++i) {
         Color c = paint.at(s.sourcePoints[i]);

@@ -76,6 +76,14 @@ private:
     bool off_;
 };
 
+// A closed outline (input space, either winding) filled, with an outline stroke of
+// outlineWidth centred on its edge. An opaque, untextured, convex shape with an opaque
+// outline at least a pixel wide is cut as one mesh: the outline shades into the fill, and
+// neither the fill under the outline nor a second ring of edge vertices is drawn. Anything
+// else is filled (without a fringe where the outline hides it), then stroked.
+void fillOutlined(DrawList& list, std::span<const Vec2> points, const Paint& paint, float outlineWidth,
+                  Color outlineColor);
+
 // Outline points of the shapes above, for callers that build their own polygons
 // (counter-clockwise, in the input space; `segments` 0 picks a count as if the
 // input space were reference pixels, so pass curveSegments() for other spaces).

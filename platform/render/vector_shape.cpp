@@ -81,6 +81,41 @@ void strokeOffsetPolyline(DrawList& list, const VectorShape& shape, float width,
     list.setTransform(saved);
 }
 
+// A filled shape whose outline runs along its one closed edge, filled and outlined from the
+// same points; false for the shapes that are drawn otherwise (rings, lines, nothing to fill).
+bool fillOutlinedShape(DrawList& list, const VectorShape& shape, const Paint& paint, Color outline) {
+    const Rect box = Rect::fromCenter(shape.offset, shape.size);
+    const Vec2 radii = shape.size * 0.5f;
+    std::vector<Vec2>& pts = list.scratch().input;
+    pts.clear();
+    switch (shape.kind) {
+        case ShapeKind::Rectangle:
+        case ShapeKind::RoundedRectangle: {
+            if (box.width <= 0.0f || box.height <= 0.0f) return false;
+            const float radius = shape.kind == ShapeKind::Rectangle
+                                     ? 0.0f
+                                     : std::clamp(shape.cornerRadius, 0.0f, std::min(box.width, box.height) * 0.5f);
+            appendRoundedRectPoints(pts, box, radius, radius > 0.0f ? curveSegments(list, radius, 90.0f) : 0);
+            break;
+        }
+        case ShapeKind::Ellipse:
+            if (radii.x <= 0.0f || radii.y <= 0.0f) return false;
+            appendEllipsePoints(pts, shape.offset, radii, 0.0f, 360.0f, curveSegments(list, std::max(radii.x, radii.y), 360.0f));
+            break;
+        case ShapeKind::Polygon: {
+            const Transform2D saved = list.transform();
+            list.setTransform(saved * Transform2D::translation(shape.offset));
+            fillOutlined(list, shape.points, paint, shape.outlineWidth, outline);
+            list.setTransform(saved);
+            return true;
+        }
+        case ShapeKind::Polyline:
+        case ShapeKind::Ring: return false;
+    }
+    fillOutlined(list, pts, paint, shape.outlineWidth, outline);
+    return true;
+}
+
 }  // namespace
 
 void drawVectorShape(DrawList& list, const VectorShape& shape, Color tint) {
@@ -88,6 +123,7 @@ void drawVectorShape(DrawList& list, const VectorShape& shape, Color tint) {
     const Rect box = Rect::fromCenter(shape.offset, shape.size);
     const Vec2 radii = shape.size * 0.5f;
     const Color outline = shape.outlineColor * tint;
+    if (shape.filled && shape.outlineWidth > 0.0f && fillOutlinedShape(list, shape, paint, outline)) return;
     // Every outline below traces the fill's edge exactly (same points, same
     // segment counts), so an opaque one hides that edge and its fringe.
     const bool edgeHidden = shape.kind != ShapeKind::Polyline && outlineHidesFillEdge(list, shape.outlineWidth, outline);

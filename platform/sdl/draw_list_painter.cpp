@@ -4,10 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace platform::sdl {
 
 namespace {
+
+// The renderer reads the list's colours and texture coordinates in place.
+static_assert(sizeof(PackedColor) == sizeof(SDL_Color) && offsetof(PackedColor, r) == offsetof(SDL_Color, r) &&
+              offsetof(PackedColor, g) == offsetof(SDL_Color, g) && offsetof(PackedColor, b) == offsetof(SDL_Color, b) &&
+              offsetof(PackedColor, a) == offsetof(SDL_Color, a));
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex) && offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 // Rounded to the nearest step (clamp01 keeps it in range, so + 0.5 and truncation round).
 Uint8 channel(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
@@ -25,8 +33,6 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const FontLibrary& fonts)
     : renderer_(renderer), texts_(renderer, fonts), textures_(renderer) {
     xy_.reserve(32768);
-    colors_.reserve(16384);
-    uv_.reserve(32768);
 }
 
 SDL_Rect DrawListPainter::clipFor(const DrawState& state, const ScreenFit& box) {
@@ -48,11 +54,16 @@ void DrawListPainter::setClip(const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void DrawListPainter::flushBatch() {
+void DrawListPainter::flushBatch(const std::vector<DrawVertex>& vertices) {
     if (batch_.empty()) return;
-    SDL_RenderGeometryRaw(renderer_, batchTexture_, xy_.data(), 2 * sizeof(float), colors_.data(), sizeof(SDL_Color),
-                          uv_.data(), 2 * sizeof(float), static_cast<int>(colors_.size()), batch_.data(),
-                          static_cast<int>(batch_.size()), sizeof(batch_[0]));
+    // Colours and texture coordinates are read where the list holds them; only the
+    // positions are carried into device pixels.
+    const DrawVertex* first = vertices.data();
+    SDL_RenderGeometryRaw(renderer_, batchTexture_, xy_.data(), 2 * sizeof(float),
+                          reinterpret_cast<const SDL_Color*>(&first->color), sizeof(DrawVertex),
+                          reinterpret_cast<const float*>(&first->uv), sizeof(DrawVertex),
+                          static_cast<int>(vertices.size()), batch_.data(), static_cast<int>(batch_.size()),
+                          sizeof(batch_[0]));
     batch_.clear();
 }
 
@@ -69,16 +80,10 @@ void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, 
     // Every vertex once into device pixels; commands then draw index ranges.
     const auto& vertices = list.vertices();
     xy_.resize(vertices.size() * 2);
-    uv_.resize(vertices.size() * 2);
-    colors_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const DrawVertex& v = vertices[i];
-        const Vec2 p = box.toWindow(v.position);
+        const Vec2 p = box.toWindow(vertices[i].position);
         xy_[2 * i] = p.x;
         xy_[2 * i + 1] = p.y;
-        uv_[2 * i] = v.uv.x;
-        uv_[2 * i + 1] = v.uv.y;
-        colors_[i] = {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
     }
     const auto& indices = list.indices();
 
@@ -91,11 +96,11 @@ void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, 
         const SDL_Rect clip = clipFor(command.state, box);
         if (clip.w <= 0 || clip.h <= 0) continue;
         if (!sameRect(clip, currentClip_)) {
-            flushBatch();
+            flushBatch(vertices);
             setClip(clip);
         }
         if (command.kind == DrawCommand::Kind::Text) {
-            flushBatch();
+            flushBatch(vertices);
             drawText(list.text(command.textIndex), box);
             continue;
         }
@@ -111,13 +116,13 @@ void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, 
             }
         }
         if (texture != batchTexture_) {
-            flushBatch();
+            flushBatch(vertices);
             batchTexture_ = texture;
         }
         const auto first = indices.begin() + static_cast<std::ptrdiff_t>(command.firstIndex);
         batch_.insert(batch_.end(), first, first + static_cast<std::ptrdiff_t>(command.indexCount));
     }
-    flushBatch();
+    flushBatch(vertices);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.endFrame();
 }

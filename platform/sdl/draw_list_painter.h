@@ -33,15 +33,13 @@ private:
     static SDL_Rect clipFor(const DrawState& state, const ScreenFit& box);
     void setClip(const SDL_Rect& clip);
     // Draws the batch gathered so far.
-    void flushBatch();
+    void flushBatch(const std::vector<DrawVertex>& vertices);
     void drawText(const TextRun& run, const ScreenFit& box);
 
     SDL_Renderer* renderer_;
     TextCache texts_;
     TextureCache textures_;
-    std::vector<float> xy_;
-    std::vector<SDL_Color> colors_;
-    std::vector<float> uv_;
+    std::vector<float> xy_;  // the vertices' positions in device pixels
     std::vector<std::uint32_t> batch_;  // indices of the batch being gathered
     SDL_Texture* batchTexture_ = nullptr;
     SDL_Rect currentClip_{};

@@ -18,7 +18,7 @@ struct Box {
 Box opaqueBounds(const DrawList& list) {
     Box b;
     for (const DrawVertex& v : list.vertices()) {
-        if (v.color.a < 0.99f) continue;
+        if (!v.color.opaque()) continue;
         b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y)};
         b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y)};
     }
@@ -66,7 +66,10 @@ TEST_F(PainterFixture, KeptMeshesFollowTheFigureAndItsTint) {
     skeleton.setSlotColor(body, Color(1, 1, 1, 0.5f));
     paint(painter, view);
     bool halfBlue = false;
-    for (const DrawVertex& v : list.vertices()) halfBlue = halfBlue || (v.color.b > 0.99f && v.color.r < 0.01f && std::fabs(v.color.a - 0.5f) < 0.01f);
+    for (const DrawVertex& v : list.vertices()) {
+        const Color c = v.color.unpacked();
+        halfBlue = halfBlue || (c.b > 0.99f && c.r < 0.01f && std::fabs(c.a - 0.5f) < 0.01f);
+    }
     EXPECT_TRUE(halfBlue);
 }
 
@@ -75,7 +78,8 @@ TEST_F(PainterFixture, AShapeBoundToAnotherBoneFollowsThatBone) {
     auto armTop = [&] {
         float top = -1e9f;
         for (const DrawVertex& v : list.vertices()) {
-            if (v.color.g > 0.99f && v.color.r < 0.01f && v.color.a > 0.99f) top = std::max(top, v.position.y);
+            const Color c = v.color.unpacked();
+            if (c.g > 0.99f && c.r < 0.01f && c.a > 0.99f) top = std::max(top, v.position.y);
         }
         return top;
     };
@@ -131,8 +135,9 @@ TEST(FigurePainterTest, SwitchingToAnotherFigureDrawsTheOtherFigure) {
     bool magenta = false;
     bool blue = false;
     for (const DrawVertex& v : list.vertices()) {
-        magenta = magenta || (v.color.r > 0.99f && v.color.b > 0.99f && v.color.g < 0.01f);
-        blue = blue || (v.color.b > 0.99f && v.color.r < 0.01f && v.color.g < 0.01f);
+        const Color c = v.color.unpacked();
+        magenta = magenta || (c.r > 0.99f && c.b > 0.99f && c.g < 0.01f);
+        blue = blue || (c.b > 0.99f && c.r < 0.01f && c.g < 0.01f);
     }
     EXPECT_TRUE(magenta);
     EXPECT_FALSE(blue);

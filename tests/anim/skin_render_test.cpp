@@ -29,7 +29,8 @@ struct ColourSeen {
 ColourSeen seen(const DrawList& list, Color colour) {
     ColourSeen s;
     for (const DrawVertex& v : list.vertices()) {
-        if (v.color.a < 0.2f || !sameRgb(v.color, colour)) continue;
+        const Color c = v.color.unpacked();
+        if (c.a < 0.2f || !sameRgb(c, colour)) continue;
         s.meanX += v.position.x;
         ++s.count;
     }
@@ -93,7 +94,8 @@ TEST_F(SkinFixture, SetupPoseRestoresSlotsAndTheSlotTintApplies) {
     // The hat is white, tinted by its half-transparent lilac setup colour.
     bool tintedHat = false;
     for (const DrawVertex& v : list.vertices()) {
-        tintedHat = tintedHat || (sameRgb(v.color, Color(0.5f, 0.5f, 1.0f)) && v.color.a > 0.45f && v.color.a < 0.55f);
+        const Color c = v.color.unpacked();
+        tintedHat = tintedHat || (sameRgb(c, Color(0.5f, 0.5f, 1.0f)) && c.a > 0.45f && c.a < 0.55f);
     }
     EXPECT_TRUE(tintedHat);
     EXPECT_EQ(seen(list, kWhite).count, 0);

@@ -56,10 +56,6 @@ Rect coverOf(const GameObject& object) {
     return Rect::fromCorners({left, bottom}, {right, top});
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
-}
-
 std::string describe(const Rect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") to (" + std::to_string(r.right()) + ", " +
            std::to_string(r.top()) + ")";
@@ -89,7 +85,14 @@ protected:
                 ASSERT_EQ(found.size(), 1u) << backdrop;
                 const Rect cover = coverOf(*found.front());
                 if (std::string(backdrop) == "Sky") {
-                    EXPECT_TRUE(holds(cover, view)) << what << ": the sky covers " << describe(cover);
+                    // Side to side and past the top edge; below, it reaches under the far hills
+                    // (what they cover is not painted), so no gap opens between them.
+                    EXPECT_LE(cover.x, view.x) << what << ": the sky covers " << describe(cover);
+                    EXPECT_GE(cover.right(), view.right()) << what << ": the sky covers " << describe(cover);
+                    EXPECT_GE(cover.top(), view.top()) << what << ": the sky covers " << describe(cover);
+                    const std::vector<GameObject*> far = named("Far hills");
+                    ASSERT_EQ(far.size(), 1u);
+                    EXPECT_LT(cover.y, coverOf(*far.front()).top()) << what << ": the sky ends above the far hills";
                 } else {
                     // Side to side (the hills stand on the ground), and the ground down past the bottom edge.
                     EXPECT_LE(cover.x, view.x) << what << ": " << backdrop << " " << describe(cover);

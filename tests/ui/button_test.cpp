@@ -117,10 +117,10 @@ TEST(ButtonClicks, TwoFingersEachNeedTheirOwnRelease) {
 }
 
 // The face's colour as painted: the middle of the fan of the rounded rectangle.
-Color paintedFaceColor(UiScene& scene) {
+PackedColor paintedFaceColor(UiScene& scene) {
     const DrawList list = scene.paint();
     EXPECT_FALSE(list.vertices().empty());
-    return list.vertices().empty() ? Color::clear() : list.vertices().front().color;
+    return list.vertices().empty() ? PackedColor(Color::clear()) : list.vertices().front().color;
 }
 
 TEST(ButtonLooks, PressedWhileHeldOverItAndDisabledWhenNotInteractable) {
@@ -128,11 +128,11 @@ TEST(ButtonLooks, PressedWhileHeldOverItAndDisabledWhenNotInteractable) {
     const ColorBlock colors = scene.button->colors();
     const Color face = ButtonStyle{}.face;
     EXPECT_EQ(scene.button->state(), SelectionState::Normal);
-    EXPECT_EQ(paintedFaceColor(scene), face * colors.normal);
+    EXPECT_EQ(paintedFaceColor(scene), PackedColor(face * colors.normal));
 
     scene.press(kInside);
     EXPECT_EQ(scene.button->state(), SelectionState::Pressed);
-    EXPECT_EQ(paintedFaceColor(scene), face * colors.pressed);
+    EXPECT_EQ(paintedFaceColor(scene), PackedColor(face * colors.pressed));
     scene.moveTo(kOutside);
     EXPECT_EQ(scene.button->state(), SelectionState::Normal);
     scene.moveTo(kInside);
@@ -142,9 +142,9 @@ TEST(ButtonLooks, PressedWhileHeldOverItAndDisabledWhenNotInteractable) {
 
     scene.button->setInteractable(false);
     EXPECT_EQ(scene.button->state(), SelectionState::Disabled);
-    const Color disabled = paintedFaceColor(scene);
-    EXPECT_EQ(disabled, face * colors.disabled);
-    EXPECT_LT(disabled.a, 1.0f);
+    const PackedColor disabled = paintedFaceColor(scene);
+    EXPECT_EQ(disabled, PackedColor(face * colors.disabled));
+    EXPECT_FALSE(disabled.opaque());
 
     // Pressing a disabled button shows no pressed look.
     scene.press(kInside);

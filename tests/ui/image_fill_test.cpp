@@ -179,7 +179,7 @@ TEST(ImageFill, PanelsFadeWhatIsInside) {
     scene.frame();
     const DrawList list = scene.paint();
     ASSERT_FALSE(list.vertices().empty());
-    EXPECT_FLOAT_EQ(list.vertices().back().color.a, 0.4f);
+    EXPECT_EQ(list.vertices().back().color.a, PackedColor::channel(0.4f));
 }
 
 }  // namespace

@@ -72,10 +72,11 @@ TEST(ParticleEmitter, ColourAndSizeRunOverTheLife) {
     ASSERT_FALSE(list.vertices().empty());
     float lo = 1e9f, hi = -1e9f;
     for (const DrawVertex& v : list.vertices()) {
-        if (v.color.a <= 0.0f) continue;
-        EXPECT_NEAR(v.color.r, 0.5f, 0.02f);
-        EXPECT_NEAR(v.color.b, 0.5f, 0.02f);
-        EXPECT_NEAR(v.color.a, 0.5f, 0.02f);
+        const Color c = v.color.unpacked();
+        if (c.a <= 0.0f) continue;
+        EXPECT_NEAR(c.r, 0.5f, 0.02f);
+        EXPECT_NEAR(c.b, 0.5f, 0.02f);
+        EXPECT_NEAR(c.a, 0.5f, 0.02f);
         lo = std::min(lo, v.position.x);
         hi = std::max(hi, v.position.x);
     }

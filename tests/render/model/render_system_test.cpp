@@ -131,7 +131,7 @@ TEST(RenderSystem, MapsTheWorldThroughTheMainCamera) {
     EXPECT_EQ(system.drawList().clearColor(), Color(0.1f, 0.2f, 0.3f, 1));
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
     for (const DrawVertex& v : system.drawList().vertices()) {
-        if (v.color.a < 1.0f) continue;  // the fringe
+        if (!v.color.opaque()) continue;  // the fringe
         lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
         hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
     }

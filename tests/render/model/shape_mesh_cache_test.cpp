@@ -34,8 +34,9 @@ void expectSameGeometry(const DrawList& kept, const DrawList& fresh, const std::
         const DrawVertex &k = kept.vertices()[i], &f = fresh.vertices()[i];
         EXPECT_NEAR(k.position.x, f.position.x, 2e-3f) << name << " vertex " << i;
         EXPECT_NEAR(k.position.y, f.position.y, 2e-3f) << name << " vertex " << i;
-        EXPECT_NEAR(k.color.r, f.color.r, 1e-5f) << name;
-        EXPECT_NEAR(k.color.a, f.color.a, 1e-5f) << name;
+        // A kept mesh is tinted after its colours were packed, a fresh cut before: one step apart at most.
+        EXPECT_NEAR(k.color.r, f.color.r, 1) << name;
+        EXPECT_NEAR(k.color.a, f.color.a, 1) << name;
     }
 }
 

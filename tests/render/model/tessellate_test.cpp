@@ -103,12 +103,12 @@ TEST(Tessellate, FringeFadesToTransparentJustOutsideTheEdge) {
     for (const DrawVertex& v : list.vertices()) {
         minX = std::min(minX, v.position.x);
         maxX = std::max(maxX, v.position.x);
-        if (v.color.a == 0.0f) {
+        if (v.color.a == 0) {
             ++transparent;
             EXPECT_TRUE(v.position.x < 0.0f || v.position.x > 100.0f || v.position.y < 0.0f || v.position.y > 50.0f);
         } else {
             ++opaque;
-            EXPECT_FLOAT_EQ(v.color.a, 1.0f);
+            EXPECT_TRUE(v.color.opaque());
         }
     }
     EXPECT_EQ(transparent, 4);
@@ -125,24 +125,52 @@ TEST(Tessellate, GradientColoursFollowTheAxis) {
     fillRect(list, {0, 0, 10, 100}, Paint::linear({0, 0}, Color(0, 0, 1, 1), {0, 100}, Color(1, 1, 1, 1)));
     for (const DrawVertex& v : list.vertices()) {
         const float t = v.position.y / 100.0f;
-        EXPECT_NEAR(v.color.r, t, 1e-5f);
-        EXPECT_NEAR(v.color.b, 1.0f, 1e-5f);
+        EXPECT_EQ(v.color.r, PackedColor::channel(t));
+        EXPECT_EQ(v.color.b, 255);
     }
     EXPECT_EQ(Paint::linear({0, 0}, Color::black(), {0, 10}, Color::white()).at({0, 30}), Color::white())
         << "beyond the end the gradient holds its last colour";
 }
 
-TEST(Tessellate, CurvesGetSegmentsForTheirSizeOnScreen) {
-    DrawList list;
-    const int small = curveSegments(list, 2.0f, 360.0f);
-    list.setTransform(Transform2D::scaling({100, 100}));
-    const int large = curveSegments(list, 2.0f, 360.0f);
-    EXPECT_GE(small, 8);
-    EXPECT_GT(large, small * 4) << "a circle 100 times bigger on screen needs many more segments";
-    // The sagitta of the segments stays below a fifth of a pixel.
-    const float radius = 200.0f;
-    const float step = 2.0f * kPi / static_cast<float>(large);
-    EXPECT_LT(radius * (1.0f - std::cos(step * 0.5f)), 0.21f);
+TEST(Tessellate, CurvesGetAsFewSegmentsAsKeepThemWithinAQuarterPixel) {
+    struct Case {
+        const char* name;
+        float screenRadius;  // reference pixels
+        float sweepDegrees;
+        int least, most;
+    };
+    const Case cases[] = {
+        {"a dot", 0.2f, 360, 4, 4},  // one segment a quarter turn at the least
+        {"a circle a pixel and a half across", 0.8f, 360, 4, 4},
+        {"a small circle", 2, 360, 8, 8},
+        {"a soldier's head", 12, 360, 16, 16},
+        {"a large circle", 200, 360, 60, 68},
+        {"a sub-pixel corner", 0.8f, 90, 1, 1},
+        {"a soldier's sleeve end", 4, 90, 3, 3},
+        {"a half turn", 30, 180, 12, 14},
+        {"the sun's halo", 600, 360, 104, 112},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.setTransform(Transform2D::scaling({c.screenRadius, c.screenRadius}));
+        const int n = curveSegments(list, 1.0f, c.sweepDegrees);
+        EXPECT_GE(n, c.least) << c.name;
+        EXPECT_LE(n, c.most) << c.name;
+        const float sweep = c.sweepDegrees * kDegToRad;
+        // The gap between the curve and its segments (the sagitta) stays within a quarter pixel...
+        auto sagitta = [&](int segments) { return c.screenRadius * (1.0f - std::cos(sweep / static_cast<float>(segments) * 0.5f)); };
+        EXPECT_LE(sagitta(n), 0.25f + 1e-4f) << c.name;
+        // ...and the next coarser count would leave it (unless at the least a quarter turn takes).
+        const bool full = c.sweepDegrees >= 360.0f;
+        const int coarser = n - (full ? 4 : 1);
+        const int minimum = static_cast<int>(std::ceil(c.sweepDegrees / 90.0f - 1e-4f));
+        if (coarser >= minimum && coarser > 0) {
+            EXPECT_GT(sagitta(coarser), 0.25f) << c.name << ": finer than needed";
+        }
+        if (full) {
+            EXPECT_EQ(n % 4, 0) << c.name << ": a circle keeps its extreme points";
+        }
+    }
 }
 
 TEST(Tessellate, StrokesHaveTheirWidthAndFadeHairlines) {
@@ -155,7 +183,7 @@ TEST(Tessellate, StrokesHaveTheirWidthAndFadeHairlines) {
     strokeLine(list, {0, 0}, {100, 0}, 0.25f, Color::white());
     // Thinner than a pixel: drawn one pixel wide at a quarter of the alpha.
     EXPECT_NEAR(coveredArea(list), 100.0f, 1e-2f);
-    for (const DrawVertex& v : list.vertices()) EXPECT_NEAR(v.color.a, 0.25f, 1e-5f);
+    for (const DrawVertex& v : list.vertices()) EXPECT_EQ(v.color.a, PackedColor::channel(0.25f));
     list.clear();
     list.setFeatherWidth(0.0f);
     const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
@@ -183,7 +211,7 @@ TEST(Tessellate, VectorShapesTintAndOffset) {
     float minX = 1e9f;
     for (const DrawVertex& v : list.vertices()) {
         minX = std::min(minX, v.position.x);
-        EXPECT_EQ(v.color, Color(1, 0, 0, 0.5f));
+        EXPECT_EQ(v.color, PackedColor(Color(1, 0, 0, 0.5f)));
     }
     EXPECT_NEAR(minX, 90.0f, 1e-3f);
     list.clear();
@@ -202,14 +230,15 @@ float alphaCoverage(const DrawList& list) {
     const auto& i = list.indices();
     for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
         const DrawVertex &a = v[i[k]], &b = v[i[k + 1]], &c = v[i[k + 2]];
-        total += triangleArea(a.position, b.position, c.position) * (a.color.a + b.color.a + c.color.a) / 3.0f;
+        const float alpha = (a.color.unpacked().a + b.color.unpacked().a + c.color.unpacked().a) / 3.0f;
+        total += triangleArea(a.position, b.position, c.position) * alpha;
     }
     return total;
 }
 
 int transparentVertices(const DrawList& list) {
     int count = 0;
-    for (const DrawVertex& v : list.vertices()) count += v.color.a == 0.0f ? 1 : 0;
+    for (const DrawVertex& v : list.vertices()) count += v.color.a == 0 ? 1 : 0;
     return count;
 }
 
@@ -224,6 +253,8 @@ TEST(Tessellate, StrokesKeepTheirCoverageWithAFringe) {
     const Case cases[] = {
         {0.5f, 0.5f, 3},  // a hairline: one pixel at half alpha, all fringe
         {1.0f, 1.0f, 3},  // exactly a fringe wide: no opaque core left
+        {1.4f, 1.4f, 3},  // a core under a quarter of a pixel: drawn as a wider tent of the same alpha
+        {1.6f, 1.6f, 4},
         {3.0f, 3.0f, 4},
     };
     for (const Case& c : cases) {
@@ -248,20 +279,23 @@ TEST(Tessellate, AnOpaqueOutlineHidesTheFillsFringe) {
         float outlineWidth;
         Color outline;
         bool fillFringe;
+        int transparentVertices;
     };
+    // Cut apart, the outline's own fringe has two transparent rings of 4 corners and the
+    // fill's adds one more; cut as one mesh, the outside ring is the only transparent one.
     const Case cases[] = {
-        {"wide opaque outline", 3.0f, Color::black(), false},
-        {"one and a half fringes wide", 1.5f, Color::black(), false},
-        {"thinner than one and a half fringes", 1.2f, Color::black(), true},
-        {"translucent outline", 3.0f, Color(0, 0, 0, 0.5f), true},
+        {"wide opaque outline", 3.0f, Color::black(), false, 4},
+        {"one and a half fringes wide", 1.5f, Color::black(), false, 4},
+        {"thinner than one and a half fringes", 1.2f, Color::black(), true, 4},
+        {"a hairline", 0.8f, Color::black(), true, 12},
+        {"translucent outline", 3.0f, Color(0, 0, 0, 0.5f), true, 12},
     };
     for (const Case& c : cases) {
         DrawList list;
         list.setFeatherWidth(1.0f);
         EXPECT_EQ(outlineHidesFillEdge(list, c.outlineWidth, c.outline), !c.fillFringe) << c.name;
-        // The outline's own fringe has two transparent rings of 4 corners; the fill's adds one more.
         drawVectorShape(list, VectorShape::rectangle({100, 50}, Color(1, 0, 0, 1)).withOutline(c.outlineWidth, c.outline));
-        EXPECT_EQ(transparentVertices(list), c.fillFringe ? 12 : 8) << c.name;
+        EXPECT_EQ(transparentVertices(list), c.transparentVertices) << c.name;
         EXPECT_EQ(list.featherWidth(), 1.0f) << c.name << ": the fringe is back on for what follows";
         EXPECT_GE(coverCount(list, {0, 0}), 1) << c.name;
     }
@@ -272,4 +306,66 @@ TEST(Tessellate, AnOpaqueOutlineHidesTheFillsFringe) {
     EXPECT_TRUE(outlineHidesFillEdge(scaled, 0.022f, Color::black()));
     scaled.setTransform(Transform2D::scaling({36, 36}));
     EXPECT_FALSE(outlineHidesFillEdge(scaled, 0.022f, Color::black()));
+}
+
+TEST(Tessellate, AnOpaqueConvexFillAndItsOutlineAreCutAsOneMesh) {
+    const Rect rect{0, 0, 100, 50};
+    auto corners = [](const Rect& r) {
+        return std::vector<Vec2>{{r.left(), r.bottom()}, {r.right(), r.bottom()}, {r.right(), r.top()}, {r.left(), r.top()}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Vec2> points;
+        Paint fill;
+        Color outline;
+        bool oneMesh;
+    };
+    const Case cases[] = {
+        {"opaque box", corners(rect), Color(1, 0, 0, 1), Color::black(), true},
+        {"opaque gradient", corners(rect), Paint::linear({0, 0}, Color(1, 0, 0, 1), {0, 50}, Color(0, 0, 1, 1)),
+         Color::black(), true},
+        {"concave", {{0, 0}, {100, 0}, {100, 20}, {30, 20}, {30, 50}, {0, 50}}, Color(1, 0, 0, 1), Color::black(), false},
+        {"translucent fill", corners(rect), Color(1, 0, 0, 0.5f), Color::black(), false},
+        {"translucent outline", corners(rect), Color(1, 0, 0, 1), Color(0, 0, 0, 0.5f), false},
+        {"narrower than its outline", corners({0, 0, 2, 50}), Color(1, 0, 0, 1), Color::black(), false},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.setFeatherWidth(1.0f);
+        fillOutlined(list, c.points, c.fill, 3.0f, c.outline);
+        // Just inside the left edge, under the outline's opaque core: apart, the fill lies under it.
+        const int under = coverCount(list, {0.5f, 10});
+        if (c.oneMesh) {
+            EXPECT_EQ(under, 1) << c.name;
+            EXPECT_EQ(coverCount(list, {50, 10}), 1) << c.name;
+            // Four points, each with an outer fringe, two core edges and the fill's edge.
+            EXPECT_EQ(list.vertices().size(), 16u) << c.name;
+            EXPECT_EQ(transparentVertices(list), 4) << c.name;
+            // As much shows as of the fill and outline cut apart: the box grown by half the
+            // outline, and half the outer fringe.
+            EXPECT_NEAR(alphaCoverage(list), 103.0f * 53.0f, 2.0f) << c.name;
+        } else {
+            EXPECT_GE(under, 2) << c.name;
+        }
+    }
+}
+
+TEST(Tessellate, AnOutlineOneMeshWithItsFillShadesIntoTheFillWhereTheOutlineEnds) {
+    DrawList list;
+    list.setFeatherWidth(1.0f);
+    const std::vector<Vec2> box{{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    fillOutlined(list, box, Color(1, 0, 0, 1), 3.0f, Color::black());
+    // The outline's core reaches 1 pixel either side of the edge, its fringes 1 more: the fill
+    // starts 2 pixels inside the edge, the outline's transparent edge 2 pixels outside.
+    for (const DrawVertex& v : list.vertices()) {
+        const float inside = std::min({v.position.x, 100.0f - v.position.x, v.position.y, 50.0f - v.position.y});
+        if (v.color == PackedColor(Color(1, 0, 0, 1))) {
+            EXPECT_NEAR(inside, 2.0f, 1e-4f);
+        } else if (v.color.a == 0) {
+            EXPECT_NEAR(inside, -2.0f, 1e-4f);
+        } else {
+            EXPECT_EQ(v.color, PackedColor(Color::black()));
+            EXPECT_NEAR(std::fabs(inside), 1.0f, 1e-4f);
+        }
+    }
 }

@@ -331,3 +331,42 @@ TEST(OffscreenRender, WrappedTextStaysInsideItsBoxWidth) {
     EXPECT_LE(ink.bounds.right(), 502.0f);
     EXPECT_GT(ink.bounds.height, 100.0f) << "several lines";
 }
+
+TEST(OffscreenRender, AnOutlinedShapeCutAsOneMeshPaintsWhatItsFillAndOutlinePaintApart) {
+    // An outline a hair short of opaque is drawn apart from its fill, over it; an opaque one
+    // is cut with the fill as one mesh. The two pictures must not differ to the eye.
+    auto paint = [](float outlineWidth, float outlineAlpha) {
+        auto scene = std::make_unique<OffscreenScene>();
+        scene->camera->setBackgroundColor(Color::hex(0x7090B0));
+        const Color outline(0.1f, 0.05f, 0.0f, outlineAlpha);
+        scene->shape({-4, 0}, VectorShape::circle(2.0f, Color::hex(0xD94F3D)).withOutline(outlineWidth, outline));
+        scene->shape({1, 1}, VectorShape::roundedRectangle({3, 1.2f}, 0.4f,
+                                                           Paint::linear({0, 0.6f}, Color::hex(0xE8C15A), {0, -0.6f},
+                                                                         Color::hex(0x6E201A)))
+                                 .withOutline(outlineWidth, outline));
+        scene->shape({5, -2}, VectorShape::polygon({{-1, -1}, {1, -1}, {0.3f, 1.2f}}, Color::hex(0x3E7A34))
+                                  .withOutline(outlineWidth, outline));
+        scene->frame();
+        return scene;
+    };
+    for (const float width : {0.07f, 0.2f}) {  // about 1.3 and 3.6 pixels on this screen
+        const auto apart = paint(width, 0.99f);
+        const auto joined = paint(width, 1.0f);
+        ASSERT_TRUE(apart->host && joined->host);
+        // The software rasteriser snaps edges to its own grid, so a pixel here and there along
+        // an edge lands on the other side of it; nothing more than that.
+        long total = 0;
+        int flipped = 0;
+        for (int y = 0; y < apart->pixels.height; ++y) {
+            for (int x = 0; x < apart->pixels.width; ++x) {
+                const Rgb a = rgb(apart->pixels.at(x, y)), b = rgb(joined->pixels.at(x, y));
+                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                total += d;
+                if (d > 24) ++flipped;
+            }
+        }
+        const double pixels = static_cast<double>(apart->pixels.width) * apart->pixels.height;
+        EXPECT_LT(static_cast<double>(total) / pixels, 0.5) << "outline " << width;
+        EXPECT_LE(flipped, 32) << "outline " << width;  // of some 700 pixels along the three edges
+    }
+}
