@@ -13,17 +13,13 @@
 #include "content/ui/ui_kit.h"
 #include "economy/currency.h"
 #include "platform/core/engine.h"
-#include "platform/core/registry.h"
 #include "platform/storage/asset_folder.h"
-#include "platform/storage/fake_clock.h"
-#include "platform/storage/storage.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
 #include "shell/game_manager.h"
 #include "shell/level_loader.h"
-#include "storage/temp_folder.h"
-#include "ui_kit/recording_audio_device.h"
+#include "ui_kit/app_world.h"
 
 #include <gtest/gtest.h>
 
@@ -34,28 +30,14 @@ namespace levelmaptest {
 
 using namespace platform;
 
-class LevelMapWorld : public ::testing::Test {
+class LevelMapWorld : public uikittest::AppWorld {
 protected:
     void SetUp() override {
-        AppRegistry::get().reset();
-        storage_ = std::make_unique<Storage>(temp_.path() / "files");
-        storage_->setDurable(false);
-        AppRegistry::get().setService<Storage>(storage_.get());
-        AppRegistry::get().setService<Clock>(&clock_);
-        AppRegistry::get().setService<AudioDevice>(&device_);
-        EngineSettings settings;
-        settings.seed = 3;
-        engine_ = std::make_unique<Engine>(settings);
-        Engine::ConstructionScope scope(*engine_);
-        const auto managers = content::createAppManagers(*engine_);
-        ASSERT_TRUE(managers.ok) << managers.error;
+        AppWorld::SetUp();
+        startEngine(3, false);
         auto theme = content::loadTheme(assetPath(content::kThemeFile));
         ASSERT_TRUE(theme.value) << theme.error;
         theme_ = std::make_unique<content::Theme>(std::move(*theme.value));
-    }
-    void TearDown() override {
-        engine_.reset();
-        AppRegistry::get().reset();
     }
 
     shell::GameManager& gm() { return *shell::GameManager::Instance(); }
@@ -88,8 +70,6 @@ protected:
         controller().SetUp();
         frames(1);
     }
-    void frames(int n) { engine_->runFrames(n, 1.0 / 50.0); }
-
     campaign::LoadLevelController& controller() { return *map_->getComponent<campaign::LoadLevelController>(); }
     GameObject& levelButton(int level) { return *controller().arrLevel.at(static_cast<std::size_t>(level - 1)); }
     campaign::LevelCampaignController& level(int n) {
@@ -116,13 +96,6 @@ protected:
         frames(1);
         tap(levelButton(n));
     }
-    int clicks() const { return device_.starts("BtnClick"); }
-
-    storage_test::TempFolder temp_;
-    std::unique_ptr<Storage> storage_;
-    FakeClock clock_;
-    uikittest::RecordingAudioDevice device_;
-    std::unique_ptr<Engine> engine_;
     std::unique_ptr<content::Theme> theme_;
     shell::LevelLoader* loader_ = nullptr;
     GameObject* map_ = nullptr;
