@@ -68,7 +68,8 @@ BalanceRunResult runBalance(const BalanceOptions& options, const std::filesystem
     std::vector<int> levels = options.levels.empty() ? playable : options.levels;
     for (const int level : levels) {
         if (std::find(playable.begin(), playable.end(), level) == playable.end()) {
-            out.error = "level " + std::to_string(level) + " has no scene (no " + content::campaignLevelFileName(level) + ")";
+            out.error = "--levels: level " + std::to_string(level) + " has no scene (no " + content::campaignLevelFileName(level) + ")";
+            out.badArguments = true;
             return out;
         }
     }
@@ -113,7 +114,13 @@ BalanceRunResult runBalance(const BalanceOptions& options, const std::filesystem
     const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::fprintf(stderr, "balance: %zu level(s) x %d seed(s), %d at a time\n", levels.size(), options.seeds, jobs);
     const auto since = std::chrono::steady_clock::now();
-    out.runs = runGames(game, runs, jobs, options.timeoutSeconds, [since](const RunProgress& p) { showProgress(p, since); });
+    // The line is rewritten as runs end (and once at the start), not at every start.
+    std::size_t shownDone = static_cast<std::size_t>(-1);
+    out.runs = runGames(game, runs, jobs, options.timeoutSeconds, [&](const RunProgress& p) {
+        if (p.done == shownDone) return;
+        shownDone = p.done;
+        showProgress(p, since);
+    });
     std::fprintf(stderr, "\n");
     for (std::size_t i = 0; i < out.runs.size(); ++i) {
         RunOutcome& run = out.runs[i];

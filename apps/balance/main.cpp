@@ -30,6 +30,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bowfall-balance: %s: not an executable game (give --game PATH)\n", game.c_str());
         return 2;
     }
+    // The CSV's file is opened before the runs, so that a path it cannot be written to is said
+    // at once rather than after minutes of play.
+    std::ofstream csv;
+    if (options.csv) {
+        csv.open(*options.csv, std::ios::binary | std::ios::trunc);
+        if (!csv) {
+            std::fprintf(stderr, "bowfall-balance: --csv %s: cannot be written\n", options.csv->c_str());
+            return 2;
+        }
+    }
     // The runs are headless: no window, no sound card.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -41,7 +51,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(work, ec);
     if (!result.error.empty()) {
         std::fprintf(stderr, "bowfall-balance: %s\n", result.error.c_str());
-        return 1;
+        return result.badArguments ? 2 : 1;
     }
 
     const std::vector<balance::LevelSummary> levels = balance::summarize(result.runs);
@@ -50,7 +60,6 @@ int main(int argc, char** argv) {
     if (!failures.empty()) std::printf("failed runs (counted as lost):\n%s", failures.c_str());
     int status = failures.empty() ? 0 : 1;
     if (options.csv) {
-        std::ofstream csv(*options.csv, std::ios::binary | std::ios::trunc);
         csv << balance::csvText(levels);
         csv.close();
         if (!csv) {
