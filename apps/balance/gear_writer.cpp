@@ -18,21 +18,28 @@ namespace balance {
 
 namespace {
 
-// The app registry holds the services only while the gear is written.
-class PublishedStorage {
+// The data folder and a still clock in the app registry, only while the gear is written. The
+// managers' log lines (which sets are worn) are not wanted here, but the first error (a save
+// that failed) is kept: it fails the write.
+class WriteServices {
 public:
-    explicit PublishedStorage(platform::Storage& storage) {
+    explicit WriteServices(platform::Storage& storage) {
         platform::AppRegistry::get().reset();
-        platform::AppRegistry::get().logSink = [](platform::LogLevel, std::string_view) {};
+        platform::AppRegistry::get().logSink = [this](platform::LogLevel level, std::string_view line) {
+            if (level == platform::LogLevel::Error && firstError_.empty()) firstError_ = std::string(line);
+        };
         platform::AppRegistry::get().setService<platform::Storage>(&storage);
         platform::AppRegistry::get().setService<platform::Clock>(&clock_);
     }
-    ~PublishedStorage() { platform::AppRegistry::get().reset(); }
-    PublishedStorage(const PublishedStorage&) = delete;
-    PublishedStorage& operator=(const PublishedStorage&) = delete;
+    ~WriteServices() { platform::AppRegistry::get().reset(); }
+    WriteServices(const WriteServices&) = delete;
+    WriteServices& operator=(const WriteServices&) = delete;
+
+    const std::string& firstError() const { return firstError_; }
 
 private:
     platform::FakeClock clock_;
+    std::string firstError_;
 };
 
 // The first-win rewards of the levels before, as the win panel pays them, and the coins.
@@ -104,7 +111,7 @@ std::string writeExpectedGear(const std::filesystem::path& folder, int level, co
     if (ec) return folder.string() + ": cannot be made (" + ec.message() + ")";
     platform::Storage storage(folder);
     storage.setDurable(false);
-    PublishedStorage published(storage);
+    WriteServices services(storage);
     if (const auto problem = persistence::openSaveFolder(storage)) return *problem;
 
     std::string problem;
@@ -131,6 +138,7 @@ std::string writeExpectedGear(const std::filesystem::path& folder, int level, co
     std::vector<persistence::sLevelCampaignData> won(static_cast<std::size_t>(shell::kCampaignLevelCount));
     for (int i = 0; i < level - 1; ++i) won[static_cast<std::size_t>(i)].WasGetReward = true;
     if (!persistence::SaveSystem::SaveCampaignReward(won)) return folder.string() + ": the campaign rewards were not written";
+    if (!services.firstError().empty()) return services.firstError();
     if (!storage.exists("Items.vesk") || !storage.exists("Currency.vesk")) return folder.string() + ": the gear was not written";
     return {};
 }

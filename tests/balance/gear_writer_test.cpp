@@ -130,6 +130,13 @@ TEST_F(GearWriter, ALevelOutsideTheCampaignIsRefused) {
     }
 }
 
+// A save that cannot be written (a folder stands where the items file goes) fails the write.
+TEST_F(GearWriter, ASaveThatIsNotWrittenFailsTheWrite) {
+    const auto folder = temp_.path() / "blocked";
+    std::filesystem::create_directories(folder / "Items.vesk" / "inside");
+    EXPECT_NE(balance::writeExpectedGear(folder, kLevel, data_.sources()), "");
+}
+
 // The archer of a level the game builds from the folder fights with the written gear.
 TEST_F(GearWriter, TheLevelsArcherFightsWithTheWrittenGear) {
     const content::ExpectedGear& gear = *data_.progression.find(kLevel);
