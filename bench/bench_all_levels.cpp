@@ -96,8 +96,8 @@ const BusiestFrame& busiestFrame() {
                 const bench::BattleCrowd crowd = bench::battleCrowd(game->engine());
                 if (crowd.busyness() > own.crowd.busyness()) own = {level, f, crowd};
             }
-            std::printf("level %d: busiest at frame %ld (%d soldiers, %d missiles)\n", level, own.frame, own.crowd.soldiers,
-                        own.crowd.missiles);
+            std::printf("level %d: busiest at frame %ld (%d soldiers, %d missiles)\n", level, own.frame,
+                        own.crowd.soldiers, own.crowd.missiles);
             if (own.crowd.busyness() > most) {
                 most = own.crowd.busyness();
                 best = own;
@@ -155,8 +155,9 @@ double allLevelsSeconds() {
     std::vector<double> runs;
     for (int r = 0; r < 3; ++r) {
         std::filesystem::remove_all(folder);
-        std::vector<std::string> args = {BOWFALL_GAME_PATH, "--headless", "--data-dir", folder.string(), "--seed",
-                                         std::to_string(kSeed), "--autoplay", "--levels", std::to_string(levels)};
+        std::vector<std::string> args = {BOWFALL_GAME_PATH, "--headless", "--data-dir",
+                                         folder.string(),   "--seed",     std::to_string(kSeed),
+                                         "--autoplay",      "--levels",   std::to_string(levels)};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

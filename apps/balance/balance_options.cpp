@@ -71,8 +71,8 @@ bool parseBalanceOptions(const std::vector<std::string>& args, BalanceOptions& o
             out.help = true;
             continue;
         }
-        const bool takesValue = a == "--seeds" || a == "--csv" || a == "--jobs" || a == "--timeout" || a == "--game" ||
-                                a == "--levels";
+        const bool takesValue =
+            a == "--seeds" || a == "--csv" || a == "--jobs" || a == "--timeout" || a == "--game" || a == "--levels";
         if (!takesValue) {
             error = "unknown option \"" + a + "\"";
             return false;
@@ -93,14 +93,15 @@ bool parseBalanceOptions(const std::vector<std::string>& args, BalanceOptions& o
                 return false;
             }
         } else if (a == "--timeout") {
-            if (!parseNumber(v, out.timeoutSeconds) || !std::isfinite(out.timeoutSeconds) || out.timeoutSeconds <= 0.0 ||
-                out.timeoutSeconds > kMaxTimeoutSeconds) {
+            if (!parseNumber(v, out.timeoutSeconds) || !std::isfinite(out.timeoutSeconds) ||
+                out.timeoutSeconds <= 0.0 || out.timeoutSeconds > kMaxTimeoutSeconds) {
                 error = "--timeout needs seconds above 0 and at most a day, not \"" + v + "\"";
                 return false;
             }
         } else if (a == "--levels") {
             if (!parseLevels(v, out.levels)) {
-                error = "--levels needs levels from 1 to " + std::to_string(kLastLevel) + " (3, 2-5 or 1,4,7-9), not \"" + v + "\"";
+                error = "--levels needs levels from 1 to " + std::to_string(kLastLevel) +
+                        " (3, 2-5 or 1,4,7-9), not \"" + v + "\"";
                 return false;
             }
         } else if (v.empty()) {

@@ -40,7 +40,8 @@ void showProgress(const RunProgress& p, std::chrono::steady_clock::time_point si
 
 std::vector<int> levelsWithScenes(const std::filesystem::path& assetsFolder) {
     std::vector<int> levels;
-    const content::LevelCatalogue catalogue = content::LevelCatalogue::scan(assetsFolder / content::kCampaignLevelFolder);
+    const content::LevelCatalogue catalogue =
+        content::LevelCatalogue::scan(assetsFolder / content::kCampaignLevelFolder);
     for (const content::CampaignLevelFile& file : catalogue.files()) levels.push_back(file.number);
     return levels;
 }
@@ -53,7 +54,8 @@ BalanceRunResult runBalance(const BalanceOptions& options, const std::filesystem
         for (const std::string& line : data.errors) out.error += line + "\n";
         return out;
     }
-    const auto progression = content::loadExpectedProgression(assetsFolder / content::kExpectedProgressionFile, &data.data->catalogue);
+    const auto progression =
+        content::loadExpectedProgression(assetsFolder / content::kExpectedProgressionFile, &data.data->catalogue);
     if (!progression.progression) {
         out.error = progression.error;
         return out;
@@ -68,7 +70,8 @@ BalanceRunResult runBalance(const BalanceOptions& options, const std::filesystem
     std::vector<int> levels = options.levels.empty() ? playable : options.levels;
     for (const int level : levels) {
         if (std::find(playable.begin(), playable.end(), level) == playable.end()) {
-            out.error = "--levels: level " + std::to_string(level) + " has no scene (no " + content::campaignLevelFileName(level) + ")";
+            out.error = "--levels: level " + std::to_string(level) + " has no scene (no " +
+                        content::campaignLevelFileName(level) + ")";
             out.badArguments = true;
             return out;
         }
@@ -104,14 +107,21 @@ BalanceRunResult runBalance(const BalanceOptions& options, const std::filesystem
             GameRun run;
             run.level = level;
             run.seed = static_cast<std::uint64_t>(seed);
-            run.args = {"--headless", "--data-dir", folder.string(), "--seed", std::to_string(seed), "--scene",
-                        "campaign:" + std::to_string(level), "--autoplay"};
+            run.args = {"--headless",
+                        "--data-dir",
+                        folder.string(),
+                        "--seed",
+                        std::to_string(seed),
+                        "--scene",
+                        "campaign:" + std::to_string(level),
+                        "--autoplay"};
             run.errorLog = workFolder / "logs" / (name + ".txt");
             runs.push_back(std::move(run));
         }
     }
 
-    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::fprintf(stderr, "balance: %zu level(s) x %d seed(s), %d at a time\n", levels.size(), options.seeds, jobs);
     const auto since = std::chrono::steady_clock::now();
     // The line is rewritten as runs end (and once at the start), not at every start.

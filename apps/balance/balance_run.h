@@ -14,7 +14,7 @@ namespace balance {
 
 struct BalanceRunResult {
     std::vector<RunOutcome> runs;
-    std::string error;  // the run could not be made (bad data, a level without a scene, ...)
+    std::string error;          // the run could not be made (bad data, a level without a scene, ...)
     bool badArguments = false;  // it was the command line that asked for what cannot be
 };
 

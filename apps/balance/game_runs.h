@@ -17,7 +17,7 @@ namespace balance {
 struct GameRun {
     int level = 0;
     std::uint64_t seed = 0;
-    std::vector<std::string> args;  // after the executable's own name
+    std::vector<std::string> args;   // after the executable's own name
     std::filesystem::path errorLog;  // where its standard error goes
 };
 

@@ -58,10 +58,12 @@ void payEarnings(economy::Currency& currency, int level, const GearSources& sour
 // What the gear cost, as the shops take it.
 void payBill(economy::Currency& currency, const economy::ItemsManager& items, const content::GearBill& bill) {
     for (const content::FragmentPurchase& lot : bill.fragmentLots) {
-        currency.SetCountFragByTypeAccessories(static_cast<int>(lot.part), lot.lots * std::max(items.arrWeaponParts[lot.part].sttReward, 1));
+        currency.SetCountFragByTypeAccessories(static_cast<int>(lot.part),
+                                               lot.lots * std::max(items.arrWeaponParts[lot.part].sttReward, 1));
     }
     for (std::size_t bow = 0; bow < bill.fragmentsSpent.size(); ++bow) {
-        if (bill.fragmentsSpent[bow] > 0) currency.SetCountFragByTypeWeapon(static_cast<int>(bow), -bill.fragmentsSpent[bow]);
+        if (bill.fragmentsSpent[bow] > 0)
+            currency.SetCountFragByTypeWeapon(static_cast<int>(bow), -bill.fragmentsSpent[bow]);
     }
     if (bill.paidGold > 0) currency.AddGold(-static_cast<int>(bill.paidGold));
     if (bill.paidGem > 0) currency.AddGem(-static_cast<int>(bill.paidGem));
@@ -88,7 +90,8 @@ std::string dress(economy::ItemsManager& items, int level, const content::Expect
         if (const auto h = content::indexOfHead(items, g.head)) items.arrHeads[*h].WasOwned = true;
     }
     items.EquipWeapon(items.arrWeapons[*content::indexOfBow(items, now->bow)]);
-    const auto wear = [&items](std::vector<economy::Outfit>& list, std::optional<std::size_t> index, economy::EquipmentSlot slot) {
+    const auto wear = [&items](std::vector<economy::Outfit>& list, std::optional<std::size_t> index,
+                               economy::EquipmentSlot slot) {
         if (index) {
             items.Equip(list[*index]);
         } else if (economy::Outfit* worn = items.currentOutfit[static_cast<std::size_t>(slot)]) {
@@ -130,16 +133,19 @@ std::string writeExpectedGear(const std::filesystem::path& folder, int level, co
         payBill(currency, items, content::gearBill(*sources.progression, level, rules));
         problem = dress(items, level, *sources.progression);
         // Written also when nothing was paid yet, so that every level's folder holds its purse.
-        if (problem.empty() && !persistence::SaveSystem::SaveCurrency(currency)) problem = folder.string() + ": the purse was not written";
+        if (problem.empty() && !persistence::SaveSystem::SaveCurrency(currency))
+            problem = folder.string() + ": the purse was not written";
     }
     if (!problem.empty()) return problem;
 
     // The levels before are won and their rewards taken, so the map opens on this one.
     std::vector<persistence::sLevelCampaignData> won(static_cast<std::size_t>(shell::kCampaignLevelCount));
     for (int i = 0; i < level - 1; ++i) won[static_cast<std::size_t>(i)].WasGetReward = true;
-    if (!persistence::SaveSystem::SaveCampaignReward(won)) return folder.string() + ": the campaign rewards were not written";
+    if (!persistence::SaveSystem::SaveCampaignReward(won))
+        return folder.string() + ": the campaign rewards were not written";
     if (!services.firstError().empty()) return services.firstError();
-    if (!storage.exists("Items.vesk") || !storage.exists("Currency.vesk")) return folder.string() + ": the gear was not written";
+    if (!storage.exists("Items.vesk") || !storage.exists("Currency.vesk"))
+        return folder.string() + ": the gear was not written";
     return {};
 }
 

@@ -61,8 +61,9 @@ std::string tableText(const std::vector<LevelSummary>& levels) {
     std::string text = "level   won        win rate   health left   time s   arrows   head shots   failed\n";
     for (const LevelSummary& s : levels) {
         char row[160];
-        std::snprintf(row, sizeof row, "%5d   %3d / %-3d   %7.0f%%   %11.1f   %6.1f   %6.1f   %10.1f   %6d\n", s.level, s.wins, s.seeds,
-                      s.winRate() * 100.0, s.healthLeftMean, s.timeMeanSeconds, s.arrowsMean, s.headshotsMean, s.failures);
+        std::snprintf(row, sizeof row, "%5d   %3d / %-3d   %7.0f%%   %11.1f   %6.1f   %6.1f   %10.1f   %6d\n", s.level,
+                      s.wins, s.seeds, s.winRate() * 100.0, s.healthLeftMean, s.timeMeanSeconds, s.arrowsMean,
+                      s.headshotsMean, s.failures);
         text += row;
     }
     return text;

@@ -4,7 +4,8 @@
 
 namespace balance {
 
-RunOutcome outcomeOf(int level, std::uint64_t seed, const std::string& output, int exitStatus, int signal, bool timedOut) {
+RunOutcome outcomeOf(int level, std::uint64_t seed, const std::string& output, int exitStatus, int signal,
+                     bool timedOut) {
     RunOutcome out;
     out.level = level;
     out.seed = seed;

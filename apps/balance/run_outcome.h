@@ -30,6 +30,7 @@ struct RunOutcome {
 // Reads what a game process wrote on its standard output and how it ended: the last result
 // line it printed, and a failure when there is none or the process did not end well.
 // `exitStatus` is the status it exited with, or -1 when it did not exit normally.
-RunOutcome outcomeOf(int level, std::uint64_t seed, const std::string& output, int exitStatus, int signal, bool timedOut);
+RunOutcome outcomeOf(int level, std::uint64_t seed, const std::string& output, int exitStatus, int signal,
+                     bool timedOut);
 
 }  // namespace balance

@@ -37,8 +37,9 @@ ExpectedGear readGear(const DataField& f, int level, const economy::Catalogue* c
         f.child("bowStars").fail("must be between 1 and the bow's maxStars (" + std::to_string(w.maxStars) + ")");
     }
     if (g.bowLevel < w.level || g.bowLevel > w.maxLevel * g.bowStars) {
-        f.child("bowLevel").fail("must be between the catalogue's level (" + std::to_string(w.level) +
-                                 ") and maxLevel x stars (" + std::to_string(w.maxLevel * g.bowStars) + ")");
+        f.child("bowLevel")
+            .fail("must be between the catalogue's level (" + std::to_string(w.level) + ") and maxLevel x stars (" +
+                  std::to_string(w.maxLevel * g.bowStars) + ")");
     }
     if (!g.clothes.empty() && !indexOfClothes(*catalogue, g.clothes)) {
         f.child("clothes").fail("\"" + g.clothes + "\" is not a clothes item of the catalogue");
@@ -68,7 +69,8 @@ ExpectedProgression readProgression(const DataField& root, const economy::Catalo
 }  // namespace
 
 const ExpectedGear* ExpectedProgression::find(int level) const {
-    const auto it = std::find_if(levels.begin(), levels.end(), [level](const ExpectedGear& g) { return g.level == level; });
+    const auto it =
+        std::find_if(levels.begin(), levels.end(), [level](const ExpectedGear& g) { return g.level == level; });
     return it == levels.end() ? nullptr : &*it;
 }
 
@@ -85,15 +87,17 @@ std::optional<std::size_t> indexOfHead(const economy::Catalogue& catalogue, std:
 ExpectedProgressionLoad parseExpectedProgression(std::string_view jsonText, std::string_view sourceName,
                                                  const economy::Catalogue* catalogue) {
     ExpectedProgressionLoad out;
-    out.error = platform::readDataText(jsonText, sourceName,
-                                       [&](const DataField& root) { out.progression = readProgression(root, catalogue); });
+    out.error = platform::readDataText(
+        jsonText, sourceName, [&](const DataField& root) { out.progression = readProgression(root, catalogue); });
     if (!out.error.empty()) out.progression.reset();
     return out;
 }
 
-ExpectedProgressionLoad loadExpectedProgression(const std::filesystem::path& file, const economy::Catalogue* catalogue) {
+ExpectedProgressionLoad loadExpectedProgression(const std::filesystem::path& file,
+                                                const economy::Catalogue* catalogue) {
     ExpectedProgressionLoad out;
-    out.error = platform::readDataFile(file, [&](const DataField& root) { out.progression = readProgression(root, catalogue); });
+    out.error = platform::readDataFile(
+        file, [&](const DataField& root) { out.progression = readProgression(root, catalogue); });
     if (!out.error.empty()) out.progression.reset();
     return out;
 }

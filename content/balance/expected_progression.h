@@ -19,13 +19,13 @@ namespace content {
 inline constexpr const char* kExpectedProgressionFile = "campaign/expected_progression.json";
 
 struct ExpectedGear {
-    int level = 1;  // 1-based, as the map numbers it
+    int level = 1;    // 1-based, as the map numbers it
     std::string bow;  // a name of arrWeapons
     int bowLevel = 1;
     int bowStars = 1;
     std::string clothes;  // a name of arrClothes; empty: none worn
     std::string head;     // a name of arrHeads; empty: none worn
-    int gold = 0;  // what the gear has cost in gold, as the shops take it
+    int gold = 0;         // what the gear has cost in gold, as the shops take it
     int gem = 0;
 };
 

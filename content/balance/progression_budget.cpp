@@ -28,21 +28,23 @@ void payLevels(GearBill& bill, const economy::Weapons& bow, int level) {
     for (int l = bow.level; l < level; ++l) {
         const int cap = std::max(bow.maxLevel, 1);
         const int starsNeeded = std::max(bow.stars, (l + cap) / cap);  // ceil((l + 1) / cap)
-        pay(bill, bow.typePrice, static_cast<double>(bow.PriceBase) + static_cast<double>(bow.priceIncrease) * starsNeeded * l);
+        pay(bill, bow.typePrice,
+            static_cast<double>(bow.PriceBase) + static_cast<double>(bow.priceIncrease) * starsNeeded * l);
     }
 }
 
 int fragmentKind(const economy::Catalogue& catalogue, std::size_t part) {
     economy::TypeWeapon weapon{};
-    if (part >= catalogue.arrWeaponParts.size() || !economy::weaponOfPart(catalogue.arrWeaponParts[part].typeAccessories, weapon))
+    if (part >= catalogue.arrWeaponParts.size() ||
+        !economy::weaponOfPart(catalogue.arrWeaponParts[part].typeAccessories, weapon))
         return -1;
     return static_cast<int>(weapon);
 }
 
 int purseFragments(const economy::Purse& purse, std::size_t kind) {
-    const std::int32_t counts[kBowKinds] = {purse.fragmentsOfBasicBow,  purse.fragmentsOfBounceBow, purse.fragmentsOfNaturalBow,
-                                            purse.fragmentsOfPowerBow,  purse.fragmentsOfShieldBow, purse.fragmentsOfSplitBow,
-                                            purse.fragmentsOfTripleBow};
+    const std::int32_t counts[kBowKinds] = {
+        purse.fragmentsOfBasicBow,  purse.fragmentsOfBounceBow, purse.fragmentsOfNaturalBow, purse.fragmentsOfPowerBow,
+        purse.fragmentsOfShieldBow, purse.fragmentsOfSplitBow,  purse.fragmentsOfTripleBow};
     return kind < kBowKinds ? counts[kind] : 0;
 }
 
@@ -59,7 +61,8 @@ Earnings earningsBefore(const ExpectedProgression& progression, int level, const
         for (int i = 0; i < won && i < static_cast<int>(rules.rewards->size()); ++i) {
             const shell::CapaignReward& r = (*rules.rewards)[static_cast<std::size_t>(i)];
             e.gold += static_cast<std::int64_t>(r.goldReward);
-            const int kind = rules.catalogue ? fragmentKind(*rules.catalogue, static_cast<std::size_t>(r.weaponPartIdReward)) : -1;
+            const int kind =
+                rules.catalogue ? fragmentKind(*rules.catalogue, static_cast<std::size_t>(r.weaponPartIdReward)) : -1;
             if (kind >= 0) ++e.fragments[static_cast<std::size_t>(kind)];
         }
     }
@@ -79,7 +82,9 @@ GearBill gearBill(const ExpectedProgression& progression, int level, const Budge
     for (const ExpectedGear& g : progression.levels) {
         if (g.level > level) continue;
         if (const auto bow = indexOfBow(catalogue, g.bow)) {
-            auto& [reached, stars] = bows.try_emplace(*bow, catalogue.arrWeapons[*bow].level, catalogue.arrWeapons[*bow].stars).first->second;
+            auto& [reached, stars] =
+                bows.try_emplace(*bow, catalogue.arrWeapons[*bow].level, catalogue.arrWeapons[*bow].stars)
+                    .first->second;
             reached = std::max(reached, g.bowLevel);
             stars = std::max(stars, g.bowStars);
         }
@@ -106,7 +111,8 @@ GearBill gearBill(const ExpectedProgression& progression, int level, const Budge
         }
     }
     for (const std::size_t c : clothes) {
-        if (!catalogue.arrClothes[c].WasOwned) pay(bill, catalogue.arrClothes[c].typePrice, catalogue.arrClothes[c].price);
+        if (!catalogue.arrClothes[c].WasOwned)
+            pay(bill, catalogue.arrClothes[c].typePrice, catalogue.arrClothes[c].price);
     }
     for (const std::size_t h : heads) {
         if (!catalogue.arrHeads[h].WasOwned) pay(bill, catalogue.arrHeads[h].typePrice, catalogue.arrHeads[h].price);

@@ -1,6 +1,6 @@
 #include "content/balance/expected_progression.h"
-#include "content/balance/progression_budget.h"
 #include "balance/shipped_designer_data.h"
+#include "content/balance/progression_budget.h"
 #include "content/campaign/level_catalogue.h"
 #include "content/campaign/level_layout.h"
 #include "shell/campaign_reward.h"
@@ -39,7 +39,8 @@ TEST(ExpectedProgression, TheShippedGearOnlyGrows) {
             EXPECT_GE(now.bowLevel, before.bowLevel) << "level " << now.level;
             EXPECT_GE(now.bowStars, before.bowStars) << "level " << now.level;
         }
-        EXPECT_FALSE(!before.clothes.empty() && now.clothes.empty()) << "level " << now.level << " takes off the clothes";
+        EXPECT_FALSE(!before.clothes.empty() && now.clothes.empty())
+            << "level " << now.level << " takes off the clothes";
         EXPECT_FALSE(!before.head.empty() && now.head.empty()) << "level " << now.level << " takes off the head item";
     }
 }
@@ -106,7 +107,8 @@ economy::Catalogue smallCatalogue() {
         a.typePrice = economy::TypePrice::gem;
         return a;
     };
-    c.arrWeaponParts = {part(economy::TypeAccessories::BasicBowPart, 1, 3), part(economy::TypeAccessories::BounceBowPart, 2, 4)};
+    c.arrWeaponParts = {part(economy::TypeAccessories::BasicBowPart, 1, 3),
+                        part(economy::TypeAccessories::BounceBowPart, 2, 4)};
     return c;
 }
 
@@ -117,7 +119,8 @@ ExpectedProgression progressionOf(std::vector<content::ExpectedGear> levels, int
     return p;
 }
 
-content::ExpectedGear gear(int level, const char* bow, int bowLevel, int stars, const char* clothes = "", const char* head = "") {
+content::ExpectedGear gear(int level, const char* bow, int bowLevel, int stars, const char* clothes = "",
+                           const char* head = "") {
     content::ExpectedGear g;
     g.level = level;
     g.bow = bow;
@@ -135,8 +138,8 @@ TEST(GearBill, LevelsAreBoughtAtTheFewestStarsAndItemsOnce) {
     // Level 1 -> 3 at 1 star: 100 + 10*1*1, 100 + 10*1*2; level 3 -> 4 needs the 2nd star:
     // 100 + 10*2*3. The coat worn at levels 2 and 3 is paid once (99 taken, 99.9 needed), the
     // rags are owned already.
-    const ExpectedProgression p = progressionOf({gear(1, "Oak", 1, 1, "Rags"), gear(2, "Oak", 3, 1, "Coat"),
-                                                 gear(3, "Oak", 4, 2, "Coat", "Hat")});
+    const ExpectedProgression p = progressionOf(
+        {gear(1, "Oak", 1, 1, "Rags"), gear(2, "Oak", 3, 1, "Coat"), gear(3, "Oak", 4, 2, "Coat", "Hat")});
     const content::GearBill first = gearBill(p, 1, rules);
     EXPECT_EQ(first.paidGold, 0);
     const content::GearBill second = gearBill(p, 2, rules);
@@ -168,9 +171,8 @@ TEST(GearBill, FragmentsEarnedPayForStarsBeforeAnyAreBought) {
     rules.purse.fragmentsOfBounceBow = 1;
     rules.goldPerCoin = 5;
     // The gem bow's first star (5 fragments): 1 held + 3 earned, one bought as a lot of 2.
-    const ExpectedProgression p = progressionOf({gear(1, "Oak", 1, 1), gear(2, "Oak", 1, 1), gear(3, "Oak", 1, 1),
-                                                 gear(4, "Glass", 2, 1)},
-                                                2);
+    const ExpectedProgression p =
+        progressionOf({gear(1, "Oak", 1, 1), gear(2, "Oak", 1, 1), gear(3, "Oak", 1, 1), gear(4, "Glass", 2, 1)}, 2);
     const content::Earnings earned = content::earningsBefore(p, 4, rules);
     EXPECT_EQ(earned.gold, 40 + 3 * 100 + 3 * 2 * 5) << "rewards truncated, coins of three levels won";
     EXPECT_EQ(earned.gem, 9);
@@ -189,7 +191,8 @@ TEST(ExpectedProgressionFile, IsRefusedWhereItNamesWhatTheCatalogueLacks) {
     const auto fileWith = [](const std::string& firstLevel) {
         std::string levels = firstLevel;
         for (int n = 2; n <= shell::kCampaignLevelCount; ++n) {
-            levels += ",{\"level\":" + std::to_string(n) + ",\"bow\":\"Oak\",\"bowLevel\":1,\"bowStars\":1,\"gold\":0,\"gem\":0}";
+            levels += ",{\"level\":" + std::to_string(n) +
+                      ",\"bow\":\"Oak\",\"bowLevel\":1,\"bowStars\":1,\"gold\":0,\"gem\":0}";
         }
         return "{\"headShotCoinsPerLevel\":1,\"levels\":[" + levels + "]}";
     };

@@ -103,9 +103,11 @@ TEST_F(GearWriter, TheSavesHoldTheLevelsGearThePurseLeftAndTheLevelsWon) {
         auto& manager = engine.createObject("ItemsManager").addComponent<economy::ItemsManager>(data_.game.catalogue);
         engine.runFrame(1.0 / 60.0);
         const economy::Weapons& shipped = data_.game.catalogue.arrWeapons[*bow];
-        EXPECT_FLOAT_EQ(manager.currentWeapon->baseDamage,
-                        shipped.baseDamage + shipped.damagePerLevel * static_cast<float>(gear.bowLevel - shipped.level));
-        EXPECT_EQ(manager.currentOutfit[static_cast<std::size_t>(economy::EquipmentSlot::Clothes)], &manager.arrClothes[*clothes]);
+        EXPECT_FLOAT_EQ(
+            manager.currentWeapon->baseDamage,
+            shipped.baseDamage + shipped.damagePerLevel * static_cast<float>(gear.bowLevel - shipped.level));
+        EXPECT_EQ(manager.currentOutfit[static_cast<std::size_t>(economy::EquipmentSlot::Clothes)],
+                  &manager.arrClothes[*clothes]);
     });
 }
 
@@ -117,7 +119,8 @@ TEST_F(GearWriter, LevelOnesFolderIsTheNewPlayers) {
         EXPECT_EQ(*purse, data_.game.purse);
         const auto items = persistence::SaveSystem::LoadItems();
         ASSERT_TRUE(items);
-        for (std::size_t i = 0; i < items->OutfitSkinDatas.size(); ++i) EXPECT_FALSE(items->OutfitSkinDatas[i].WasEquiped);
+        for (std::size_t i = 0; i < items->OutfitSkinDatas.size(); ++i)
+            EXPECT_FALSE(items->OutfitSkinDatas[i].WasEquiped);
         EXPECT_TRUE(items->weaponDatas[0].WasEquiped);
         EXPECT_EQ(items->weaponDatas[0].Level, data_.game.catalogue.arrWeapons[0].level);
     });
@@ -170,14 +173,17 @@ TEST_F(GearWriter, TheLevelsArcherFightsWithTheWrittenGear) {
         for (int f = 0; f < 600 && !stat; ++f) {
             engine.runFrame(1.0 / 60.0);
             const auto* archer = campaign::CPlayerController::Instance();
-            if (archer && campaign::CampaignManager::Instance() && archer->cPlayerStat && archer->cPlayerStat->maxHealth > 0.0f)
+            if (archer && campaign::CampaignManager::Instance() && archer->cPlayerStat &&
+                archer->cPlayerStat->maxHealth > 0.0f)
                 stat = archer->cPlayerStat.get();
         }
         ASSERT_NE(stat, nullptr) << "the level started";
         const economy::Catalogue& c = data_.game.catalogue;
         const economy::Weapons& bow = c.arrWeapons[*content::indexOfBow(c, gear.bow)];
-        EXPECT_FLOAT_EQ(stat->attackDamage, bow.baseDamage + bow.damagePerLevel * static_cast<float>(gear.bowLevel - bow.level));
-        EXPECT_FLOAT_EQ(stat->maxHealth, stat->baseHealth + c.arrClothes[*content::indexOfClothes(c, gear.clothes)].health);
+        EXPECT_FLOAT_EQ(stat->attackDamage,
+                        bow.baseDamage + bow.damagePerLevel * static_cast<float>(gear.bowLevel - bow.level));
+        EXPECT_FLOAT_EQ(stat->maxHealth,
+                        stat->baseHealth + c.arrClothes[*content::indexOfClothes(c, gear.clothes)].health);
         EXPECT_EQ(stat->hitBlock, c.arrHeads[*content::indexOfHead(c, gear.head)].blockHits);
     }
     AppRegistry::get().reset();

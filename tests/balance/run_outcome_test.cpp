@@ -32,7 +32,8 @@ TEST(AutoplayResultLine, ReadsBackWhatTheGameWrites) {
     const auto won = AutoplayResult::parse("result: won level 1 time 17.0 s arrows 8 headshots 3 health 100/100");
     ASSERT_TRUE(won);
     EXPECT_TRUE(won->won);
-    const auto unfinished = AutoplayResult::parse("result: unfinished level 2 time 600.0 s arrows 3 headshots 0 health 50/100");
+    const auto unfinished =
+        AutoplayResult::parse("result: unfinished level 2 time 600.0 s arrows 3 headshots 0 health 50/100");
     ASSERT_TRUE(unfinished);
     EXPECT_FALSE(unfinished->finished);
 }
