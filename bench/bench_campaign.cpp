@@ -2,9 +2,8 @@
 // but never painted: the cost of one frame at the level's busiest (the most soldiers standing,
 // arrows in the air) and the wall time of the whole level from the start to the menu.
 
+#include "bench/support/battle_busyness.h"
 #include "bench/support/self_played_game.h"
-#include "combat/arrow_infinity.h"
-#include "combat/enemy_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/registry.h"
@@ -35,16 +34,7 @@ public:
     void frame() { game_.frame(); }
 
     // Soldiers standing count most, then missiles in the air.
-    int busyness() {
-        int soldiers = 0;
-        int missiles = 0;
-        for (const auto& object : game_.engine().objects()) {
-            if (!object->activeInHierarchy() || object->isBeingDestroyed()) continue;
-            if (const auto* s = object->getComponent<combat::EnemyController>(); s && !s->IsEnemyDead) ++soldiers;
-            if (const auto* m = object->getComponent<combat::ArrowInfinity>(); m && !m->hasHit) ++missiles;
-        }
-        return soldiers * 100 + missiles;
-    }
+    int busyness() { return bench::battleCrowd(game_.engine()).busyness(); }
 
 private:
     static bench::GameSetup setupFor(std::uint64_t seed) {

@@ -33,6 +33,7 @@ std::filesystem::path freshFolder() {
 }  // namespace
 
 SelfPlayedGame::SelfPlayedGame(GameSetup setup) : folder_(freshFolder()), audio_(std::move(setup.audio)) {
+    if (setup.prepareFolder) setup.prepareFolder(folder_);
     AppRegistry::get().reset();
     AppRegistry::get().logSink = [](LogLevel, std::string_view) {};
     if (!audio_) audio_ = std::make_unique<SilentAudioDevice>();

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ struct GameSetup {
     bool durableSaves = false;
     // The sound output; a silent device when none is given.
     std::unique_ptr<platform::AudioDevice> audio;
+    // Fills the fresh data folder before the game starts (a player's saves); it may use the app
+    // registry, which is cleared after it.
+    std::function<void(const std::filesystem::path& folder)> prepareFolder;
 };
 
 class SelfPlayedGame {

@@ -2,7 +2,9 @@
 // How a self-played level went, and the one line a run prints about it:
 // "result: won level 1 time 42.3 s arrows 14 headshots 5 health 72/100".
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace content {
 
@@ -17,6 +19,9 @@ struct AutoplayResult {
     int maxHealth = 0;
 
     std::string line() const;
+    // The result a line says (as line() writes it, a trailing line end allowed); nothing for any
+    // other text.
+    static std::optional<AutoplayResult> parse(std::string_view line);
 };
 
 }  // namespace content

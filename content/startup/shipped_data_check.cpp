@@ -3,6 +3,7 @@
 #include "ads/ad_settings_loader.h"
 #include "combat/combat_tuning.h"
 #include "content/archer/campaign_archer_tuning.h"
+#include "content/balance/expected_progression.h"
 #include "content/campaign/hud_layout.h"
 #include "content/campaign/level_catalogue.h"
 #include "content/campaign/level_layout.h"
@@ -157,6 +158,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
         check.file(relative);
     }
     for (const std::string& error : game.errors) check.note(error);
+    // The gear the balance run plays each level with names items of the catalogue.
+    check.note(loadExpectedProgression(check.file(kExpectedProgressionFile), game.data ? &game.data->catalogue : nullptr).error);
     const platform::RecipeLoadResult sounds = platform::loadSoundBankRecipe(check.file(kSoundBankFile));
     check.note(sounds.error);
     check.note(ads::loadAdSettings(check.file(kAdSettingsFile)).error);

@@ -52,6 +52,7 @@ const Breakage kBreakages[] = {
     {"campaign/hud.json", "/margin", "/healthBar"},
     {"campaign/level_01.json", "/timeWaitCreateEnemy", "/musicName"},
     {"campaign/level_rewards.json", "/levels/0/goldReward", "/levels/0/arrowIdReward"},
+    {"campaign/expected_progression.json", "/levels/0/bowLevel", "/levels/0/bow"},
     {"combat/effects.json", "/fire/percenDamage", "/fire/timeFireBurnSet"},
     {"combat/feedback.json", "/popup/blockText", "/coin/goldPerCoin"},
     {"combat/pools.json", "/campaign/arrows/0/Size", "/campaign/arrows/0/tag"},
