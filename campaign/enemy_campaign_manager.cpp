@@ -1,6 +1,7 @@
 #include "campaign/enemy_campaign_manager.h"
 
 #include "campaign/campaign_manager.h"
+#include "campaign/spawn_trace.h"
 #include "combat/object_pooler.h"
 #include "platform/core/log.h"
 
@@ -17,6 +18,7 @@ using platform::WaitSeconds;
 EnemyCampaignManager::~EnemyCampaignManager() = default;
 
 void EnemyCampaignManager::start() {
+    startedAt_ = engine().time().time;
     takeScene();
     if (enemyPooler && !enemyPooler->ringsBuilt()) {
         startSequence(reportOnceThePoolIsFilled());
@@ -102,7 +104,11 @@ Sequence EnemyCampaignManager::spawnWave(float time, int wave, std::span<const W
             enemy = enemyPooler->SpawnFromPool(spawn.tag, points[static_cast<std::size_t>(spawn.point)], {}, false,
                                                false, enemyLevel, spawn.forceAttack);
         }
-        if (!enemy) {
+        if (enemy) {
+            const platform::Vec3 at = points[static_cast<std::size_t>(spawn.point)];
+            SpawnTrace::tell({campaignManager ? campaignManager->id + 1 : 0, wave, k + 1, spawn.tag, enemyLevel,
+                              spawn.forceAttack, at, engine().time().time - startedAt_});
+        } else {
             // An enemy that cannot appear would never die: it must not hold the archer forever.
             platform::Log::error("wave " + std::to_string(wave) + ": enemy " + std::to_string(k + 1) + " (\"" +
                                  std::string(spawn.tag) + "\") could not be spawned");

@@ -78,6 +78,8 @@ private:
     // spawn.
     void reportTagsMissingFromThePool() const;
     platform::Sequence reportOnceThePoolIsFilled();
+
+    double startedAt_ = 0.0;  // game time at the level's start, for the spawn trace
 };
 
 }  // namespace campaign

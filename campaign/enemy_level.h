@@ -1,7 +1,7 @@
 #pragma once
 // The wave script of campaign level N, EnemyLevel_1 ... EnemyLevel_25: the shared scripted
-// level under the level's own name. Its waves are in assets/campaign/level_NN.json; the
-// level's name is one line, `using EnemyLevel_N = EnemyLevel<N>;`, in enemy_level_N.h.
+// level under the level's own name. Its waves are the level's row of
+// assets/campaign/wave_table.json, their spawn points in level_NN.json; the level's name is one line, `using EnemyLevel_N = EnemyLevel<N>;`, in enemy_level_N.h.
 
 #include "campaign/scripted_campaign_level.h"
 

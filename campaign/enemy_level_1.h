@@ -1,5 +1,5 @@
 #pragma once
-// Level 1: two waves of bowmen (assets/campaign/level_01.json).
+// Level 1: two waves of bowmen (assets/campaign/wave_table.json, levels[0]; spawn points in level_01.json).
 
 #include "campaign/enemy_level.h"
 

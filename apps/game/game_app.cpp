@@ -5,6 +5,7 @@
 #include "apps/game/frame_report.h"
 #include "apps/game/registered_scenes.h"
 #include "apps/game/run_schedule.h"
+#include "campaign/spawn_trace.h"
 #include "content/app/app_managers.h"
 #include "content/scenes/quit_request.h"
 #include "content/scenes/result_shown.h"
@@ -207,6 +208,14 @@ int runGame(const GameOptions& options) {
     Published<content::QuitRequest> publishedQuit(quit);
     content::ResultShown resultShown;
     Published<content::ResultShown> publishedResult(resultShown);
+
+    // Each campaign enemy as it appears, when asked for.
+    campaign::SpawnTrace spawnTrace([](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    std::optional<Published<campaign::SpawnTrace>> publishedSpawns;
+    if (options.traceSpawns) publishedSpawns.emplace(spawnTrace);
 
     content::SceneLaunch launch;
     launch.name = sceneName;

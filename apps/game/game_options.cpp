@@ -45,7 +45,9 @@ const char* gameUsage() {
            "  --list-scenes         print the scene names and exit\n"
            "  --verbose             print the debug log lines too, not only warnings and errors\n"
            "  --frame-report        print how long the frames took (median and worst, per scene)\n"
-           "                        when the run ends\n";
+           "                        when the run ends\n"
+           "  --trace-spawns        print a line per campaign enemy as it appears: level, wave,\n"
+           "                        entry, tag, enemy level, launch speed, point and level time\n";
 }
 
 bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error) {
@@ -72,6 +74,8 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
             out.verbose = true;
         } else if (a == "--frame-report") {
             out.frameReport = true;
+        } else if (a == "--trace-spawns") {
+            out.traceSpawns = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--data-dir") {

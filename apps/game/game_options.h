@@ -35,6 +35,7 @@ struct GameOptions {
     bool listScenes = false;
     bool verbose = false;  // the debug log lines on standard error too
     bool frameReport = false;  // how long the frames took, printed when the run ends
+    bool traceSpawns = false;  // a line per campaign enemy as it appears
     bool help = false;
 };
 

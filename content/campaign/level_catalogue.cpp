@@ -43,13 +43,23 @@ std::optional<int> campaignLevelOfFileName(std::string_view fileName) {
 }
 
 LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic) {
+    return loadCampaignLevel(file, loadWaveTable(waveTableBeside(file.path)), knownMusic);
+}
+
+LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const WaveTableLoad& table,
+                                  const std::vector<std::string>& knownMusic) {
     LevelLayoutLoad load = loadLevelLayout(file.path, knownMusic);
-    if (load.layout && load.layout->id != file.number - 1) {
-        load.error = file.path.filename().string() + ": id: is " + std::to_string(load.layout->id) +
-                     " but the file is level " + std::to_string(file.number) + "'s, whose id is " +
-                     std::to_string(file.number - 1);
-        load.layout.reset();
+    if (!load.layout) return load;
+    const std::string name = file.path.filename().string();
+    if (load.layout->id != file.number - 1) {
+        load.error = name + ": id: is " + std::to_string(load.layout->id) + " but the file is level " +
+                     std::to_string(file.number) + "'s, whose id is " + std::to_string(file.number - 1);
+    } else if (!table.table) {
+        load.error = table.error;
+    } else {
+        load.error = attachLevelScript(*load.layout, name, *table.table, kWaveTableFileName, file.number);
     }
+    if (!load.error.empty()) load.layout.reset();
     return load;
 }
 
@@ -68,6 +78,7 @@ LevelCatalogue LevelCatalogue::scan(const std::filesystem::path& folder) {
         catalogue.files_.push_back({*number, it->path()});
     }
     if (error) catalogue.problems_.push_back(folder.string() + ": cannot be listed (" + error.message() + ")");
+    catalogue.table_ = loadWaveTable(folder / kWaveTableFileName);
     std::sort(catalogue.files_.begin(), catalogue.files_.end(),
               [](const CampaignLevelFile& a, const CampaignLevelFile& b) { return a.number < b.number; });
     std::sort(catalogue.problems_.begin(), catalogue.problems_.end());
@@ -87,14 +98,16 @@ LevelLayoutLoad LevelCatalogue::load(int number, const std::vector<std::string>&
     if (!file)
         return {std::nullopt,
                 campaignLevelFileName(number) + ": campaign level " + std::to_string(number) + " has no file"};
-    return loadCampaignLevel(*file, knownMusic);
+    return loadCampaignLevel(*file, table_, knownMusic);
 }
 
 std::vector<std::string> LevelCatalogue::check(const std::vector<std::string>& knownMusic) const {
     std::vector<std::string> all = problems_;
+    if (!table_.table) all.push_back(table_.error);
     for (const CampaignLevelFile& file : files_) {
-        const LevelLayoutLoad load = loadCampaignLevel(file, knownMusic);
-        if (!load.layout) all.push_back(load.error);
+        const LevelLayoutLoad load = loadCampaignLevel(file, table_, knownMusic);
+        // A bad table is told once, not once per level.
+        if (!load.layout && (table_.table || load.error != table_.error)) all.push_back(load.error);
     }
     return all;
 }

@@ -2,7 +2,7 @@
 
 #include "campaign/enemy_campaign_manager.h"
 #include "campaign/enemy_level.h"
-#include "combat/pool_tags.h"
+#include "content/campaign/wave_table.h"
 #include "content/waves/wave_reader.h"
 #include "platform/data/data_reader.h"
 
@@ -16,10 +16,7 @@ namespace {
 using platform::DataField;
 
 constexpr float kFar = 1000.0f;  // no level reaches further from the origin
-constexpr int kHighestEnemyLevel = 99;
 constexpr float kFieldAspect = 16.0f / 9.0f;  // the camera's field; screens of other shapes see more
-
-const TagVocabulary kCampaignTags{combat::kCampaignEnemyTags, "campaign enemy"};
 
 float number(const DataField& read, std::string_view key, float min, float max) {
     return static_cast<float>(read.numberAt(key, min, max));
@@ -37,37 +34,19 @@ std::vector<float> positions(const DataField& reader, std::string_view path) {
     return out;
 }
 
-// The waves' spawn points ("waves") and the enemies sent to them ("spawns"), wave by wave:
-// as many waves as maxWave, one spawn point at least for every enemy of a wave, and each
-// enemy's own point among them.
+// The spawn points of each stop point's wave ("waves"), one list per stop point (an empty
+// one where the wave sends nobody). What the waves send is the wave table's, in one place: a
+// level file that still names its enemies is refused rather than half read.
 void readWaves(const DataField& r, LevelLayout& l) {
-    const DataField spawns = r.child("spawns");
-    spawns.expectArray();
-    if (l.maxWave != static_cast<int>(spawns.size())) {
-        r.child("maxWave").fail("is " + std::to_string(l.maxWave) + " but the level's script has " +
-                                std::to_string(spawns.size()) + " waves");
-    }
-    for (std::size_t w = 0; w < spawns.size(); ++w) {
-        if (!spawns.element(w).json().is_array()) spawns.element(w).fail("must be a list of enemies");
+    for (const char* key : {"spawns", "enemyLevel"}) {
+        if (r.has(key)) r.child(key).fail(std::string("is the wave table's (") + kWaveTableFileName + "), not the level file's");
     }
     const DataField waves = r.child("waves");
     waves.expectArray();
     if (waves.size() != static_cast<std::size_t>(l.maxWave)) {
         waves.fail("lists " + std::to_string(waves.size()) + " waves, maxWave is " + std::to_string(l.maxWave));
     }
-    for (std::size_t w = 0; w < waves.size(); ++w) {
-        const DataField list = waves.element(w);
-        const std::size_t sent = spawns.element(w).size();
-        if (list.json().is_array() && list.size() < sent) {
-            list.fail("has " + std::to_string(list.size()) + " spawn points, the wave sends " + std::to_string(sent) +
-                      " enemies");
-        }
-        l.waves.push_back(readSpawnPoints(list));
-    }
-    for (std::size_t w = 0; w < spawns.size(); ++w) {
-        l.script.waves.push_back(
-            readWaveSpawns(spawns.element(w), kCampaignTags, l.waves[w].size(), waves.element(w).path()));
-    }
+    for (std::size_t w = 0; w < waves.size(); ++w) l.waves.push_back(readSpawnPoints(waves.element(w)));
 }
 
 void readLayout(const DataField& r, const std::vector<std::string>& knownMusic, LevelLayout& l) {
@@ -87,7 +66,6 @@ void readLayout(const DataField& r, const std::vector<std::string>& knownMusic, 
     l.cameraAheadX = number(r, "camera.aheadX", -50.0f, 50.0f);
     l.cameraY = number(r, "camera.y", -kFar, kFar);
     l.maxWave = r.integerAt("maxWave", 1, campaign::kMaxWaves);
-    l.script.enemyLevel = r.integerAt("enemyLevel", 1, kHighestEnemyLevel);
     if (l.stopPoint.x <= l.archerX) r.child("stopPoint.centre.x").fail("must lie ahead of archerX");
     readWaves(r, l);
 

@@ -1,10 +1,11 @@
 #pragma once
 // A campaign level's file as the designer sets it in assets/campaign/level_NN.json: the
 // level number, its music, the ground, where the archer starts, the stop-point area and how
-// far it moves on, the camera, the spawn points of each wave, the wait between spawns, the
-// scenery, and what the level sends: the enemy level and, for each wave, its enemies (pool
-// tag, launch speed, spawn point). Loading checks every value, and that the waves are as
-// many as maxWave, every enemy has its spawn point and every tag is a campaign pool tag.
+// far it moves on, the camera, the spawn points of each stop point's wave, the wait between
+// spawns and the scenery. What the level sends (the enemy level and each wave's enemies) is
+// the wave table's (wave_table.h), put into `script` when the level is loaded from its
+// catalogue. Loading checks every value, and that the spawn-point lists are as many as
+// maxWave.
 
 #include "campaign/level_script.h"
 #include "platform/core/math.h"
@@ -42,7 +43,7 @@ struct LevelLayout {
     int maxWave = 0;
     std::vector<std::vector<platform::Vec3>> waves;  // spawn points of wave 1, 2, ...
     SceneryLayout scenery;
-    campaign::LevelScript script;  // what the level sends, wave by wave
+    campaign::LevelScript script;  // what the level sends, wave by wave (from the wave table)
 };
 
 struct LevelLayoutLoad {

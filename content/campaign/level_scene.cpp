@@ -115,6 +115,9 @@ int poolSize(const std::vector<combat::PoolEntry>& list, std::string_view tag, i
 }
 
 // The enemy pool holds the kinds the level's script sends, as many as the pool list says.
+// A kind that has no template yet is left out of the pool: the wave script names it once
+// when the level starts, and its enemies are counted off as they fail to come, so the wave
+// can still be cleared.
 void addEnemyPool(Engine& engine, const LevelData& data, const campaign::LevelScript& script) {
     auto& pooler = engine.createObject("ObjectPooler").addComponent<combat::ObjectPooler>();
     for (const auto& wave : script.waves) {
@@ -123,7 +126,9 @@ void addEnemyPool(Engine& engine, const LevelData& data, const campaign::LevelSc
             const bool listed = std::any_of(pooler.pools.begin(), pooler.pools.end(),
                                             [&](const combat::Pool& p) { return p.tag == spawn.tag; });
             if (listed) continue;
-            pooler.pools.push_back({std::string(spawn.tag), data.soldiers->forTag(spawn.tag),
+            platform::Template prefab = data.soldiers->forTag(spawn.tag);
+            if (!prefab) continue;
+            pooler.pools.push_back({std::string(spawn.tag), std::move(prefab),
                                     poolSize(data.combat.pools.campaign.enemies, spawn.tag, 6)});
         }
     }

@@ -188,6 +188,7 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const CampaignLevelFile& level : levels.files()) {
         check.file(std::string(kCampaignLevelFolder) + "/" + level.path.filename().string());
     }
+    check.file(std::string(kCampaignLevelFolder) + "/" + kWaveTableFileName);
     for (const std::string& problem : levels.check(music)) check.note(problem);
     for (const char* relative : kSoldierFiles) check.file(relative);
     const auto soldiers = loadSoldierTuning(check.folder("enemies").string(), check.folder("combat").string());

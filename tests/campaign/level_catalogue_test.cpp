@@ -55,73 +55,133 @@ TEST(LevelCatalogueTest, TheShippedLevel1SendsWhatItsScriptAlwaysSent) {
     }
 }
 
-TEST(LevelCatalogueTest, ABadWaveIsRefusedNamingTheFileAndTheField) {
+// Level 1's file and a wave table in a folder of the test's own, each spoiled as a case
+// asks, loaded as the game loads a level.
+class WaveTableFolderTest : public ::testing::Test {
+protected:
+    content::LevelLayoutLoad load(const std::function<void(json& table, json& level)>& spoil) {
+        json table = shippedWaveTable();
+        json level = shippedLevel1();
+        spoil(table, level);
+        writeJson(temp_.path() / "wave_table.json", table);
+        writeJson(temp_.path() / "level_01.json", level);
+        return content::LevelCatalogue::scan(temp_.path()).load(1, shippedMusic());
+    }
+    storage_test::TempFolder temp_;
+};
+
+TEST_F(WaveTableFolderTest, ABadWaveIsRefusedNamingTheFileAndTheField) {
     struct Case {
         const char* what;
-        std::function<void(json&)> spoil;
+        std::function<void(json& table, json& level)> spoil;
         const char* error;
     };
     const Case cases[] = {
-        {"an enemy without its spawn point", [](json& j) { j["spawns"][1][1]["point"] = 2; },
-         "level_01.json: spawns[1][1].point: is 2 but waves[1] has 2 spawn points"},
-        {"a tag the pool does not know", [](json& j) { j["spawns"][0][0]["tag"] = "ArcheryCampaignOnClouds"; },
-         "level_01.json: spawns[0][0].tag: \"ArcheryCampaignOnClouds\" is not a campaign enemy pool tag"},
-        {"a tag of the infinity run", [](json& j) { j["spawns"][0][1]["tag"] = "ArcherEnemyOnSky"; },
-         "level_01.json: spawns[0][1].tag: \"ArcherEnemyOnSky\" is not a campaign enemy pool tag"},
-        {"a tag in the wrong case", [](json& j) { j["spawns"][1][0]["tag"] = "archerycampaignonground"; },
-         "level_01.json: spawns[1][0].tag: \"archerycampaignonground\" is not a campaign enemy pool tag"},
-        {"a wave more than maxWave", [](json& j) { j["spawns"].push_back(j["spawns"][0]); },
-         "level_01.json: maxWave: is 2 but the level's script has 3 waves"},
-        {"a wave fewer than maxWave", [](json& j) { j["spawns"].erase(1); },
-         "level_01.json: maxWave: is 2 but the level's script has 1 waves"},
-        {"no enemies at all", [](json& j) { j.erase("spawns"); }, "level_01.json: spawns: missing"},
-        {"the enemies as an object", [](json& j) { j["spawns"] = json::object(); },
-         "level_01.json: spawns: must be a list"},
-        {"a wave's enemies as a word", [](json& j) { j["spawns"][1] = "two bowmen"; },
-         "level_01.json: spawns[1]: must be a list of enemies"},
-        {"an enemy as a number", [](json& j) { j["spawns"][0][1] = 15; },
-         "level_01.json: spawns[0][1]: must be an object with tag, forceAttack and point"},
-        {"a number for a tag", [](json& j) { j["spawns"][0][0]["tag"] = 15; },
-         "level_01.json: spawns[0][0].tag: must be a string"},
-        {"a word for a launch speed", [](json& j) { j["spawns"][0][1]["forceAttack"] = "fast"; },
-         "level_01.json: spawns[0][1].forceAttack: must be a number"},
-        {"a launch speed below nothing", [](json& j) { j["spawns"][1][1]["forceAttack"] = -1; },
-         "level_01.json: spawns[1][1].forceAttack: must be between 0 and 100"},
-        {"no launch speed", [](json& j) { j["spawns"][1][0].erase("forceAttack"); },
-         "level_01.json: spawns[1][0].forceAttack: missing"},
-        {"half a spawn point", [](json& j) { j["spawns"][1][0]["point"] = 0.5; },
-         "level_01.json: spawns[1][0].point: must be a whole number"},
-        {"a spawn point before the first", [](json& j) { j["spawns"][0][0]["point"] = -1; },
-         "level_01.json: spawns[0][0].point: must be between 0 and 99"},
-        {"no enemy level", [](json& j) { j.erase("enemyLevel"); }, "level_01.json: enemyLevel: missing"},
-        {"enemy level 0", [](json& j) { j["enemyLevel"] = 0; }, "level_01.json: enemyLevel: must be between 1 and 99"},
-        {"a word for an enemy level", [](json& j) { j["enemyLevel"] = "one"; },
-         "level_01.json: enemyLevel: must be a whole number"},
-        {"a wave's spawn points as a number", [](json& j) { j["waves"][0] = 3; },
+        {"an enemy without its spawn point", [](json& t, json&) { t["levels"][0]["waves"][1][1]["point"] = 2; },
+         "level_01.json: waves[1]: has 2 spawn points, wave 2 of level 1 in wave_table.json needs 3"},
+        {"a wave short of spawn points", [](json&, json& l) { l["waves"][1].erase(1); },
+         "level_01.json: waves[1]: has 1 spawn points, wave 2 of level 1 in wave_table.json needs 2"},
+        {"a tag the pool does not know",
+         [](json& t, json&) { t["levels"][0]["waves"][0][0]["tag"] = "ArcheryCampaignOnClouds"; },
+         "wave_table.json: levels[0].waves[0][0].tag: \"ArcheryCampaignOnClouds\" is not a campaign enemy pool tag"},
+        {"a tag of the infinity run", [](json& t, json&) { t["levels"][0]["waves"][0][1]["tag"] = "ArcherEnemyOnSky"; },
+         "wave_table.json: levels[0].waves[0][1].tag: \"ArcherEnemyOnSky\" is not a campaign enemy pool tag"},
+        {"a tag in the wrong case",
+         [](json& t, json&) { t["levels"][0]["waves"][1][0]["tag"] = "archerycampaignonground"; },
+         "wave_table.json: levels[0].waves[1][0].tag: \"archerycampaignonground\" is not a campaign enemy pool tag"},
+        {"a rider's tag misspelt", [](json& t, json&) { t["levels"][24]["waves"][3][1]["tag"] = "HorseCrossBowCampaignOnSky"; },
+         "wave_table.json: levels[24].waves[3][1].tag: \"HorseCrossBowCampaignOnSky\" is not a campaign enemy pool tag"},
+        {"a wave more than maxWave", [](json& t, json&) { t["levels"][0]["waves"].push_back(t["levels"][0]["waves"][0]); },
+         "level_01.json: maxWave: is 2 but level 1 of wave_table.json has 3 waves"},
+        {"maxWave below the script's waves", [](json&, json& l) {
+             l["maxWave"] = 1;
+             l["waves"].erase(1);
+         },
+         "level_01.json: maxWave: is 1 but level 1 of wave_table.json has 2 waves"},
+        {"six waves", [](json& t, json&) { for (int i = 0; i < 4; ++i) t["levels"][0]["waves"].push_back(json::array()); },
+         "wave_table.json: levels[0].waves: lists 6 waves, a level has 1 to 5"},
+        {"no waves", [](json& t, json&) { t["levels"][0]["waves"] = json::array(); },
+         "wave_table.json: levels[0].waves: lists 0 waves, a level has 1 to 5"},
+        {"no enemies at all", [](json& t, json&) { t["levels"][0].erase("waves"); },
+         "wave_table.json: levels[0].waves: missing"},
+        {"the enemies as an object", [](json& t, json&) { t["levels"][0]["waves"] = json::object(); },
+         "wave_table.json: levels[0].waves: must be a list"},
+        {"a wave's enemies as a word", [](json& t, json&) { t["levels"][0]["waves"][1] = "two bowmen"; },
+         "wave_table.json: levels[0].waves[1]: must be a list of enemies"},
+        {"an enemy as a number", [](json& t, json&) { t["levels"][0]["waves"][0][1] = 15; },
+         "wave_table.json: levels[0].waves[0][1]: must be an object with tag, forceAttack and point"},
+        {"a number for a tag", [](json& t, json&) { t["levels"][0]["waves"][0][0]["tag"] = 15; },
+         "wave_table.json: levels[0].waves[0][0].tag: must be a string"},
+        {"a word for a launch speed", [](json& t, json&) { t["levels"][0]["waves"][0][1]["forceAttack"] = "fast"; },
+         "wave_table.json: levels[0].waves[0][1].forceAttack: must be a number"},
+        {"a launch speed below nothing", [](json& t, json&) { t["levels"][0]["waves"][1][1]["forceAttack"] = -1; },
+         "wave_table.json: levels[0].waves[1][1].forceAttack: must be between 0 and 100"},
+        {"no launch speed", [](json& t, json&) { t["levels"][0]["waves"][1][0].erase("forceAttack"); },
+         "wave_table.json: levels[0].waves[1][0].forceAttack: missing"},
+        {"half a spawn point", [](json& t, json&) { t["levels"][0]["waves"][1][0]["point"] = 0.5; },
+         "wave_table.json: levels[0].waves[1][0].point: must be a whole number"},
+        {"a spawn point before the first", [](json& t, json&) { t["levels"][0]["waves"][0][0]["point"] = -1; },
+         "wave_table.json: levels[0].waves[0][0].point: must be between 0 and 99"},
+        {"no enemy level", [](json& t, json&) { t["levels"][0].erase("enemyLevel"); },
+         "wave_table.json: levels[0].enemyLevel: missing"},
+        {"enemy level 0", [](json& t, json&) { t["levels"][0]["enemyLevel"] = 0; },
+         "wave_table.json: levels[0].enemyLevel: must be between 1 and 99"},
+        {"a word for an enemy level", [](json& t, json&) { t["levels"][0]["enemyLevel"] = "one"; },
+         "wave_table.json: levels[0].enemyLevel: must be a whole number"},
+        {"the levels out of order", [](json& t, json&) { t["levels"][1]["level"] = 3; },
+         "wave_table.json: levels[1].level: is 3, the table's levels go in order"},
+        {"a level left out", [](json& t, json&) { t["levels"].erase(24); },
+         "wave_table.json: levels: lists 24 levels, the campaign has 25"},
+        {"no table", [](json& t, json&) { t = json::array(); }, "wave_table.json: (top level): must be an object"},
+        {"a wave's spawn points as a number", [](json&, json& l) { l["waves"][0] = 3; },
          "level_01.json: waves[0]: must be a list of spawn points"},
+        {"a level file that still names its enemies", [](json&, json& l) { l["spawns"] = json::array(); },
+         "level_01.json: spawns: is the wave table's (wave_table.json), not the level file's"},
+        {"a level file with its own enemy level", [](json&, json& l) { l["enemyLevel"] = 1; },
+         "level_01.json: enemyLevel: is the wave table's (wave_table.json), not the level file's"},
     };
     for (const Case& c : cases) {
-        json level = shippedLevel1();
-        c.spoil(level);
-        const auto load = content::parseLevelLayout(level.dump(), "level_01.json", shippedMusic());
-        EXPECT_FALSE(load.layout) << c.what;
-        EXPECT_EQ(load.error, c.error) << c.what;
+        const content::LevelLayoutLoad loaded = load(c.spoil);
+        EXPECT_FALSE(loaded.layout) << c.what;
+        EXPECT_EQ(loaded.error, c.error) << c.what;
     }
 }
 
-TEST(LevelCatalogueTest, TwoEnemiesMayShareASpawnPointAndAWaveMaySendNobody) {
-    json level = shippedLevel1();
-    level["spawns"][0][1]["point"] = 0;
-    level["spawns"][1] = json::array();
-    const auto load = content::parseLevelLayout(level.dump(), "level_01.json", shippedMusic());
-    ASSERT_TRUE(load.layout) << load.error;
-    EXPECT_EQ(load.layout->script.waves[0][1].point, 0);
-    EXPECT_TRUE(load.layout->script.waves[1].empty());
+TEST_F(WaveTableFolderTest, TwoEnemiesMayShareASpawnPointAndAWaveMaySendNobody) {
+    const content::LevelLayoutLoad loaded = load([](json& t, json&) {
+        t["levels"][0]["waves"][0][1]["point"] = 0;
+        t["levels"][0]["waves"][1] = json::array();
+    });
+    ASSERT_TRUE(loaded.layout) << loaded.error;
+    EXPECT_EQ(loaded.layout->script.waves[0][1].point, 0);
+    EXPECT_TRUE(loaded.layout->script.waves[1].empty());
+}
+
+// A level file with more stop points than its script has waves loads: the extra stop points
+// send nobody (spawn points of its own are not needed there).
+TEST_F(WaveTableFolderTest, MoreStopPointsThanWavesLoad) {
+    const content::LevelLayoutLoad loaded = load([](json&, json& l) {
+        l["maxWave"] = 4;
+        l["waves"].push_back(json::array());
+        l["waves"].push_back(json::array());
+    });
+    ASSERT_TRUE(loaded.layout) << loaded.error;
+    EXPECT_EQ(loaded.layout->maxWave, 4);
+    EXPECT_EQ(loaded.layout->script.waves.size(), 2u);
 }
 
 // A campaign folder of the catalogue's own: level files, other files and misnamed ones.
 class LevelFolderTest : public ::testing::Test {
 protected:
+    // Every level of its table sends level 1's waves, which any copy of level 1's file fits.
+    void SetUp() override {
+        json table = shippedWaveTable();
+        for (std::size_t i = 1; i < table["levels"].size(); ++i) {
+            table["levels"][i] = table["levels"][0];
+            table["levels"][i]["level"] = i + 1;
+        }
+        writeJson(folder() / "wave_table.json", table);
+    }
     json level(int id) {
         json l = shippedLevel1();
         l["id"] = id;
@@ -161,14 +221,14 @@ TEST_F(LevelFolderTest, AFileIsRefusedWhenItsIdIsNotTheLevelItsNameSays) {
     writeJson(folder() / "level_01.json", level(0));
     writeJson(folder() / "level_05.json", level(3));
     json broken = level(1);
-    broken["spawns"][0][0]["tag"] = "Dragon";
+    broken["waves"].erase(1);
     writeJson(folder() / "level_02.json", broken);
     const content::LevelCatalogue catalogue = content::LevelCatalogue::scan(folder());
     const auto fifth = catalogue.load(5);
     EXPECT_FALSE(fifth.layout);
     EXPECT_EQ(fifth.error, "level_05.json: id: is 3 but the file is level 5's, whose id is 4");
     EXPECT_EQ(catalogue.check(), (std::vector<std::string>{
-                                     "level_02.json: spawns[0][0].tag: \"Dragon\" is not a campaign enemy pool tag",
+                                     "level_02.json: waves: lists 1 waves, maxWave is 2",
                                      "level_05.json: id: is 3 but the file is level 5's, whose id is 4",
                                  }));
 }
@@ -190,15 +250,20 @@ protected:
         std::filesystem::copy(
             assetRoot(), assets_.root,
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        // Levels 1 and 2 only.
+        for (int n = 3; n <= campaign::kCampaignLevels; ++n) {
+            std::filesystem::remove(assets_.root / "campaign" / content::campaignLevelFileName(n));
+        }
         json second = shippedLevel1();
         second["id"] = 1;
-        second["enemyLevel"] = 2;
-        second["spawns"] = json::parse(R"([
+        writeJson(assets_.root / "campaign" / "level_02.json", second);
+        json table = shippedWaveTable();
+        table["levels"][1] = json::parse(R"({"level": 2, "enemyLevel": 2, "waves": [
             [{"tag": "ArcheryCampaignOnSky", "forceAttack": 6.5, "point": 1},
              {"tag": "ArcheryCampaignOnSky", "forceAttack": 7.0, "point": 0}],
             [{"tag": "ArcheryCampaignOnGround", "forceAttack": 9.0, "point": 0}]
-        ])");
-        writeJson(assets_.root / "campaign" / "level_02.json", second);
+        ]})");
+        writeJson(assets_.root / "campaign" / "wave_table.json", table);
         AppRegistry::get().setService<AssetFolder>(&assets_);
     }
     // The wave's enemies, oldest first, once each has come.

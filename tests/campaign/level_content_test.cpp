@@ -46,7 +46,7 @@ content::LevelLayoutLoad parse(const json& layout) {
 }
 
 TEST(LevelLayoutTest, TheShippedLayoutsLoadAndCoverLevel1sScript) {
-    const auto level = parse(shippedLevel1());
+    const auto level = content::LevelCatalogue::shipped().load(1, shippedMusic());
     ASSERT_TRUE(level.layout) << level.error;
     EXPECT_EQ(level.layout->id, 0);
     EXPECT_EQ(level.layout->maxWave, 2);
@@ -73,10 +73,8 @@ TEST(LevelLayoutTest, ABadLayoutIsRefusedNamingTheFieldAndTheProblem) {
          "level_01.json: timeWaitCreateEnemy: must be between 0.05 and 60"},
         {"a stop point that does not move", [](json& j) { j["DistanceStopPoint"] = 0; },
          "level_01.json: DistanceStopPoint: must be between 0.5 and 1000"},
-        {"more waves than the script", [](json& j) { j["maxWave"] = 3; },
-         "level_01.json: maxWave: is 3 but the level's script has 2 waves"},
-        {"a wave short of spawn points", [](json& j) { j["waves"][1].erase(1); },
-         "level_01.json: waves[1]: has 1 spawn points, the wave sends 2 enemies"},
+        {"more stop points than spawn-point lists", [](json& j) { j["maxWave"] = 3; },
+         "level_01.json: waves: lists 2 waves, maxWave is 3"},
         {"a spawn point without its height", [](json& j) { j["waves"][0][1].erase("y"); },
          "level_01.json: waves[0][1].y: missing"},
         {"one wave listed", [](json& j) { j["waves"].erase(1); }, "level_01.json: waves: lists 1 waves, maxWave is 2"},
@@ -150,6 +148,7 @@ TEST_F(LevelSceneTest, ABadLayoutShowsItsErrorInsteadOfAHalfBuiltLevel) {
     layout["waves"][0].erase(0);
     const auto file = temp_.path() / "level_01.json";
     std::ofstream(file) << layout.dump();
+    std::ofstream(temp_.path() / content::kWaveTableFileName) << shippedWaveTable().dump();
     EXPECT_FALSE(build(file));
     frames(1);
     EXPECT_EQ(campaign::CampaignManager::Instance(), nullptr);
@@ -158,7 +157,7 @@ TEST_F(LevelSceneTest, ABadLayoutShowsItsErrorInsteadOfAHalfBuiltLevel) {
     const GameObject* reason = engine_->find("Reason");
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->getComponent<ui::Label>()->text(),
-              "level_01.json: waves[0]: has 1 spawn points, the wave sends 2 enemies");
+              "level_01.json: waves[0]: has 1 spawn points, wave 1 of level 1 in wave_table.json needs 2");
 }
 
 TEST_F(LevelSceneTest, ABrokenArcherFigureShowsItsErrorInsteadOfALevelWithoutHim) {

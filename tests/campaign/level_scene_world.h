@@ -28,6 +28,9 @@ inline std::string readText(const std::filesystem::path& file) {
 }
 
 inline json shippedLevel1() { return json::parse(readText(assetPath(content::kLevel1LayoutFile))); }
+inline json shippedWaveTable() {
+    return json::parse(readText(assetPath(std::string(content::kCampaignLevelFolder) + "/" + content::kWaveTableFileName)));
+}
 
 inline std::vector<std::string> shippedMusic() {
     std::vector<std::string> names;

@@ -87,12 +87,11 @@ TEST_F(LevelMapTest, OpensTheLevelsUpToTheCurrentOneAndMarksIt) {
     }
 }
 
-// Only level 1's battle is in the game so far: the records open levels 2 to 4, but they stay
-// locked and say so, and tapping one does nothing.
+// A game with only level 1's battle: the records open levels 2 to 4, but they stay locked
+// and say so, and tapping one does nothing.
 TEST_F(LevelMapTest, ALevelWithoutItsBattleStaysLockedAndATapOnItDoesNothing) {
-    content::registerCampaignBuildScenes(*engine_);
-    ASSERT_TRUE(engine_->scenes().has(2)) << "level 1 ships";
-    ASSERT_FALSE(engine_->scenes().has(4)) << "this test is about levels that do not ship yet";
+    addBattle(1);
+    ASSERT_FALSE(engine_->scenes().has(4)) << "this test is about levels without a battle";
     collect({1, 2, 3});
     openMap();
     EXPECT_EQ(controller().lateLevel, 4) << "the records decide the current level";

@@ -1,6 +1,7 @@
 // Every file under assets/ goes through the start-up check, and each one, broken in a few
 // ways in a copy of the folder, is refused with a message that names it and the field at fault.
 
+#include "content/campaign/level_catalogue.h"
 #include "content/startup/shipped_data_check.h"
 #include "storage/temp_folder.h"
 
@@ -51,6 +52,8 @@ const Breakage kBreakages[] = {
     {"audio/soundbank.json", "/sampleRate", "/instruments/harp/layers"},
     {"campaign/hud.json", "/margin", "/healthBar"},
     {"campaign/level_01.json", "/timeWaitCreateEnemy", "/musicName"},
+    {"campaign/level_NN.json", "/DistanceStopPoint", "/waves"},
+    {"campaign/wave_table.json", "/levels/4/enemyLevel", "/levels/24/waves/3/0/tag"},
     {"campaign/level_rewards.json", "/levels/0/goldReward", "/levels/0/arrowIdReward"},
     {"campaign/expected_progression.json", "/levels/0/bowLevel", "/levels/0/bow"},
     {"combat/effects.json", "/fire/percenDamage", "/fire/timeFireBurnSet"},
@@ -77,6 +80,11 @@ const Breakage kBreakages[] = {
 const Breakage* breakageOf(const std::string& file) {
     for (const Breakage& b : kBreakages) {
         if (file == b.file) return &b;
+    }
+    // The campaign's other levels share one row.
+    const std::string prefix = "campaign/";
+    if (file.starts_with(prefix) && content::campaignLevelOfFileName(file.substr(prefix.size()))) {
+        return breakageOf("campaign/level_NN.json");
     }
     const std::string folder = file.substr(0, file.find('/') + 1) + "*";
     for (const Breakage& b : kBreakages) {

@@ -15,7 +15,7 @@ TEST(GameOptions, ParsesEveryOption) {
     ASSERT_TRUE(parseGameOptions({"--headless", "--data-dir", "/tmp/saves", "--seed", "18446744073709551615", "--scene",
                                   "campaign:3", "--screenshot", "a.png", "--at", "1.5", "--screenshot", "b.png", "--at",
                                   "0", "--seconds", "2.5", "--autoplay", "--size", "800x600", "--screenshot-at-end", "end.png",
-                                  "--verbose", "--frame-report", "--levels", "25"},
+                                  "--verbose", "--frame-report", "--levels", "25", "--trace-spawns"},
                                  o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -34,10 +34,12 @@ TEST(GameOptions, ParsesEveryOption) {
     EXPECT_TRUE(o.verbose);
     EXPECT_TRUE(o.frameReport);
     EXPECT_EQ(o.levels, 25);
+    EXPECT_TRUE(o.traceSpawns);
     GameOptions quiet;
     ASSERT_TRUE(parseGameOptions({}, quiet, error));
     EXPECT_FALSE(quiet.verbose) << "the debug lines only on request";
     EXPECT_FALSE(quiet.frameReport);
+    EXPECT_FALSE(quiet.traceSpawns);
     EXPECT_EQ(quiet.levels, 1) << "one level unless more are asked for";
 }
 

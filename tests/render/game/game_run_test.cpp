@@ -119,6 +119,37 @@ TEST(GameRun, ASelfPlayedLevelEndsOnItsResultPanel) {
         << "stopped before the level was over";
 }
 
+// With --trace-spawns, a line per enemy as it appears, before the level's result; without,
+// none.
+TEST(GameRun, TheSpawnTraceTellsEachEnemyOfTheLevelAsHeComes) {
+    for (const bool traced : {true, false}) {
+        const auto dir = scratch(traced ? "traced" : "untraced");
+        std::vector<std::string> args = {"--headless", "--data-dir", (dir / "data").string(), "--seed", "1", "--scene",
+                                         "campaign:1", "--autoplay", "--size", "160x90"};
+        if (traced) args.push_back("--trace-spawns");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(game::runGame(parsed(args)), 0);
+        const std::string out = testing::internal::GetCapturedStdout();
+        std::vector<std::string> spawns;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("spawn: ")) spawns.push_back(line.substr(0, line.find(" time ")));
+        }
+        if (!traced) {
+            EXPECT_TRUE(spawns.empty()) << out;
+            continue;
+        }
+        const std::vector<std::string> expected = {
+            "spawn: level 1 wave 1 entry 1 tag ArcheryCampaignOnSky enemy-level 1 force 8.5 point 7.50 -0.60",
+            "spawn: level 1 wave 1 entry 2 tag ArcheryCampaignOnSky enemy-level 1 force 8.5 point 10.50 1.60",
+            "spawn: level 1 wave 2 entry 1 tag ArcheryCampaignOnGround enemy-level 1 force 8.5 point 20.00 -4.00",
+            "spawn: level 1 wave 2 entry 2 tag ArcheryCampaignOnSky enemy-level 1 force 8.5 point 23.50 1.00",
+        };
+        EXPECT_EQ(spawns, expected) << out;
+        EXPECT_LT(out.rfind("spawn: "), out.find("result: won level 1 ")) << out;
+    }
+}
+
 TEST(GameRun, TheEndPictureOfARunWithoutAResultIsItsLastFrame) {
     const auto dir = scratch("end-frame");
     EXPECT_EQ(game::runGame(parsed({"--headless", "--data-dir", dir.string(), "--scene", "figures", "--frames", "3", "--size",
