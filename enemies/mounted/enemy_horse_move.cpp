@@ -31,6 +31,8 @@ bool EnemyHorseMove::archerAlive() const { return enemyHorseController && enemyH
 
 bool EnemyHorseMove::archerDead() const { return enemyHorseController && enemyHorseController->isArcherDead(); }
 
+bool EnemyHorseMove::frozen() const { return effectDamage && effectDamage->IsGotArrowIce; }
+
 void EnemyHorseMove::update() {
     if (riderAlive() && archerAlive()) SetAttack();
 }
@@ -39,10 +41,16 @@ void EnemyHorseMove::SetAttack() {
     const float x = transform().position().x;
     if (x <= rangeMoveMin && facingDirection < 0) {
         if (rb) rb->setVelocity({0.0f, 0.0f});
+        HorseEnemyController& rider = *enemyHorseController;
         if (!IsSetAttack) {
             // One attack per arrival.
-            enemyHorseController->IsAttacking = true;
+            rider.IsAttacking = true;
             IsSetAttack = true;
+        } else if (!rider.IsAttacking && !rider.IsKnockBack && !IsTimeRotate && !frozen()) {
+            // The attack of this arrival was broken off without a stagger (an ice arrow ends
+            // the attack it freezes): it is abandoned, as after a stagger, and the horse turns
+            // back rather than walking on with its rider's attack spent.
+            IsTimeRotate = true;
         }
         if (IsTimeRotate) {
             Flip();
@@ -60,8 +68,7 @@ void EnemyHorseMove::SetAttack() {
 
 void EnemyHorseMove::fixedUpdate() {
     const HorseEnemyController* c = enemyHorseController.get();
-    const bool frozen = effectDamage && effectDamage->IsGotArrowIce;
-    if (!c || c->IsAttacking || c->IsKnockBack || c->IsEnemyDead || archerDead() || frozen) {
+    if (!c || c->IsAttacking || c->IsKnockBack || c->IsEnemyDead || archerDead() || frozen()) {
         if (rb) rb->setVelocity({0.0f, 0.0f});
         return;
     }

@@ -53,6 +53,7 @@ private:
     bool riderAlive() const;
     bool archerAlive() const;
     bool archerDead() const;
+    bool frozen() const;
 };
 
 }  // namespace enemies

@@ -164,6 +164,38 @@ TEST_F(Beat, AStaggerThatEndsAtTheStopAbandonsTheAttack) {
     EXPECT_EQ(releases.count, 1);
 }
 
+// An ice arrow breaks the attack off as a stagger does: once thawed, the horse turns back for
+// its next ride instead of creeping on towards the archer with its rider's attack spent.
+TEST_F(Beat, AFreezeThatBreaksOffTheAttackSendsTheHorseBack) {
+    standingArcher({-4, 0});
+    Rider r = ride("HorseJavelinCampaignOnGround", {10, 0});
+    runUntil([&] { return r.controller->IsAttacking; }, 500);
+    ASSERT_TRUE(r.controller->IsAttacking);
+    const float stop = r.x();
+    frame(3);
+    auto* ice = r.root->getComponent<EffectDamage>();
+    ice->IsGotArrowIce = true;
+    frame(2);
+    EXPECT_FALSE(r.controller->IsAttacking) << "the freeze breaks the attack off";
+    runUntil([&] { return !ice->IsGotArrowIce; }, 500);
+    ASSERT_FALSE(ice->IsGotArrowIce);
+    EXPECT_NEAR(r.x(), stop, 0.05f) << "frozen, he stood";
+    ReleaseCounter releases;
+    runUntil([&] {
+        releases.look(*r.controller);
+        return r.facingRight();
+    }, 200);
+    EXPECT_TRUE(r.facingRight()) << "thawed, the horse turns back";
+    EXPECT_GT(r.x(), stop - 0.1f) << "and does not walk on past its stop";
+    EXPECT_EQ(releases.count, 0);
+    runUntil([&] { return !r.facingRight(); }, 500);
+    runUntil([&] {
+        releases.look(*r.controller);
+        return releases.count > 0;
+    }, 800);
+    EXPECT_EQ(releases.count, 1) << "the next arrival attacks in full";
+}
+
 TEST_F(Beat, TheCrossbowmanTracksTheArcherThroughTheWholeCycle) {
     auto& archer = standingArcher({-4, 0});
     Rider r = ride("HorseCrossCampaignOnGround", {12, 0});
