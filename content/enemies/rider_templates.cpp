@@ -124,7 +124,7 @@ struct Mount {
     GameObject* end = nullptr;
 };
 
-Mount buildMount(GameObject& o, const RiderTuning& t, const RiderKindTuning& k) {
+Mount buildMount(GameObject& o, const RiderTuning& t, const RiderKindTuning& k, bool infinity) {
     const BattlefieldTuning& f = t.shared.field;
     const HorseTuning& h = t.horse;
     o.setTag(std::string(combat::scene_tags::Enemy));
@@ -150,14 +150,16 @@ Mount buildMount(GameObject& o, const RiderTuning& t, const RiderKindTuning& k) 
     GameObject& upper = child(rider, "UpperBody", {0.0f, h.aimPivotY * h.scale});
     upper.addComponent<enemies::UpperBodyAim>().figure = riderAnimation;
     // The firing points ride on the upper body, so its lean or aim turns the shot.
-    m.from = &child(upper, "FirePoint", vec(k.release));
-    m.end = &child(upper, "FireEnd", vec(k.releaseEnd));
+    const bool ownAim = infinity && k.infinityAim;
+    m.from = &child(upper, "FirePoint", vec(ownAim ? k.infinityAim->release : k.release));
+    m.end = &child(upper, "FireEnd", vec(ownAim ? k.infinityAim->releaseEnd : k.releaseEnd));
     m.upper = &upper;
     m.rider = &rider;
     return m;
 }
 
-void fillController(enemies::HorseEnemyController& c, const RiderTuning& t, const RiderKindTuning& k, const Mount& m) {
+void fillController(enemies::HorseEnemyController& c, const RiderTuning& t, const RiderKindTuning& k, const Mount& m,
+                    bool infinity) {
     c.arrHorseEnemyPart = {m.riderFigure, m.horseFigure};
     c.enemy = m.rider;
     c.horse = m.horse;
@@ -166,9 +168,10 @@ void fillController(enemies::HorseEnemyController& c, const RiderTuning& t, cons
     c.timeKnockBackSet = k.timeKnockBackSet;
     c.timeWaitAttackSet = k.timeWaitAttackSet;
     c.timeWaitInstantiateArrowSet = k.timeWaitInstantiateArrowSet;
-    c.timeRotateSet = k.timeRotateSet;
-    c.minRandom = k.minRandom;
-    c.maxRandom = k.maxRandom;
+    const bool ownAim = infinity && k.infinityAim;
+    c.timeRotateSet = ownAim ? k.infinityAim->timeRotateSet : k.timeRotateSet;
+    c.minRandom = ownAim ? k.infinityAim->minRandom : k.minRandom;
+    c.maxRandom = ownAim ? k.infinityAim->maxRandom : k.maxRandom;
 }
 
 void addEffects(GameObject& o, const SoldierTuning& t, const Mount& m) {
@@ -195,13 +198,13 @@ void addEffects(GameObject& o, const SoldierTuning& t, const Mount& m) {
 }
 
 template <class Stat, class Controller, class Combat>
-void buildTrio(GameObject& o, const RiderTuning& t, const RiderKindTuning& k, const Mount& m) {
+void buildTrio(GameObject& o, const RiderTuning& t, const RiderKindTuning& k, const Mount& m, bool infinity) {
     auto& stat = o.addComponent<Stat>();
     stat.healthLevel0 = k.healthLevel0;
     stat.healthPerLevel = k.healthPerLevel;
     stat.damageLevel0 = k.damageLevel0;
     auto& controller = o.addComponent<Controller>();
-    fillController(controller, t, k, m);
+    fillController(controller, t, k, m, infinity);
     auto& combat = o.addComponent<Combat>();
     combat.timeFromDieToDestroyObject = k.timeFromDieToDestroyObject;
     combat.ParticleFire = m.torso;
@@ -212,21 +215,21 @@ void buildTrio(GameObject& o, const RiderTuning& t, const RiderKindTuning& k, co
 
 void buildRider(GameObject& o, const RiderTuning& t, RiderKind kind, bool infinity) {
     const RiderKindTuning& k = kindTuning(t, kind);
-    const Mount m = buildMount(o, t, k);
+    const Mount m = buildMount(o, t, k, infinity);
     using namespace enemies;
     switch (kind) {
         case RiderKind::Bow:
-            infinity ? buildTrio<HorseBowEnemyStat, HorseBowEnemyController, HorseBowEnemyCombat>(o, t, k, m)
-                     : buildTrio<HourseBowCampaignStat, HourseBowCampaignController, HourseBowCampaignCombat>(o, t, k, m);
+            infinity ? buildTrio<HorseBowEnemyStat, HorseBowEnemyController, HorseBowEnemyCombat>(o, t, k, m, infinity)
+                     : buildTrio<HourseBowCampaignStat, HourseBowCampaignController, HourseBowCampaignCombat>(o, t, k, m, infinity);
             break;
         case RiderKind::Crossbow:
-            infinity ? buildTrio<HorseCrossBowStat, HorseCrossBowEnemyController, HorseCrossBowCombat>(o, t, k, m)
-                     : buildTrio<HorseCrossCampaignStats, HorseCrossCampaignController, HorseCrossCampaignCombat>(o, t, k, m);
+            infinity ? buildTrio<HorseCrossBowStat, HorseCrossBowEnemyController, HorseCrossBowCombat>(o, t, k, m, infinity)
+                     : buildTrio<HorseCrossCampaignStats, HorseCrossCampaignController, HorseCrossCampaignCombat>(o, t, k, m, infinity);
             break;
         case RiderKind::Javelin:
-            infinity ? buildTrio<HorseJavelinStat, HorseJavelinController, HorseJavelinCombat>(o, t, k, m)
+            infinity ? buildTrio<HorseJavelinStat, HorseJavelinController, HorseJavelinCombat>(o, t, k, m, infinity)
                      : buildTrio<HorseJavelinCampaignStats, HorseJavelinCampaignController, HorseJavelinCampaignCombat>(
-                           o, t, k, m);
+                           o, t, k, m, infinity);
             break;
     }
     addEffects(o, t.shared, m);

@@ -60,16 +60,24 @@ TuningResult<RiderKindTuning> parseRiderKind(const std::string& jsonText, const 
         if (t.timeWaitInstantiateArrowSet >= t.timeWaitAttackSet) {
             read.child("release.timeWaitInstantiateArrowSet").fail("must be shorter than timing.timeWaitAttackSet");
         }
-        t.release = point(read, "release.from");
-        t.releaseEnd = point(read, "release.end");
-        if (t.release.x == t.releaseEnd.x && t.release.y == t.releaseEnd.y) {
-            read.child("release.end").fail("must differ from release.from (it gives the direction of the shot)");
-        }
-        if (kind == RiderKind::Bow || kind == RiderKind::Javelin) {
-            t.timeRotateSet = number(read, "tilt.timeRotateSet", 0.0f, 60.0f);
-            t.minRandom = read.integerAt("tilt.minRandom", -100, 100);
-            t.maxRandom = read.integerAt("tilt.maxRandom", -100, 100);
-            if (t.maxRandom <= t.minRandom) read.child("tilt.maxRandom").fail("must be above tilt.minRandom");
+        const bool leans = kind == RiderKind::Bow || kind == RiderKind::Javelin;
+        auto aim = [&](const std::string& prefix, PointTuning& from, PointTuning& end, float& time, int& min, int& max) {
+            from = point(read, prefix + "release.from");
+            end = point(read, prefix + "release.end");
+            if (from.x == end.x && from.y == end.y) {
+                read.child(prefix + "release.end").fail("must differ from release.from (it gives the direction of the shot)");
+            }
+            if (!leans) return;
+            time = number(read, prefix + "tilt.timeRotateSet", 0.0f, 60.0f);
+            min = read.integerAt(prefix + "tilt.minRandom", -100, 100);
+            max = read.integerAt(prefix + "tilt.maxRandom", -100, 100);
+            if (max <= min) read.child(prefix + "tilt.maxRandom").fail("must be above tilt.minRandom");
+        };
+        aim("", t.release, t.releaseEnd, t.timeRotateSet, t.minRandom, t.maxRandom);
+        if (read.has("infinity")) {
+            RiderKindTuning::Aim a;
+            aim("infinity.", a.release, a.releaseEnd, a.timeRotateSet, a.minRandom, a.maxRandom);
+            t.infinityAim = a;
         }
     });
 }

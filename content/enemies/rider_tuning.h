@@ -8,6 +8,7 @@
 
 #include "content/enemies/soldier_tuning.h"
 
+#include <optional>
 #include <string>
 
 namespace content {
@@ -41,6 +42,16 @@ struct RiderKindTuning {
     float timeRotateSet = 0.0f;
     int minRandom = 0;
     int maxRandom = 0;
+
+    // Where an infinity rider's shot leaves and how he leans, when his file gives them apart
+    // ("infinity": the infinity bowman lobs where the campaign bowman shoots a bolt).
+    struct Aim {
+        PointTuning release, releaseEnd;
+        float timeRotateSet = 0.0f;
+        int minRandom = 0;
+        int maxRandom = 0;
+    };
+    std::optional<Aim> infinityAim;
 };
 
 struct RiderTuning {

@@ -138,6 +138,27 @@ TEST_F(RiderShots, TheBoltsSpeedGrowsWithTheDistanceAndTheLobsIsTheReachPlusAJit
     }
 }
 
+// The infinity bowman lobs where the campaign bowman shoots a bolt: his file gives him a lean
+// and a launch vector of his own, which only the infinity templates take.
+TEST_F(RiderShots, TheInfinityBowmanLeansAndLaunchesByHisOwnNumbers) {
+    ASSERT_TRUE(riders.bow.infinityAim.has_value());
+    const content::RiderKindTuning::Aim aim = *riders.bow.infinityAim;
+    standingArcher();
+    standingInfinityArcher();
+    Rider lob = ride("HorseBowEnemy", {8, 0}, 1, true);
+    Rider bolt = ride("HorseBowCampaignOnGround", {8, 0}, 1, false);
+    EXPECT_EQ(lob.controller->minRandom, aim.minRandom);
+    EXPECT_EQ(lob.controller->maxRandom, aim.maxRandom);
+    EXPECT_FLOAT_EQ(lob.controller->timeRotateSet, aim.timeRotateSet);
+    EXPECT_NEAR(lob.combat->launchVector().length(), std::hypot(aim.releaseEnd.x - aim.release.x, aim.releaseEnd.y - aim.release.y), 1e-4f);
+    EXPECT_EQ(bolt.controller->minRandom, riders.bow.minRandom);
+    EXPECT_FLOAT_EQ(bolt.controller->timeRotateSet, riders.bow.timeRotateSet);
+    EXPECT_NEAR(bolt.combat->launchVector().length(),
+                std::hypot(riders.bow.releaseEnd.x - riders.bow.release.x, riders.bow.releaseEnd.y - riders.bow.release.y), 1e-4f);
+    // A rider without numbers of his own shoots alike in both modes.
+    EXPECT_FALSE(riders.crossbow.infinityAim.has_value());
+}
+
 TEST_F(RiderShots, TheRidersJitterNarrowsAsTheLevelRises) {
     struct Row {
         int level, min, max;
