@@ -48,9 +48,10 @@ protected:
 
     // Clones the head-shot coin at the enemy; returns its gold per coin (0 without a coin).
     int dropCoin();
+    // The hit particle of the zone struck, and the camera shake of a head hit.
+    void showHitParticle(const std::string& zone);
 
 private:
-    void showHitParticle(const std::string& zone);
     void beatFirstLife();
     platform::Sequence removal(float wait, std::string currentEffect);
 

@@ -61,4 +61,12 @@ void showDamagePopup(platform::GameObject& target, int damageAmount, bool IsCrit
     if (auto* text = clone.getComponentInChildren<PopUpDamage>(true)) text->Setup(damageAmount, IsCriticalHit, IsHeadShot);
 }
 
+void showDamagePopupAt(platform::Engine& engine, platform::Vec3 position, platform::Transform* parent, int damageAmount,
+                       bool IsCriticalHit, bool IsHeadShot) {
+    const shell::GameManager* gameManager = shell::GameManager::Instance();
+    if (!gameManager || !gameManager->popupDamage) return;
+    platform::GameObject& clone = engine.instantiate(gameManager->popupDamage, position, {0.0f, 0.0f, 0.0f}, parent);
+    if (auto* text = clone.getComponentInChildren<PopUpDamage>(true)) text->Setup(damageAmount, IsCriticalHit, IsHeadShot);
+}
+
 }  // namespace combat

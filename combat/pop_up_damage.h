@@ -8,8 +8,10 @@
 #include "platform/core/handle.h"
 
 namespace platform {
+class Engine;
 class GameObject;
 class TextMesh;
+class Transform;
 }  // namespace platform
 
 namespace combat {
@@ -36,5 +38,10 @@ public:
 // Clones the game's damage pop-up as a child of a hit character and sets it up; does
 // nothing when the game has no pop-up template.
 void showDamagePopup(platform::GameObject& target, int damageAmount, bool IsCriticalHit, bool IsHeadShot);
+
+// The same pop-up at a world position, upright, under `parent` (which may be null) instead of
+// under the hit character: one that must stay put while the character moves on or vanishes.
+void showDamagePopupAt(platform::Engine& engine, platform::Vec3 position, platform::Transform* parent, int damageAmount,
+                       bool IsCriticalHit, bool IsHeadShot);
 
 }  // namespace combat

@@ -17,6 +17,7 @@
 #include "content/campaign/level_hud.h"
 #include "content/campaign/level_scenery.h"
 #include "content/enemies/enemy_missiles.h"
+#include "content/enemies/rider_templates.h"
 #include "content/enemies/soldier_collisions.h"
 #include "content/enemies/soldier_templates.h"
 #include "content/ui/theme.h"
@@ -52,6 +53,7 @@ struct LevelData {
     Theme theme;
     combat::CombatTuning combat;
     std::shared_ptr<SoldierTemplates> soldiers;
+    std::shared_ptr<RiderTemplates> riders;
     CampaignArcherTuning archer;
     economy::ArcherSkins skins;
 };
@@ -90,6 +92,11 @@ std::optional<LevelData> readLevel(const CampaignLevelFile& file, std::string& e
         error = soldiers.error;
         return std::nullopt;
     }
+    auto riders = loadRiderTuning(assetPath("enemies").string(), assetPath("combat").string());
+    if (!riders.value) {
+        error = riders.error;
+        return std::nullopt;
+    }
     auto archer = loadCampaignArcherTuning();
     if (!archer.value) {
         error = archer.error;
@@ -105,6 +112,7 @@ std::optional<LevelData> readLevel(const CampaignLevelFile& file, std::string& e
                      std::move(*theme.value),
                      std::move(*combatTuning.value),
                      std::make_shared<SoldierTemplates>(std::move(*soldiers.value)),
+                     std::make_shared<RiderTemplates>(std::move(*riders.value)),
                      std::move(*archer.value),
                      std::move(*skins.skins)};
 }
@@ -127,6 +135,7 @@ void addEnemyPool(Engine& engine, const LevelData& data, const campaign::LevelSc
                                             [&](const combat::Pool& p) { return p.tag == spawn.tag; });
             if (listed) continue;
             platform::Template prefab = data.soldiers->forTag(spawn.tag);
+            if (!prefab) prefab = data.riders->forTag(spawn.tag);
             if (!prefab) continue;
             pooler.pools.push_back({std::string(spawn.tag), std::move(prefab),
                                     poolSize(data.combat.pools.campaign.enemies, spawn.tag, 6)});
@@ -141,6 +150,7 @@ void addArrowPool(Engine& engine, const LevelData& data) {
     layers.HeadEnemy = 1u << field.enemyHead;
     layers.BodyEnemy = 1u << field.enemyBody;
     layers.LegsEnemy = 1u << field.enemyLegs;
+    layers.HorseEnemy = 1u << data.riders->tuning().horse.layer;
     auto& pool = engine.createObject("ArrowPooler").addComponent<combat::ArrowPooler>();
     const std::string_view tag = combat::arrow_tags::ArrowCampaign;
     pool.pools.push_back({std::string(tag), campaignArrowTemplate(data.combat.projectiles, layers, data.archer.arrow),
@@ -292,6 +302,7 @@ bool buildCampaignLevel(Engine& engine, const CampaignLevelFile& file) {
     cameraObject.transform().setParent(&archer.archer->transform());
     cameraObject.transform().setLocalPosition({layout.cameraAheadX, layout.cameraY - layout.groundTop, -10.0f});
     setCollisions(physics, data->soldiers->tuning().field, archer.playerLayer);
+    setRiderCollisions(physics, data->soldiers->tuning().field, data->riders->tuning().horse.layer);
 
     LevelHud hud = buildLevelHud(engine, UiKit(data->theme), data->hud, level);
     if (archer.stat) archer.stat->healthStat = hud.healthBar;

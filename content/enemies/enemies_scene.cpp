@@ -1,15 +1,19 @@
 #include "content/enemies/enemies_scene.h"
 
 #include "combat/arrow_pooler.h"
+#include "combat/enemy_combat.h"
 #include "combat/enemy_controller.h"
+#include "combat/enemy_stat.h"
 #include "combat/hit_zones.h"
 #include "combat/object_pooler.h"
 #include "combat/pool_tags.h"
 #include "combat/scene_tags.h"
 #include "content/enemies/enemy_missiles.h"
+#include "content/enemies/rider_templates.h"
 #include "content/enemies/soldier_collisions.h"
 #include "content/enemies/soldier_templates.h"
 #include "enemies/foot/training_dummy.h"
+#include "enemies/mounted/enemy_horse_move.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider2d.h"
@@ -21,7 +25,10 @@
 #include "platform/storage/asset_folder.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace content {
 
@@ -30,7 +37,8 @@ using namespace platform;
 namespace {
 
 constexpr float kGroundTop = -4.5f;
-constexpr float kCameraSize = 6.5f;
+// Wide enough for the riders, who walk in from the right behind the soldiers.
+constexpr float kCameraSize = 8.0f;
 
 ShapeRenderer& shapes(Engine& engine, const char* name, Vec2 at, int order) {
     GameObject& o = engine.createObject(name);
@@ -42,11 +50,11 @@ ShapeRenderer& shapes(Engine& engine, const char* name, Vec2 at, int order) {
 
 void addField(Engine& engine, const BattlefieldTuning& field) {
     shapes(engine, "Sky", {0, 0}, -100)
-        .addShape(VectorShape::rectangle({30.0f, 16.0f}, Paint::linear({0, 7}, Color::hex(0x4d8ed6), {0, -4}, Color::hex(0xcfe3f0))));
+        .addShape(VectorShape::rectangle({40.0f, 20.0f}, Paint::linear({0, 7}, Color::hex(0x4d8ed6), {0, -4}, Color::hex(0xcfe3f0))));
     std::vector<Vec2> hills;
-    for (float x = -14.0f; x <= 14.01f; x += 0.5f) hills.push_back({x, kGroundTop + 1.4f + 0.5f * std::sin(x * 0.45f) + 0.3f * std::sin(x * 1.3f)});
-    hills.push_back({14.0f, kGroundTop});
-    hills.push_back({-14.0f, kGroundTop});
+    for (float x = -19.0f; x <= 19.01f; x += 0.5f) hills.push_back({x, kGroundTop + 1.4f + 0.5f * std::sin(x * 0.45f) + 0.3f * std::sin(x * 1.3f)});
+    hills.push_back({19.0f, kGroundTop});
+    hills.push_back({-19.0f, kGroundTop});
     shapes(engine, "Hills", {0, 0}, -80).addShape(VectorShape::polygon(hills, Color::hex(0x86ad7a)));
 
     GameObject& ground = engine.createObject("Ground");
@@ -56,8 +64,10 @@ void addField(Engine& engine, const BattlefieldTuning& field) {
     ground.addComponent<BoxCollider2D>(Vec2{40.0f, 2.0f});
     auto& earth = ground.addComponent<ShapeRenderer>();
     earth.setOrderInLayer(-50);
-    earth.addShape(VectorShape::rectangle({30.0f, 2.0f}, Paint::linear({0, 1}, Color::hex(0x8a6238), {0, -1}, Color::hex(0x5e3f22))));
-    earth.addShape(VectorShape::roundedRectangle({30.0f, 0.3f}, 0.15f, Color::hex(0x4f8f3a)).at({0.0f, 1.0f}));
+    // Deep enough to fill the bottom of the wider view.
+    earth.addShape(VectorShape::rectangle({40.0f, 4.0f}, Paint::linear({0, 1}, Color::hex(0x8a6238), {0, -3}, Color::hex(0x5e3f22)))
+                       .at({0.0f, -1.0f}));
+    earth.addShape(VectorShape::roundedRectangle({40.0f, 0.3f}, 0.15f, Color::hex(0x4f8f3a)).at({0.0f, 1.0f}));
 }
 
 void addLabel(Engine& engine, Transform& over, const std::string& text, float height) {
@@ -130,14 +140,50 @@ constexpr Drill kDrill[] = {
     {"AxeCampaignOnSkyLR", {1.5f, 3.4f}, "Axe, ledge left-right", 2.25f},
 };
 
-}  // namespace
+// The riders walk in from the right, behind the soldiers; on their own field, closer.
+constexpr Drill kRiders[] = {
+    {"HorseBowCampaignOnGround", {10.5f, kGroundTop}, "Mounted bowman", 3.05f},
+    {"HorseCrossCampaignOnGround", {13.5f, kGroundTop}, "Mounted crossbowman", 3.05f},
+    {"HorseJavelinCampaignOnGround", {16.5f, kGroundTop}, "Mounted javelin", 3.05f},
+};
+constexpr Drill kRidersAlone[] = {
+    {"HorseBowCampaignOnGround", {4.0f, kGroundTop}, "Mounted bowman", 3.05f},
+    {"HorseCrossCampaignOnGround", {7.5f, kGroundTop}, "Mounted crossbowman", 3.05f},
+    {"HorseJavelinCampaignOnGround", {11.0f, kGroundTop}, "Mounted javelin", 3.05f},
+};
 
-void buildEnemiesScene(Engine& engine) {
+// Shoots one rider down (a head hit that kills) a while into the drill, so his riderless
+// horse is seen galloping off.
+class RiderShotDown : public Component {
+public:
+    RiderShotDown() : Component(Tick::Update) {}
+    Ref<combat::EnemyCombat> rider;
+    float after = 0.0f;
+    void update() override {
+        if (!rider || after < 0.0f) return;
+        after -= engine().time().deltaTime;
+        if (after >= 0.0f) return;
+        if (rider->enemyController) rider->enemyController->attackPoint = combat::hit_zones::Head;
+        const int lethal = rider->enemyStat ? static_cast<int>(std::ceil(rider->enemyStat->health)) : 1;
+        rider->TakeDamage(lethal, true, false);
+    }
+};
+
+struct DrillGround {
+    float cameraSize;
+    Vec2 camera;
+    Vec2 dummy;
+    bool soldiers;
+    const Drill* riders;
+    float shootDownAfter;  // seconds until the first rider is shot down; negative: never
+};
+
+void buildDrillGround(Engine& engine, const DrillGround& drill) {
     GameObject& cameraObject = engine.createObject("Main Camera");
     cameraObject.setTag(std::string(kMainCameraTag));
-    cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.transform().setPosition({drill.camera.x, drill.camera.y, -10.0f});
     auto& camera = cameraObject.addComponent<Camera>();
-    camera.setOrthographicSize(kCameraSize);
+    camera.setOrthographicSize(drill.cameraSize);
     camera.setBackgroundColor(Color::hex(0x4d8ed6));
 
     auto tuning = loadSoldierTuning(assetPath("enemies").string(), assetPath("combat").string());
@@ -145,12 +191,19 @@ void buildEnemiesScene(Engine& engine) {
         Log::error(tuning.error);
         return;
     }
+    auto riderTuning = loadRiderTuning(assetPath("enemies").string(), assetPath("combat").string());
+    if (!riderTuning.value) {
+        Log::error(riderTuning.error);
+        return;
+    }
+    const int horseLayer = riderTuning.value->horse.layer;
     const BattlefieldTuning& field = tuning.value->field;
     addField(engine, field);
-    addDummy(engine, field, {-9.0f, kGroundTop});
+    addDummy(engine, field, drill.dummy);
 
     PhysicsWorld& physics = PhysicsWorld::of(engine);
     setSoldierCollisions(physics, field);
+    setRiderCollisions(physics, field, horseLayer);
 
     GameObject& arrowNode = engine.createObject("ArrowPooler");
     auto& arrows = arrowNode.addComponent<combat::ArrowPooler>();
@@ -162,21 +215,47 @@ void buildEnemiesScene(Engine& engine) {
     auto& enemies = enemyNode.addComponent<combat::ObjectPooler>();
     SoldierTemplates templates(std::move(*tuning.value));
     registerCampaignSoldiers(enemies, templates, 1);
+    registerCampaignRiders(enemies, RiderTemplates(std::move(*riderTuning.value)), 1);
     arrows.buildRings();
     enemies.buildRings();
 
-    for (const Drill& d : kDrill) {
+    std::vector<Drill> whom;
+    if (drill.soldiers) whom.assign(std::begin(kDrill), std::end(kDrill));
+    whom.insert(whom.end(), drill.riders, drill.riders + std::size(kRiders));
+    for (const Drill& d : whom) {
         GameObject* spawned = enemies.SpawnFromPool(d.tag, {d.at.x, d.at.y, 0.0f}, {}, false, false, 1, 8.5f);
         if (!spawned) continue;
-        if (auto* soldier = spawned->getComponentInChildren<combat::EnemyController>()) {
+        if (std::string_view(d.tag) == drill.riders[0].tag && drill.shootDownAfter >= 0.0f) {
+            auto& shot = engine.createObject("RiderShotDown").addComponent<RiderShotDown>();
+            shot.rider = spawned->getComponentInChildren<combat::EnemyCombat>();
+            shot.after = drill.shootDownAfter;
+        }
+        if (const auto* beat = spawned->getComponentInChildren<enemies::EnemyHorseMove>()) {
+            // A rider's label stays over his stop: riding along it would turn with the horse.
+            GameObject& stop = engine.createObject(std::string(d.tag) + "Stop");
+            stop.transform().setPosition({beat->rangeMoveMin, d.at.y, 0.0f});
+            addLabel(engine, stop.transform(), d.label, d.labelHeight);
+        } else if (auto* soldier = spawned->getComponentInChildren<combat::EnemyController>()) {
             addLabel(engine, soldier->transform(), d.label, d.labelHeight);
         }
     }
 }
 
+}  // namespace
+
+void buildEnemiesScene(Engine& engine) {
+    buildDrillGround(engine, {kCameraSize, {0.0f, 0.0f}, {-9.0f, kGroundTop}, true, kRiders, -1.0f});
+}
+
+void buildRidersScene(Engine& engine) {
+    buildDrillGround(engine, {4.5f, {2.0f, kGroundTop + 3.0f}, {-4.0f, kGroundTop}, false, kRidersAlone, 5.0f});
+}
+
 void registerEnemyScenes(SceneDirectory& directory) {
-    directory.add("enemies", "The drill ground: every campaign foot and ranged soldier attacking a straw target",
+    directory.add("enemies", "The drill ground: every campaign foot and ranged soldier and the three riders attacking a straw target",
                   [](Engine& engine, const SceneLaunch&) { buildEnemiesScene(engine); });
+    directory.add("riders", "The three riders up close at the straw target; five seconds in the bowman is shot down and his horse gallops off",
+                  [](Engine& engine, const SceneLaunch&) { buildRidersScene(engine); });
 }
 
 }  // namespace content

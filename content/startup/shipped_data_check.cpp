@@ -9,6 +9,7 @@
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
 #include "content/effects/particle_recipes.h"
+#include "content/enemies/rider_tuning.h"
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
@@ -193,6 +194,9 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const char* relative : kSoldierFiles) check.file(relative);
     const auto soldiers = loadSoldierTuning(check.folder("enemies").string(), check.folder("combat").string());
     check.note(soldiers.error);
+    for (const char* name : kRiderFiles) check.file(std::string("enemies/") + name);
+    const auto riders = loadRiderTuning(check.folder("enemies").string(), check.folder("combat").string());
+    check.note(riders.error);
 
     // The figures, and the ones the tuning files name.
     const std::set<std::string> figures = checkFigures(check);
@@ -208,6 +212,13 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
         const std::pair<const char*, const SoldierKindTuning*> kinds[] = {
             {"enemies/sword.json", &s.sword},     {"enemies/spear.json", &s.spear},   {"enemies/axe.json", &s.axe},
             {"enemies/javelin.json", &s.javelin}, {"enemies/archer.json", &s.archer}, {"enemies/crossbow.json", &s.crossbow}};
+        for (const auto& [relative, kind] : kinds) checkFigureName(check, figures, relative, "figure", kind->figure);
+    }
+    if (riders.value) {
+        const RiderTuning& r = *riders.value;
+        checkFigureName(check, figures, "enemies/horse.json", "figure", r.horse.figure);
+        const std::pair<const char*, const RiderKindTuning*> kinds[] = {
+            {"enemies/horse_bow.json", &r.bow}, {"enemies/horse_crossbow.json", &r.crossbow}, {"enemies/horse_javelin.json", &r.javelin}};
         for (const auto& [relative, kind] : kinds) checkFigureName(check, figures, relative, "figure", kind->figure);
     }
     return check.take();
