@@ -141,8 +141,13 @@ combat::EnemyController* LevelAutoplayer::nearestSoldier() const {
 // His head, or the middle of his body, where the figure shows them.
 Vec2 LevelAutoplayer::aimPointOf(const combat::EnemyController& soldier, bool head) const {
     const platform::Transform& own = soldier.transform();
-    if (const platform::Transform* part = own.find(head ? combat::hit_zones::Head : combat::hit_zones::Body))
-        return part->position().xy();
+    const std::string_view zone = head ? combat::hit_zones::Head : combat::hit_zones::Body;
+    // A foot soldier's zones hang on him; a rider's on the rider, who sits on the horse.
+    const platform::Transform* part = own.find(zone);
+    if (!part) {
+        if (const platform::Transform* rider = own.find("Rider")) part = rider->find(zone);
+    }
+    if (part) return part->position().xy();
     return own.position().xy() + Vec2{0.0f, head ? 1.7f : 1.15f};
 }
 
