@@ -42,8 +42,9 @@ std::optional<int> campaignLevelOfFileName(std::string_view fileName) {
     return number;
 }
 
-LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic) {
-    LevelLayoutLoad load = loadLevelLayout(file.path, knownMusic);
+LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic,
+                                  const ScenerySettings* settings) {
+    LevelLayoutLoad load = loadLevelLayout(file.path, knownMusic, settings);
     if (load.layout && load.layout->id != file.number - 1) {
         load.error = file.path.filename().string() + ": id: is " + std::to_string(load.layout->id) +
                      " but the file is level " + std::to_string(file.number) + "'s, whose id is " +
@@ -55,6 +56,7 @@ LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vect
 
 LevelCatalogue LevelCatalogue::scan(const std::filesystem::path& folder) {
     LevelCatalogue catalogue;
+    catalogue.settingsFolder_ = folder / "settings";
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
@@ -87,13 +89,15 @@ LevelLayoutLoad LevelCatalogue::load(int number, const std::vector<std::string>&
     if (!file)
         return {std::nullopt,
                 campaignLevelFileName(number) + ": campaign level " + std::to_string(number) + " has no file"};
-    return loadCampaignLevel(*file, knownMusic);
+    const ScenerySettings settings = ScenerySettings::scan(settingsFolder_);
+    return loadCampaignLevel(*file, knownMusic, &settings);
 }
 
 std::vector<std::string> LevelCatalogue::check(const std::vector<std::string>& knownMusic) const {
     std::vector<std::string> all = problems_;
+    const ScenerySettings settings = ScenerySettings::scan(settingsFolder_);
     for (const CampaignLevelFile& file : files_) {
-        const LevelLayoutLoad load = loadCampaignLevel(file, knownMusic);
+        const LevelLayoutLoad load = loadCampaignLevel(file, knownMusic, &settings);
         if (!load.layout) all.push_back(load.error);
     }
     return all;

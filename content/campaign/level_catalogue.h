@@ -5,6 +5,7 @@
 // and checked when it is loaded, its id against its name too.
 
 #include "content/campaign/level_layout.h"
+#include "content/campaign/scenery_settings.h"
 
 #include <filesystem>
 #include <optional>
@@ -27,11 +28,13 @@ std::string campaignLevelFileName(int number);
 std::optional<int> campaignLevelOfFileName(std::string_view fileName);
 
 // Reads and checks a level's file; refused also when its id is not the one its name says.
-LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic = {});
+// `settings`: the settings it may name (null: the shipped ones).
+LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic = {},
+                                  const ScenerySettings* settings = nullptr);
 
 class LevelCatalogue {
 public:
-    // The level files in `folder`.
+    // The level files in `folder`; the settings they name are in its settings/ folder.
     static LevelCatalogue scan(const std::filesystem::path& folder);
     // The level files the game ships, in the asset folder.
     static LevelCatalogue shipped();
@@ -48,6 +51,7 @@ public:
     std::vector<std::string> check(const std::vector<std::string>& knownMusic = {}) const;
 
 private:
+    std::filesystem::path settingsFolder_;
     std::vector<CampaignLevelFile> files_;
     std::vector<std::string> problems_;
 };

@@ -7,8 +7,10 @@
 // many as maxWave, every enemy has its spawn point and every tag is a campaign pool tag.
 
 #include "campaign/level_script.h"
+#include "content/campaign/scenery_look.h"
 #include "platform/core/math.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,14 +19,28 @@
 
 namespace content {
 
+class ScenerySettings;
+
+// A prop standing on the ground line.
+struct PlacedProp {
+    PropKind kind = PropKind::Tree;
+    float x = 0.0f;
+    float scale = 1.0f;
+    bool mirrored = false;
+};
+
+// The level's scenery block: the setting it names ("forest" when it names none) and the seed
+// its props are strewn with, or props and clouds the level places itself ("trees", "rocks",
+// "clouds" by x).
 struct SceneryLayout {
+    SceneryLook look;
+    std::uint32_t seed = 0;
     // The widest and the tallest screens (width / height) the scenery fills without an
-    // empty edge; the field itself is 16:9.
+    // empty edge: the setting's, unless the level's block gives its own.
     float widestScreen = 16.0f / 9.0f;
     float tallestScreen = 16.0f / 9.0f;
-    std::vector<float> trees;               // x of each tree, standing on the ground
-    std::vector<float> rocks;               // x of each rock
-    std::vector<platform::Vec3> clouds;     // x, y and size of each cloud
+    std::optional<std::vector<PlacedProp>> props;        // none: strewn from the seed
+    std::optional<std::vector<platform::Vec3>> clouds;   // x, y and size of each; none: strewn
 };
 
 struct LevelLayout {
@@ -50,9 +66,12 @@ struct LevelLayoutLoad {
     std::string error;  // "<file>: <field>: <problem>" when the layout was refused
 };
 
-// `knownMusic` is the music the sound bank has (empty: not checked).
+// `knownMusic` is the music the sound bank has (empty: not checked); `settings` the settings a
+// level may name (null: the shipped ones).
 LevelLayoutLoad parseLevelLayout(std::string_view jsonText, std::string_view fileName,
-                                 const std::vector<std::string>& knownMusic = {});
-LevelLayoutLoad loadLevelLayout(const std::filesystem::path& file, const std::vector<std::string>& knownMusic = {});
+                                 const std::vector<std::string>& knownMusic = {},
+                                 const ScenerySettings* settings = nullptr);
+LevelLayoutLoad loadLevelLayout(const std::filesystem::path& file, const std::vector<std::string>& knownMusic = {},
+                                const ScenerySettings* settings = nullptr);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 // plays the file's waves.
 
 #include "content/campaign/level_catalogue.h"
+#include "content/campaign/scenery_settings.h"
 #include "campaign/campaign_manager.h"
 #include "campaign/campaign_ui_controller.h"
 #include "campaign/enemy_level.h"
@@ -119,9 +120,14 @@ TEST(LevelCatalogueTest, TwoEnemiesMayShareASpawnPointAndAWaveMaySendNobody) {
     EXPECT_TRUE(load.layout->script.waves[1].empty());
 }
 
-// A campaign folder of the catalogue's own: level files, other files and misnamed ones.
+// A campaign folder of the catalogue's own: level files, other files and misnamed ones, and
+// the shipped settings the levels name.
 class LevelFolderTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        std::filesystem::copy(assetPath(content::kScenerySettingsFolder), folder() / "settings",
+                              std::filesystem::copy_options::recursive);
+    }
     json level(int id) {
         json l = shippedLevel1();
         l["id"] = id;
