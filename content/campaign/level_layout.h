@@ -27,6 +27,7 @@ struct PlacedProp {
     float x = 0.0f;
     float scale = 1.0f;
     bool mirrored = false;
+    bool operator==(const PlacedProp&) const = default;
 };
 
 // The level's scenery block: the setting it names ("forest" when it names none) and the seed
