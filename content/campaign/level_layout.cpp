@@ -107,10 +107,11 @@ void readScenery(const DataField& r, const ScenerySettings& settings, SceneryLay
         if (block.has("setting")) block.child("setting").fail(problem);
         block.fail(problem);
     }
-    s.look = *look;
-    s.seed = static_cast<std::uint32_t>(block.integerOr("seed", 0, 0, std::numeric_limits<int>::max()));
-    s.widestScreen = block.has("screens") ? number(block, "screens.widest", kFieldAspect, 4.0f) : look->widestScreen;
-    s.tallestScreen = block.has("screens") ? number(block, "screens.tallest", 1.0f, kFieldAspect) : look->tallestScreen;
+    s = namedScenery(*look, static_cast<std::uint32_t>(block.integerOr("seed", 0, 0, std::numeric_limits<int>::max())));
+    if (block.has("screens")) {
+        s.widestScreen = number(block, "screens.widest", kFieldAspect, 4.0f);
+        s.tallestScreen = number(block, "screens.tallest", 1.0f, kFieldAspect);
+    }
     readPlacedProps(block, "trees", PropKind::Tree, s);
     readPlacedProps(block, "rocks", PropKind::Rock, s);
     if (block.has("clouds")) {
@@ -150,6 +151,15 @@ void readLayout(const DataField& r, const std::vector<std::string>& knownMusic, 
 }
 
 }  // namespace
+
+SceneryLayout namedScenery(const SceneryLook& look, std::uint32_t seed) {
+    SceneryLayout s;
+    s.look = look;
+    s.seed = seed;
+    s.widestScreen = look.widestScreen;
+    s.tallestScreen = look.tallestScreen;
+    return s;
+}
 
 LevelLayoutLoad parseLevelLayout(std::string_view jsonText, std::string_view fileName,
                                  const std::vector<std::string>& knownMusic, const ScenerySettings* settings) {

@@ -44,6 +44,9 @@ struct SceneryLayout {
     std::optional<std::vector<platform::Vec3>> clouds;   // x, y and size of each; none: strewn
 };
 
+// The scenery of a level that names the setting and a seed and nothing more.
+SceneryLayout namedScenery(const SceneryLook& look, std::uint32_t seed);
+
 struct LevelLayout {
     int id = 0;  // zero-based level number
     std::string musicName;

@@ -273,12 +273,7 @@ bool buildCampaignLevelInSetting(Engine& engine, int number, const std::string& 
         buildLevelErrorScene(engine, error);
         return false;
     }
-    SceneryLayout& scenery = data->layout.scenery;
-    scenery = SceneryLayout{};
-    scenery.look = *look;
-    scenery.seed = seed;
-    scenery.widestScreen = look->widestScreen;
-    scenery.tallestScreen = look->tallestScreen;
+    data->layout.scenery = namedScenery(*look, seed);
     return buildLevel(engine, number, *data);
 }
 

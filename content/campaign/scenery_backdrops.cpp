@@ -110,43 +110,42 @@ void mountains(Shapes& s, const BackdropLook& b, float left, float right, float 
 }
 
 // A curtain wall with merlons along its top, towers at an even spacing standing above it.
+// Built of plain blocks rather than one outline: a comb-like outline cuts into long slivers
+// that are slow to fill.
 void walls(Shapes& s, const BackdropLook& b, float left, float right, float g) {
     constexpr float kMerlon = 0.45f, kCrenel = 0.4f, kMerlonHeight = 0.35f;
     constexpr float kTowerWidth = 2.0f, kTowerMerlon = 0.4f;
     const float spacing = 1.0f / b.frequency;
     const float wallTop = g + b.base;
     const float towerTop = wallTop + b.height;
-    const auto towerAt = [&](float x, float& centre) {
-        centre = (std::floor((x - b.phase) / spacing) + 0.5f) * spacing + b.phase;
-        return std::abs(x - centre) < kTowerWidth * 0.5f;
-    };
-    // The skyline, left to right: each step of it a level stretch.
-    std::vector<Vec2> points;
-    const auto to = [&](float x, float y) {
-        if (!points.empty() && points.back().y != y) points.push_back({x, points.back().y});
-        if (points.empty() || points.back().x != x || points.back().y != y) points.push_back({x, y});
-    };
-    const float tooth = kMerlon + kCrenel;
-    for (float x = left; x < right; x += 0.05f) {
-        float centre = 0.0f;
-        float y;
-        if (towerAt(x, centre)) {
-            const float local = x - (centre - kTowerWidth * 0.5f);
-            const bool merlon = std::fmod(local, 2.0f * kTowerMerlon) < kTowerMerlon;
-            y = towerTop + (merlon ? kMerlonHeight : 0.0f);
-        } else {
-            y = wallTop + (std::fmod(x - left, tooth) < kMerlon ? kMerlonHeight : 0.0f);
-        }
-        to(x, y);
-    }
-    to(right, points.back().y);
-    points.push_back({right, g - kSink});
-    points.push_back({left, g - kSink});
-    s.push_back(VectorShape::polygon(std::move(points), gradient(b, g)));
-    // Each tower's windows and the band under its battlements.
+    const Paint fill = gradient(b, g);
+    const float bottom = g - kSink;
+    s.push_back(VectorShape::rectangle({right - left, wallTop - bottom}, fill)
+                    .at({(left + right) * 0.5f, (wallTop + bottom) * 0.5f}));
     const float first = std::floor((left - b.phase) / spacing) * spacing + b.phase + spacing * 0.5f;
-    for (float centre = first; centre < right; centre += spacing) {
-        if (centre - kTowerWidth * 0.5f < left || centre + kTowerWidth * 0.5f > right) continue;
+    std::vector<float> towers;
+    for (float centre = first; centre < right + spacing; centre += spacing) {
+        if (centre - kTowerWidth * 0.5f >= left && centre + kTowerWidth * 0.5f <= right) towers.push_back(centre);
+    }
+    const auto inTower = [&](float x0, float x1) {
+        return std::any_of(towers.begin(), towers.end(), [&](float c) {
+            return x1 > c - kTowerWidth * 0.5f && x0 < c + kTowerWidth * 0.5f;
+        });
+    };
+    for (float x = left; x + kMerlon <= right; x += kMerlon + kCrenel) {
+        if (inTower(x, x + kMerlon)) continue;
+        s.push_back(VectorShape::rectangle({kMerlon, kMerlonHeight + 0.02f}, fill)
+                        .at({x + kMerlon * 0.5f, wallTop + kMerlonHeight * 0.5f - 0.01f}));
+    }
+    for (const float centre : towers) {
+        const float x0 = centre - kTowerWidth * 0.5f;
+        s.push_back(VectorShape::rectangle({kTowerWidth, towerTop - wallTop + 0.02f}, fill)
+                        .at({centre, (towerTop + wallTop) * 0.5f}));
+        for (float x = x0; x + kTowerMerlon <= x0 + kTowerWidth + 0.001f; x += 2.0f * kTowerMerlon) {
+            s.push_back(VectorShape::rectangle({kTowerMerlon, kMerlonHeight + 0.02f}, fill)
+                            .at({x + kTowerMerlon * 0.5f, towerTop + kMerlonHeight * 0.5f - 0.01f}));
+        }
+        // The band under its battlements and its windows.
         s.push_back(VectorShape::rectangle({kTowerWidth + 0.2f, 0.18f}, b.detail).at({centre, towerTop - 0.12f}));
         for (const float dx : {-0.45f, 0.45f}) {
             s.push_back(VectorShape::roundedRectangle({0.22f, 0.55f}, 0.1f, b.detail).at({centre + dx, towerTop - 0.9f}));
