@@ -93,6 +93,14 @@ void mountains(Shapes& s, const BackdropLook& b, float left, float right, float 
     points.push_back({right, g - kSink});
     points.push_back({left, g - kSink});
     s.push_back(VectorShape::polygon(std::move(points), gradient(b, g)));
+    // The face turned from the light, a shade darker, down each peak's far side.
+    const auto darker = [](Color c) { return Color::lerp(c, Color::black(), 0.1f).withAlpha(c.a); };
+    const Paint shadow = Paint::linear({0, g + b.base + b.height * 1.2f}, darker(b.top), {0, g}, darker(b.bottom));
+    for (const Peak& p : peaks) {
+        if (p.top.x < left || p.rightFoot.x > right) continue;
+        const Vec2 base{p.top.x + (p.rightFoot.x - p.top.x) * 0.3f, g - kSink};
+        s.push_back(VectorShape::polygon({p.top, base, p.rightFoot}, shadow));
+    }
     const float snowLine = g + b.base + b.height * 0.55f;
     for (const Peak& p : peaks) {
         if (p.top.y <= snowLine || p.top.x < left || p.top.x > right) continue;
