@@ -2,8 +2,8 @@
 // A campaign level's file as the designer sets it in assets/campaign/level_NN.json: the
 // level number, its music, the ground, where the archer starts, the stop-point area and how
 // far it moves on, the camera, the spawn points of each wave, the wait between spawns, the
-// scenery, and what the level sends: the enemy level and, for each wave, its enemies (pool
-// tag, launch speed, spawn point). Loading checks every value, and that the waves are as
+// scenery (the setting it names and the seed its props are strewn from), and what the level
+// sends: the enemy level and, for each wave, its enemies (pool tag, launch speed, spawn point). Loading checks every value, and that the waves are as
 // many as maxWave, every enemy has its spawn point and every tag is a campaign pool tag.
 
 #include "campaign/level_script.h"
