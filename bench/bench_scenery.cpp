@@ -1,14 +1,16 @@
 // The scenery of each setting on level 1, as the self-playing run plays it (`--scene
 // scenery:NAME`; level 1 as shipped is "campaign:1"): the cost of a frame while the first
 // wave fights, the draw list's vertices per frame, the scenery alone (its own vertices in a
-// frame, and its shapes cut again once they are cut: none while nothing changes), and the
-// frame painted by SDL's software renderer at 1280x720.
+// frame at the archer's start), and the frame painted by SDL's software renderer at 1280x720.
+// The scenery's shapes are cut once and afterwards only moved: the re-cuts from the walk to
+// the end of the fighting frames show it.
 
 #include "bench/support/median_time.h"
 #include "bench/support/self_played_game.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/level_scenery.h"
+#include "content/campaign/scenery_props.h"
 #include "content/campaign/scenery_settings.h"
 #include "platform/core/camera.h"
 #include "platform/core/engine.h"
@@ -61,27 +63,47 @@ std::unique_ptr<bench::SelfPlayedGame> gameAt(const char* scene, long frame) {
 struct FrameFigures {
     double microseconds = 0.0;  // the median frame
     double vertices = 0.0;      // per frame, on average
+    std::uint64_t recuts = 0;   // the scenery's shapes cut again after the first frame, as the camera rides along
 };
+
+bool isScenery(const std::string& name) {
+    for (std::size_t k = 0; k < content::kPropKindNames.size(); ++k) {
+        if (name == content::propObjectName(static_cast<content::PropKind>(k))) return true;
+    }
+    return name == "Sky" || name == "Cloud" || name == "Far backdrop" || name == "Near backdrop" || name == "Ground";
+}
+
+std::uint64_t sceneryCuts(const Engine& engine) {
+    std::uint64_t n = 0;
+    for (const auto& object : engine.objects()) {
+        if (!isScenery(object->name())) continue;
+        if (const auto* r = object->getComponent<ShapeRenderer>()) n += r->meshCache().cuts();
+    }
+    return n;
+}
 
 FrameFigures fightFrames(const char* scene) {
     std::vector<double> times;
     double vertices = 0.0;
+    std::uint64_t recuts = 0;
     for (int round = 0; round < 3; ++round) {
-        auto game = gameAt(scene, kFightFrom);
+        // From the first frame, which cuts every shape, through the walk to the stop point.
+        auto game = gameAt(scene, 1);
+        const std::uint64_t cutsBefore = sceneryCuts(game->engine());
+        for (long f = 1; f < kFightFrom; ++f) game->frame();
         const DrawList& list = RenderSystem::ensure(game->engine()).drawList();
         for (int i = 0; i < kMeasured; ++i) {
             times.push_back(bench::secondsOf([&] { game->frame(); }) * 1e6);
             if (round == 0) vertices += static_cast<double>(list.vertices().size());
         }
+        if (round == 0) recuts = sceneryCuts(game->engine()) - cutsBefore;
     }
-    return {bench::median(std::move(times)), vertices / kMeasured};
+    return {bench::median(std::move(times)), vertices / kMeasured, recuts};
 }
 
-// The scenery by itself, seen from the archer's start: its vertices in one frame, and how
-// many of its shapes are cut again over a few hundred frames once the first has cut them.
+// The scenery by itself, seen from the archer's start: its vertices in one frame.
 struct SceneryAlone {
     std::size_t vertices = 0;
-    std::uint64_t recuts = 0;
 };
 
 SceneryAlone sceneryAlone(const std::string& setting) {
@@ -109,16 +131,6 @@ SceneryAlone sceneryAlone(const std::string& setting) {
         }
         engine.runFrames(1, 1.0 / 60.0);
         out.vertices = render.drawList().vertices().size();
-        const auto cuts = [&] {
-            std::uint64_t n = 0;
-            for (const auto& object : engine.objects()) {
-                if (const auto* r = object->getComponent<ShapeRenderer>()) n += r->meshCache().cuts();
-            }
-            return n;
-        };
-        const std::uint64_t first = cuts();
-        engine.runFrames(300, 1.0 / 60.0);
-        out.recuts = cuts() - first;
     }
     AppRegistry::get().reset();
     return out;
@@ -171,7 +183,7 @@ int main(int argc, char** argv) {
         std::printf("bench: scenery_%s_frame_vertices %.0f vertices\n", shown.figure, frames.vertices);
         const SceneryAlone alone = sceneryAlone(shown.figure);
         std::printf("bench: scenery_%s_alone_vertices %zu vertices\n", shown.figure, alone.vertices);
-        std::printf("bench: scenery_%s_recuts %llu cuts\n", shown.figure, static_cast<unsigned long long>(alone.recuts));
+        std::printf("bench: scenery_%s_recuts %llu cuts\n", shown.figure, static_cast<unsigned long long>(frames.recuts));
         std::printf("bench: scenery_%s_paint_software %.2f ms\n", shown.figure, softwarePaintMilliseconds(shown.scene));
     }
     return 0;
