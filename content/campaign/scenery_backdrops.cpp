@@ -21,25 +21,51 @@ Paint gradient(const BackdropLook& look, float groundTop) {
     return Paint::linear({0, groundTop + look.base + look.height * 1.2f}, look.top, {0, groundTop}, look.bottom);
 }
 
-// A rolling outline y(x) closed down to below the ground.
+constexpr float kChunk = 6.0f;    // world units of outline per polygon
+
+// A silhouette under an outline (points left to right), closed down to `bottom`, as polygons
+// a few units wide that overlap a hair: one polygon the level's length would be cut into
+// slivers that span it, slow to fill.
+void underOutline(Shapes& s, const std::vector<Vec2>& outline, float bottom, const Paint& fill) {
+    if (outline.size() < 2) return;
+    const auto heightAt = [&](float x) {
+        auto it = std::lower_bound(outline.begin(), outline.end(), x, [](Vec2 p, float v) { return p.x < v; });
+        if (it == outline.begin()) return it->y;
+        if (it == outline.end()) return outline.back().y;
+        const Vec2 b = *it, a = *(it - 1);
+        return b.x == a.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+    const float left = outline.front().x, right = outline.back().x;
+    for (float x0 = left; x0 < right - 0.001f; x0 += kChunk) {
+        const float x1 = std::min(right, x0 + kChunk + 0.02f);
+        std::vector<Vec2> points{{x0, heightAt(x0)}};
+        for (const Vec2 p : outline) {
+            if (p.x > x0 && p.x < x1) points.push_back(p);
+        }
+        points.push_back({x1, heightAt(x1)});
+        points.push_back({x1, bottom});
+        points.push_back({x0, bottom});
+        s.push_back(VectorShape::polygon(std::move(points), fill));
+    }
+}
+
+// A rolling outline y(x), sampled along the level.
 template <class Height>
-std::vector<Vec2> rolling(float left, float right, float bottom, Height height) {
+std::vector<Vec2> rolling(float left, float right, Height height) {
     std::vector<Vec2> points;
     for (float x = left; x <= right + 0.001f; x += kStep) points.push_back({x, height(x)});
-    points.push_back({right, bottom});
-    points.push_back({left, bottom});
     return points;
 }
 
 void hills(Shapes& s, const BackdropLook& b, float left, float right, float g) {
     const float base = g + b.base;
-    s.push_back(VectorShape::polygon(rolling(left, right, g - kSink,
-                                             [&](float x) {
-                                                 return base + b.height * (0.6f * std::sin(b.frequency * x + b.phase) +
-                                                                           0.4f * std::sin(2.3f * b.frequency * x +
-                                                                                           1.7f * b.phase));
-                                             }),
-                                     gradient(b, g)));
+    underOutline(s,
+                 rolling(left, right,
+                         [&](float x) {
+                             return base + b.height * (0.6f * std::sin(b.frequency * x + b.phase) +
+                                                       0.4f * std::sin(2.3f * b.frequency * x + 1.7f * b.phase));
+                         }),
+                 g - kSink, gradient(b, g));
 }
 
 // Dunes lean with the wind: a sine skewed by itself, a long gentle side and a short steep one.
@@ -49,7 +75,7 @@ void dunes(Shapes& s, const BackdropLook& b, float left, float right, float g) {
         const float t = b.frequency * x + b.phase;
         return base + b.height * (0.75f * std::sin(t + 0.7f * std::sin(t)) + 0.25f * std::sin(2.6f * t + 1.3f));
     };
-    s.push_back(VectorShape::polygon(rolling(left, right, g - kSink, height), gradient(b, g)));
+    underOutline(s, rolling(left, right, height), g - kSink, gradient(b, g));
     // The lit crests: a paler band along the top of each rise.
     std::vector<Vec2> crest;
     for (float x = left; x <= right + 0.001f; x += kStep) crest.push_back({x, height(x) - 0.04f});
@@ -90,9 +116,7 @@ void mountains(Shapes& s, const BackdropLook& b, float left, float right, float 
     }
     points.insert(points.begin(), {left, points.empty() ? g + b.base : points.front().y});
     points.push_back({right, points.back().y});
-    points.push_back({right, g - kSink});
-    points.push_back({left, g - kSink});
-    s.push_back(VectorShape::polygon(std::move(points), gradient(b, g)));
+    underOutline(s, points, g - kSink, gradient(b, g));
     // The face turned from the light, a shade darker, down each peak's far side.
     const auto darker = [](Color c) { return Color::lerp(c, Color::black(), 0.1f).withAlpha(c.a); };
     const Paint shadow = Paint::linear({0, g + b.base + b.height * 1.2f}, darker(b.top), {0, g}, darker(b.bottom));
