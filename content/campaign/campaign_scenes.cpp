@@ -4,6 +4,7 @@
 #include "content/app/app_managers.h"
 #include "content/autoplay/level_autoplayer.h"
 #include "content/campaign/level_scene.h"
+#include "content/campaign/scenery_settings.h"
 #include "content/menu/menu_scene.h"
 #include "content/menu/menu_screen_opener.h"
 #include "content/scenes/quit_request.h"
@@ -93,6 +94,14 @@ void startLevel(Engine& engine, const SceneLaunch& launch) {
     }
 }
 
+// Level 1 moved into a setting ("scenery:desert"), its props strewn from the launch's seed.
+void startSceneryShowcase(Engine& engine, const SceneLaunch& launch) {
+    if (!prepare(engine, launch)) return;
+    if (!buildCampaignLevelInSetting(engine, 1, launch.argument, static_cast<std::uint32_t>(launch.seed))) {
+        if (launch.autoplay) QuitRequest::ask(1);
+    }
+}
+
 }  // namespace
 
 void registerCampaignScenes(SceneDirectory& directory) {
@@ -105,6 +114,10 @@ void registerCampaignScenes(SceneDirectory& directory) {
     directory.add("campaign:*",
                   "Campaign level N (campaign:1, campaign:2, ...): one per file assets/campaign/level_NN.json",
                   startLevel);
+    directory.add("scenery:*",
+                  "Level 1 in a setting (scenery:forest, scenery:hills, scenery:desert, scenery:castle), props strewn "
+                  "from --seed",
+                  startSceneryShowcase, [](std::string_view setting) { return ScenerySettings::shipped().problem(setting); });
 }
 
 }  // namespace content

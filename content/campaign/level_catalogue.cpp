@@ -42,13 +42,14 @@ std::optional<int> campaignLevelOfFileName(std::string_view fileName) {
     return number;
 }
 
-LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic) {
-    return loadCampaignLevel(file, loadWaveTable(waveTableBeside(file.path)), knownMusic);
+LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic,
+                                  const ScenerySettings* settings) {
+    return loadCampaignLevel(file, loadWaveTable(waveTableBeside(file.path)), knownMusic, settings);
 }
 
 LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const WaveTableLoad& table,
-                                  const std::vector<std::string>& knownMusic) {
-    LevelLayoutLoad load = loadLevelLayout(file.path, knownMusic);
+                                  const std::vector<std::string>& knownMusic, const ScenerySettings* settings) {
+    LevelLayoutLoad load = loadLevelLayout(file.path, knownMusic, settings);
     if (!load.layout) return load;
     const std::string name = file.path.filename().string();
     if (load.layout->id != file.number - 1) {
@@ -65,6 +66,7 @@ LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const WaveTable
 
 LevelCatalogue LevelCatalogue::scan(const std::filesystem::path& folder) {
     LevelCatalogue catalogue;
+    catalogue.settingsFolder_ = folder / "settings";
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
@@ -98,14 +100,16 @@ LevelLayoutLoad LevelCatalogue::load(int number, const std::vector<std::string>&
     if (!file)
         return {std::nullopt,
                 campaignLevelFileName(number) + ": campaign level " + std::to_string(number) + " has no file"};
-    return loadCampaignLevel(*file, table_, knownMusic);
+    const ScenerySettings settings = ScenerySettings::scan(settingsFolder_);
+    return loadCampaignLevel(*file, table_, knownMusic, &settings);
 }
 
 std::vector<std::string> LevelCatalogue::check(const std::vector<std::string>& knownMusic) const {
     std::vector<std::string> all = problems_;
     if (!table_.table) all.push_back(table_.error);
+    const ScenerySettings settings = ScenerySettings::scan(settingsFolder_);
     for (const CampaignLevelFile& file : files_) {
-        const LevelLayoutLoad load = loadCampaignLevel(file, table_, knownMusic);
+        const LevelLayoutLoad load = loadCampaignLevel(file, table_, knownMusic, &settings);
         // A bad table is told once, not once per level.
         if (!load.layout && (table_.table || load.error != table_.error)) all.push_back(load.error);
     }

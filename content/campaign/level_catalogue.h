@@ -6,6 +6,7 @@
 // its name too, and joined with its row of the table.
 
 #include "content/campaign/level_layout.h"
+#include "content/campaign/scenery_settings.h"
 #include "content/campaign/wave_table.h"
 
 #include <filesystem>
@@ -30,14 +31,17 @@ std::optional<int> campaignLevelOfFileName(std::string_view fileName);
 
 // Reads and checks a level's file and gives it its script from the wave table beside it;
 // refused also when its id is not the one its name says or the table does not fit it.
-LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic = {});
+// `settings`: the scenery settings it may name (null: the shipped ones).
+LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const std::vector<std::string>& knownMusic = {},
+                                  const ScenerySettings* settings = nullptr);
 // The same with the table already read.
 LevelLayoutLoad loadCampaignLevel(const CampaignLevelFile& file, const WaveTableLoad& table,
-                                  const std::vector<std::string>& knownMusic = {});
+                                  const std::vector<std::string>& knownMusic = {},
+                                  const ScenerySettings* settings = nullptr);
 
 class LevelCatalogue {
 public:
-    // The level files in `folder`.
+    // The level files in `folder`; the settings they name are in its settings/ folder.
     static LevelCatalogue scan(const std::filesystem::path& folder);
     // The level files the game ships, in the asset folder.
     static LevelCatalogue shipped();
@@ -57,6 +61,7 @@ public:
     std::vector<std::string> check(const std::vector<std::string>& knownMusic = {}) const;
 
 private:
+    std::filesystem::path settingsFolder_;
     std::vector<CampaignLevelFile> files_;
     std::vector<std::string> problems_;
     WaveTableLoad table_;

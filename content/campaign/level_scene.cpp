@@ -16,6 +16,7 @@
 #include "content/campaign/hud_layout.h"
 #include "content/campaign/level_hud.h"
 #include "content/campaign/level_scenery.h"
+#include "content/campaign/scenery_settings.h"
 #include "content/enemies/enemy_missiles.h"
 #include "content/enemies/rider_templates.h"
 #include "content/enemies/soldier_collisions.h"
@@ -214,6 +215,9 @@ GameObject& addCamera(Engine& engine, const LevelLayout& layout, const LevelData
     return cameraObject;
 }
 
+// The level's scene from its data, read and checked.
+bool buildLevel(Engine& engine, int number, LevelData& data);
+
 }  // namespace
 
 void buildLevelErrorScene(Engine& engine, const std::string& reason) {
@@ -265,6 +269,33 @@ bool buildCampaignLevel(Engine& engine, const CampaignLevelFile& file) {
         buildLevelErrorScene(engine, error);
         return false;
     }
+    return buildLevel(engine, file.number, *data);
+}
+
+bool buildCampaignLevelInSetting(Engine& engine, int number, const std::string& setting, std::uint32_t seed) {
+    const LevelCatalogue catalogue = LevelCatalogue::shipped();
+    const CampaignLevelFile* file = catalogue.find(number);
+    if (!file) {
+        buildLevelErrorScene(engine, catalogue.load(number).error);
+        return false;
+    }
+    std::string error;
+    std::optional<LevelData> data = readLevel(*file, error);
+    const ScenerySettings settings = ScenerySettings::shipped();
+    const SceneryLook* look = settings.find(setting);
+    if (data && !look) error = settings.problem(setting);
+    if (!data || !look) {
+        buildLevelErrorScene(engine, error);
+        return false;
+    }
+    data->layout.scenery = namedScenery(*look, seed);
+    return buildLevel(engine, number, *data);
+}
+
+namespace {
+
+bool buildLevel(Engine& engine, int number, LevelData& levelData) {
+    LevelData* data = &levelData;
     // The archer's figure is looked up before anything is built: without it there is no
     // archer to place.
     if (!campaignArcherFigure(engine, data->archer)) {
@@ -285,7 +316,7 @@ bool buildCampaignLevel(Engine& engine, const CampaignLevelFile& file) {
     level.stopPoint = &stopPoint;
     level.DistanceStopPoint = layout.DistanceStopPoint;
     level.timeWaitCreateEnemy = layout.timeWaitCreateEnemy;
-    campaign::ScriptedCampaignLevel& waves = addEnemyLevel(levelObject, file.number);
+    campaign::ScriptedCampaignLevel& waves = addEnemyLevel(levelObject, number);
     waves.script = layout.script;
     waves.maxWave = layout.maxWave;
     for (std::size_t w = 0; w < layout.waves.size(); ++w) *waves.spawnPointsOf(static_cast<int>(w) + 1) = layout.waves[w];
@@ -308,5 +339,7 @@ bool buildCampaignLevel(Engine& engine, const CampaignLevelFile& file) {
     if (archer.stat) archer.stat->healthStat = hud.healthBar;
     return true;
 }
+
+}  // namespace
 
 }  // namespace content

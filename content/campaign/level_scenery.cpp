@@ -2,6 +2,9 @@
 
 #include "combat/follow_camera.h"
 #include "combat/scene_tags.h"
+#include "content/campaign/scenery_backdrops.h"
+#include "content/campaign/scenery_placement.h"
+#include "content/campaign/scenery_props.h"
 #include "platform/core/camera.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/shape_renderer.h"
@@ -12,14 +15,13 @@
 namespace content {
 
 using namespace platform;
+using namespace scenery_depth;
 
 namespace {
 
-// Paint order inside the Default layer, back to front.
-enum Depth : int { kSky = -100, kSun = -96, kClouds = -92, kFarHills = -84, kNearHills = -76, kTrees = -60,
-                   kGround = -50, kRocks = -45 };
+constexpr std::uint32_t kStarStream = 0x400;  // the stars' places, the same in every level
 
-ShapeRenderer& shapes(Engine& engine, const char* name, Vec2 at, int order) {
+ShapeRenderer& shapes(Engine& engine, const std::string& name, Vec2 at, int order) {
     GameObject& object = engine.createObject(name);
     object.transform().setPosition({at.x, at.y, 0.0f});
     auto& renderer = object.addComponent<ShapeRenderer>();
@@ -55,82 +57,104 @@ Span levelSpan(const LevelLayout& layout, Vec2 field) {
             right + std::max(view, seen + layout.cameraAheadX)};
 }
 
-// The two hill ranges: their crests rise and fall by at most `height` about `base`.
-struct Range {
-    float base, height, frequency, phase;
-    float lowestCrest() const { return base - height; }
-};
-
-Range farHills(const LevelLayout& layout) { return {layout.groundTop + 4.2f, 1.1f, 0.28f, 0.6f}; }
-Range nearHills(const LevelLayout& layout) { return {layout.groundTop + 2.0f, 0.7f, 0.45f, 2.4f}; }
-
-// What lies behind a layer painted over it is never seen, and costs a phone's GPU as much to
-// paint as what is: each layer stops this far under the lowest crest of the one in front.
-constexpr float kHiddenOverlap = 0.1f;
-// The sky moves with the camera, which shakes up and down a little; its lower edge stays
-// this much further down, so a shake never shows the gap under it.
-constexpr float kSkyShakeMargin = 0.25f;
-
-std::vector<Vec2> hills(Span span, float base, float height, float frequency, float phase, float bottom) {
-    std::vector<Vec2> points;
-    for (float x = span.left; x <= span.right + 0.001f; x += 0.5f) {
-        points.push_back({x, base + height * (0.6f * std::sin(frequency * x + phase) +
-                                              0.4f * std::sin(2.3f * frequency * x + 1.7f * phase))});
-    }
-    points.push_back({span.right, bottom});
-    points.push_back({span.left, bottom});
-    return points;
-}
-
 void addSky(Engine& engine, const LevelLayout& layout, GameObject& camera) {
+    const SkyLook& look = layout.scenery.look.sky;
     // The gradient and the sun sit on the field; above it the sky keeps its top colour up to
     // the tallest screen's top edge, and it reaches past the widest screen's sides.
     const float h = layout.cameraSize * 2.0f + 2.0f;
     const Vec2 reach = screensReach(layout, engine.referenceSize()) + Vec2{kShakeMargin, kShakeMargin};
     ShapeRenderer& sky = shapes(engine, "Sky", {0.0f, layout.cameraY}, kSky);
-    // The field's sky, shaded from the top of the view to its bottom, stops just under the far
-    // hills' lowest crest (camera space): what the hills cover is never painted. Above the
-    // field, up to the tallest screen's top edge, the top colour goes on.
-    const float top = h * 0.5f;
-    const float bottom = std::max(-h * 0.5f, farHills(layout).lowestCrest() - kHiddenOverlap - kSkyShakeMargin - layout.cameraY);
-    sky.addShape(VectorShape::rectangle({reach.x * 2.0f, top - bottom},
-                                        Paint::linear({0, top}, Color::hex(0x4F8FD0), {0, -h * 0.5f}, Color::hex(0xF5DDB0)))
-                     .at({0.0f, (top + bottom) * 0.5f}));
-    if (reach.y > top) {
-        sky.addShape(VectorShape::rectangle({reach.x * 2.0f, reach.y - top}, Color::hex(0x4F8FD0)).at({0.0f, (reach.y + top) * 0.5f}));
+    sky.addShape(VectorShape::rectangle(reach * 2.0f, Paint::linear({0, h * 0.5f}, look.top, {0, -h * 0.2f}, look.bottom)));
+    for (int i = 0; i < look.stars; ++i) {
+        const auto unit = [i](std::uint32_t which) { return seededUnit(0, kStarStream + which, static_cast<std::uint32_t>(i)); };
+        const Vec2 at{(unit(0) * 2.0f - 1.0f) * reach.x, h * 0.02f + unit(1) * (reach.y - h * 0.02f)};
+        const float size = 0.03f + 0.05f * unit(2) * unit(2);
+        sky.addShape(VectorShape::circle(size, look.starColour.withAlpha(look.starColour.a * (0.45f + 0.55f * unit(3)))).at(at));
     }
-    sky.addShape(VectorShape::circle(1.5f, Color::hex(0xFFF1B8, 0.2f)).at({layout.cameraSize * 0.9f, h * 0.3f}));
-    sky.addShape(VectorShape::circle(0.9f, Paint::linear({0, 0.9f}, Color::hex(0xFFF8D8), {0, -0.9f}, Color::hex(0xFFD873)))
-                     .at({layout.cameraSize * 0.9f, h * 0.3f}));
+    const Vec2 body{layout.cameraSize * look.bodyX, h * look.bodyY};
+    if (look.glowRadius > 0.0f) sky.addShape(VectorShape::circle(look.glowRadius, look.glow).at(body));
+    const float r = look.bodyRadius;
+    sky.addShape(VectorShape::circle(r, Paint::linear({0, r}, look.light, {0, -r}, look.dark)).at(body));
+    if (look.body == SkyBody::Moon) {
+        // The moon's seas.
+        const Color sea = look.dark.withAlpha(0.55f);
+        sky.addShape(VectorShape::circle(r * 0.26f, sea).at(body + Vec2{-0.3f, 0.22f} * r));
+        sky.addShape(VectorShape::circle(r * 0.18f, sea).at(body + Vec2{0.32f, -0.28f} * r));
+        sky.addShape(VectorShape::circle(r * 0.12f, sea).at(body + Vec2{0.1f, 0.45f} * r));
+    }
     // The sky and the sun travel with the camera, so the far distance never runs out.
     sky.gameObject().addComponent<combat::FollowCamera>()._camera = &camera;
 }
 
-void addClouds(Engine& engine, const LevelLayout& layout) {
-    for (const Vec3& c : layout.scenery.clouds) {
+void addClouds(Engine& engine, const LevelLayout& layout, Span span) {
+    const std::optional<CloudLook>& look = layout.scenery.look.clouds;
+    if (!look) return;
+    const std::vector<Vec3> clouds = layout.scenery.clouds
+                                         ? *layout.scenery.clouds
+                                         : strewClouds(*look, layout.scenery.seed, span.left, span.right, layout.groundTop);
+    for (const Vec3& c : clouds) {
         ShapeRenderer& cloud = shapes(engine, "Cloud", {c.x, c.y}, kClouds);
         const float k = c.z;
-        const Color white = Color::hex(0xFFFFFF, 0.9f);
-        cloud.addShape(VectorShape::ellipse(Vec2{1.4f, 0.45f} * k, white));
-        cloud.addShape(VectorShape::circle(0.55f * k, white).at(Vec2{-0.5f, 0.3f} * k));
-        cloud.addShape(VectorShape::circle(0.72f * k, white).at(Vec2{0.3f, 0.42f} * k));
+        cloud.addShape(VectorShape::ellipse(Vec2{1.4f, 0.45f} * k, look->colour));
+        cloud.addShape(VectorShape::circle(0.55f * k, look->colour).at(Vec2{-0.5f, 0.3f} * k));
+        cloud.addShape(VectorShape::circle(0.72f * k, look->colour).at(Vec2{0.3f, 0.42f} * k));
     }
 }
 
-void addHills(Engine& engine, const LevelLayout& layout, Span span) {
-    const float g = layout.groundTop;
-    const Range back = farHills(layout), front = nearHills(layout);
-    ShapeRenderer& far = shapes(engine, "Far hills", {0.0f, 0.0f}, kFarHills);
-    far.addShape(VectorShape::polygon(hills(span, back.base, back.height, back.frequency, back.phase,
-                                            front.lowestCrest() - kHiddenOverlap),
-                                      Paint::linear({0, g + 5.5f}, Color::hex(0x9CBF94), {0, g}, Color::hex(0x7AA57C))));
-    ShapeRenderer& near = shapes(engine, "Near hills", {0.0f, 0.0f}, kNearHills);
-    // Down to the ground's top edge, which the grass band covers.
-    near.addShape(VectorShape::polygon(hills(span, front.base, front.height, front.frequency, front.phase, g - kHiddenOverlap),
-                                       Paint::linear({0, g + 3.0f}, Color::hex(0x6AA353), {0, g}, Color::hex(0x4C8240))));
+void addBackdrops(Engine& engine, const LevelLayout& layout, Span span) {
+    const SceneryLook& look = layout.scenery.look;
+    ShapeRenderer& far = shapes(engine, "Far backdrop", {0.0f, 0.0f}, kFarBackdrop);
+    for (VectorShape& s : backdropShapes(look.far, span.left, span.right, layout.groundTop)) far.addShape(std::move(s));
+    ShapeRenderer& near = shapes(engine, "Near backdrop", {0.0f, 0.0f}, kNearBackdrop);
+    for (VectorShape& s : backdropShapes(look.near, span.left, span.right, layout.groundTop)) near.addShape(std::move(s));
+}
+
+// What lies on the road and under it, in the ground's own space (its top at `top`).
+void groundDetail(ShapeRenderer& earth, const GroundLook& g, Span span, float width, float top) {
+    const float middle = (span.left + span.right) * 0.5f;
+    switch (g.kind) {
+        case GroundKind::Grass:
+            // The road: a paler band the archer walks along, and the grass edge above it.
+            earth.addShape(VectorShape::rectangle({width, 0.5f}, g.road).at({0.0f, top - 0.3f}));
+            earth.addShape(VectorShape::roundedRectangle({width + 0.4f, 0.3f}, 0.15f, g.edge).at({0.0f, top}));
+            for (float x = span.left + 0.7f; x < span.right; x += g.speckEvery) {
+                earth.addShape(VectorShape::ellipse({0.16f, 0.07f}, g.speck)
+                                   .at({x - middle, top - 0.9f - 0.4f * std::sin(x * 1.7f)}));
+            }
+            break;
+        case GroundKind::Sand:
+            // Packed sand to walk on under a soft crest, and ripples the wind left.
+            earth.addShape(VectorShape::rectangle({width, 0.42f}, g.road).at({0.0f, top - 0.25f}));
+            earth.addShape(VectorShape::rectangle({width, 0.1f}, g.edge).at({0.0f, top - 0.03f}));
+            for (float x = span.left + 0.4f; x < span.right; x += g.speckEvery) {
+                const float depth = 0.7f + 0.5f * (0.5f + 0.5f * std::sin(x * 2.3f));
+                earth.addShape(VectorShape::ellipse({0.42f, 0.035f}, g.speck).at({x - middle, top - depth}));
+                earth.addShape(VectorShape::ellipse({0.3f, 0.03f}, g.speck).at({x - middle + 0.5f, top - depth - 0.18f}));
+            }
+            break;
+        case GroundKind::Paving: {
+            // Flagstones with their joints, a kerb along the top, and courses of stone below.
+            const float slab = g.speckEvery;
+            earth.addShape(VectorShape::rectangle({width, 0.55f}, g.road).at({0.0f, top - 0.3f}));
+            earth.addShape(VectorShape::rectangle({width, 0.12f}, g.edge).at({0.0f, top - 0.02f}));
+            for (const float course : {0.6f, 1.35f, 2.1f}) {
+                earth.addShape(VectorShape::rectangle({width, 0.06f}, g.speck).at({0.0f, top - course}));
+            }
+            int row = 0;
+            for (const float course : {0.3f, 0.97f, 1.72f}) {
+                const float height = course < 0.5f ? 0.5f : 0.69f;
+                const float shift = (row++ % 2) * slab * 0.5f;
+                for (float x = span.left + shift; x < span.right; x += slab) {
+                    earth.addShape(VectorShape::rectangle({0.06f, height}, g.speck).at({x - middle, top - course}));
+                }
+            }
+            break;
+        }
+    }
 }
 
 void addGround(Engine& engine, const LevelLayout& layout, Span span, int groundLayer) {
+    const GroundLook& look = layout.scenery.look.ground;
     const float width = span.right - span.left;
     // Down past the bottom of the tallest screen's view.
     const float seenBottom = layout.cameraY - screensReach(layout, engine.referenceSize()).y - kShakeMargin;
@@ -142,36 +166,20 @@ void addGround(Engine& engine, const LevelLayout& layout, Span span, int groundL
     ground.addComponent<BoxCollider2D>(Vec2{width, depth});
     auto& earth = ground.addComponent<ShapeRenderer>();
     earth.setOrderInLayer(kGround);
-    earth.addShape(VectorShape::rectangle({width, depth}, Paint::linear({0, depth * 0.5f}, Color::hex(0x8A6238),
-                                                                       {0, depth * 0.5f - 3.0f}, Color::hex(0x5E3F22))));
-    // The road: a paler band the archer walks along, and the grass edge above it.
-    earth.addShape(VectorShape::rectangle({width, 0.5f}, Color::hex(0xB08A5A)).at({0.0f, depth * 0.5f - 0.3f}));
-    earth.addShape(VectorShape::roundedRectangle({width + 0.4f, 0.3f}, 0.15f, Color::hex(0x4F8F3A)).at({0.0f, depth * 0.5f}));
-    for (float x = span.left + 0.7f; x < span.right; x += 2.9f) {
-        const float local = x - (span.left + span.right) * 0.5f;
-        earth.addShape(VectorShape::ellipse({0.16f, 0.07f}, Color::hex(0x4A321C, 0.7f))
-                           .at({local, depth * 0.5f - 0.9f - 0.4f * std::sin(x * 1.7f)}));
-    }
+    earth.addShape(VectorShape::rectangle({width, depth}, Paint::linear({0, depth * 0.5f}, look.top, {0, depth * 0.5f - 3.0f},
+                                                                       look.bottom)));
+    groundDetail(earth, look, span, width, depth * 0.5f);
 }
 
-void addTrees(Engine& engine, const LevelLayout& layout) {
-    int i = 0;
-    for (const float x : layout.scenery.trees) {
-        const float h = 1.0f + 0.25f * std::sin(static_cast<float>(i++) * 2.1f);
-        ShapeRenderer& tree = shapes(engine, "Tree", {x, layout.groundTop}, kTrees);
-        tree.addShape(VectorShape::roundedRectangle({0.26f * h, 1.6f * h}, 0.08f * h, Color::hex(0x6B4423)).at({0, 0.8f * h}));
-        tree.addShape(VectorShape::circle(0.7f * h, Color::hex(0x3E7A34)).at({-0.4f * h, 1.8f * h}));
-        tree.addShape(VectorShape::circle(0.75f * h, Color::hex(0x3E7A34)).at({0.4f * h, 1.85f * h}));
-        tree.addShape(VectorShape::circle(0.78f * h, Color::hex(0x4A8B3C)).at({0.0f, 2.45f * h}));
-    }
-}
-
-void addRocks(Engine& engine, const LevelLayout& layout) {
-    for (const float x : layout.scenery.rocks) {
-        ShapeRenderer& rock = shapes(engine, "Rock", {x, layout.groundTop}, kRocks);
-        rock.addShape(VectorShape::polygon({{-0.5f, 0.0f}, {-0.35f, 0.32f}, {0.0f, 0.45f}, {0.4f, 0.3f}, {0.55f, 0.0f}},
-                                           Paint::linear({0, 0.45f}, Color::hex(0xA7A9A3), {0, 0}, Color::hex(0x6E706B)))
-                          .withOutline(0.03f, Color::hex(0x4A4C48)));
+void addProps(Engine& engine, const LevelLayout& layout, Span span) {
+    const SceneryLayout& s = layout.scenery;
+    const std::vector<PlacedProp> props = s.props ? *s.props : strewProps(s.look, s.seed, span.left, span.right);
+    for (const PlacedProp& p : props) {
+        const PropLook* look = s.look.prop(p.kind);
+        if (!look) continue;  // not reached: the level's own props are of kinds its setting has
+        ShapeRenderer& prop = shapes(engine, propObjectName(p.kind), {p.x, layout.groundTop},
+                                     look->depth == PropDepth::Back ? kBackProps : kFrontProps);
+        for (VectorShape& shape : propShapes(*look, p.scale, p.mirrored)) prop.addShape(std::move(shape));
     }
 }
 
@@ -180,11 +188,10 @@ void addRocks(Engine& engine, const LevelLayout& layout) {
 void addLevelScenery(Engine& engine, const LevelLayout& layout, GameObject& camera, int groundLayer) {
     const Span span = levelSpan(layout, engine.referenceSize());
     addSky(engine, layout, camera);
-    addClouds(engine, layout);
-    addHills(engine, layout, span);
-    addTrees(engine, layout);
+    addClouds(engine, layout, span);
+    addBackdrops(engine, layout, span);
     addGround(engine, layout, span, groundLayer);
-    addRocks(engine, layout);
+    addProps(engine, layout, span);
 }
 
 }  // namespace content

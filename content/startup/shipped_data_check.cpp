@@ -8,6 +8,7 @@
 #include "content/campaign/level_catalogue.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
+#include "content/campaign/scenery_settings.h"
 #include "content/effects/particle_recipes.h"
 #include "content/enemies/rider_tuning.h"
 #include "content/enemies/soldier_tuning.h"
@@ -185,6 +186,10 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     if (sounds.recipe) {
         for (const platform::MusicRecipe& piece : sounds.recipe->music) music.push_back(piece.name);
     }
+    // The settings first: a level naming a bad one is refused with the setting's own fault.
+    const ScenerySettings settings = ScenerySettings::scan(check.folder(kScenerySettingsFolder));
+    for (const std::string& name : settings.fileNames()) check.file(std::string(kScenerySettingsFolder) + "/" + name);
+    for (const std::string& error : settings.errors()) check.note(error);
     const LevelCatalogue levels = LevelCatalogue::scan(check.folder(kCampaignLevelFolder));
     for (const CampaignLevelFile& level : levels.files()) {
         check.file(std::string(kCampaignLevelFolder) + "/" + level.path.filename().string());

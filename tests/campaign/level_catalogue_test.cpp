@@ -3,6 +3,7 @@
 // plays the file's waves.
 
 #include "content/campaign/level_catalogue.h"
+#include "content/campaign/scenery_settings.h"
 #include "campaign/campaign_manager.h"
 #include "campaign/campaign_ui_controller.h"
 #include "campaign/enemy_level.h"
@@ -65,6 +66,10 @@ protected:
         spoil(table, level);
         writeJson(temp_.path() / "wave_table.json", table);
         writeJson(temp_.path() / "level_01.json", level);
+        if (!std::filesystem::exists(temp_.path() / "settings")) {
+            std::filesystem::copy(assetPath(content::kScenerySettingsFolder), temp_.path() / "settings",
+                                  std::filesystem::copy_options::recursive);
+        }
         return content::LevelCatalogue::scan(temp_.path()).load(1, shippedMusic());
     }
     storage_test::TempFolder temp_;
@@ -170,11 +175,14 @@ TEST_F(WaveTableFolderTest, MoreStopPointsThanWavesLoad) {
     EXPECT_EQ(loaded.layout->script.waves.size(), 2u);
 }
 
-// A campaign folder of the catalogue's own: level files, other files and misnamed ones.
+// A campaign folder of the catalogue's own: level files, other files and misnamed ones, and
+// the shipped settings the levels name.
 class LevelFolderTest : public ::testing::Test {
 protected:
     // Every level of its table sends level 1's waves, which any copy of level 1's file fits.
     void SetUp() override {
+        std::filesystem::copy(assetPath(content::kScenerySettingsFolder), folder() / "settings",
+                              std::filesystem::copy_options::recursive);
         json table = shippedWaveTable();
         for (std::size_t i = 1; i < table["levels"].size(); ++i) {
             table["levels"][i] = table["levels"][0];

@@ -1,12 +1,18 @@
-// Level 1's road on every landscape screen: wherever the camera stands during the level,
-// the sky, the hills and the ground reach past the view's edges, and the extra strips a wide
-// screen shows beside the 16:9 field have trees or rocks in them, so no screen shows an empty edge.
+// Level 1's road, and level 1 moved into each setting, on every landscape screen: wherever
+// the camera stands during the level, the sky, the backdrops and the ground reach past the
+// view's edges, and the extra strips a wide screen shows beside the 16:9 field have props in
+// them, so no screen shows an empty edge. The scenery paints behind everything that fights.
 
 #include "campaign/campaign_manager.h"
 #include "combat/enemy_combat.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
+#include "content/campaign/level_scenery.h"
+#include "content/campaign/scenery_props.h"
+#include "content/campaign/scenery_settings.h"
+#include "content/campaign/wave_table.h"
 #include "platform/core/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/storage/asset_folder.h"
 #include "level_scene_world.h"
@@ -14,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -27,6 +35,29 @@ struct Shape {
 };
 
 constexpr float kCrown = 0.75f;  // world units, half a tree's crown
+
+bool isProp(const std::string& name) {
+    for (std::size_t k = 0; k < content::kPropKindNames.size(); ++k) {
+        if (name == content::propObjectName(static_cast<content::PropKind>(k))) return true;
+    }
+    return false;
+}
+
+// The scenery's own objects: what addLevelScenery builds.
+bool isScenery(const std::string& name) {
+    return isProp(name) || name == "Sky" || name == "Cloud" || name == "Far backdrop" || name == "Near backdrop" ||
+           name == "Ground";
+}
+
+// "": level 1 as shipped; otherwise level 1 moved into that setting.
+std::vector<std::string> levelsShown() {
+    std::vector<std::string> out = {""};
+    const content::ScenerySettings settings = content::ScenerySettings::shipped();
+    for (const std::string& file : settings.fileNames()) {
+        out.push_back(std::filesystem::path(file).stem().string());
+    }
+    return out;
+}
 
 const std::vector<Shape> kShapes = {
     {"4:3", {1280, 960}}, {"16:10", {1280, 800}}, {"16:9", {1280, 720}}, {"19.5:9", {1560, 720}}, {"21:9", {1680, 720}},
@@ -61,8 +92,25 @@ std::string describe(const Rect& r) {
            std::to_string(r.top()) + ")";
 }
 
-class SceneryScreensTest : public LevelSceneTest {
+class SceneryScreensTest : public LevelSceneTest, public ::testing::WithParamInterface<std::string> {
 protected:
+    // Level 1, in the setting of the test's parameter.
+    bool buildLevel() {
+        if (GetParam().empty()) return build(assetPath(content::kLevel1LayoutFile));
+        json level = shippedLevel1();
+        level["scenery"] = {{"setting", GetParam()}, {"seed", 12}};
+        const auto file = temp_.path() / "level_01.json";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << level.dump(2);
+        // What the level sends and the settings it may name stand beside it, as in assets/.
+        const auto settings = temp_.path() / "settings";
+        if (!std::filesystem::exists(settings)) {
+            std::filesystem::copy(assetPath(content::kScenerySettingsFolder), settings,
+                                  std::filesystem::copy_options::recursive);
+            std::filesystem::copy_file(assetPath(std::string("campaign/") + content::kWaveTableFileName),
+                                       temp_.path() / content::kWaveTableFileName);
+        }
+        return build(file);
+    }
     std::vector<GameObject*> named(const char* name) const {
         std::vector<GameObject*> out;
         for (const auto& object : engine_->objects()) {
@@ -80,7 +128,7 @@ protected:
             const Vec2 centre = camera->viewCenter();
             const Rect view = Rect::fromCenter(centre, camera->halfExtents() * 2.0f);
             const std::string what = std::string(where) + ", " + s.name + ": view " + describe(view);
-            for (const char* backdrop : {"Sky", "Far hills", "Near hills", "Ground"}) {
+            for (const char* backdrop : {"Sky", "Far backdrop", "Near backdrop", "Ground"}) {
                 const std::vector<GameObject*> found = named(backdrop);
                 ASSERT_EQ(found.size(), 1u) << backdrop;
                 const Rect cover = coverOf(*found.front());
@@ -90,9 +138,9 @@ protected:
                     EXPECT_LE(cover.x, view.x) << what << ": the sky covers " << describe(cover);
                     EXPECT_GE(cover.right(), view.right()) << what << ": the sky covers " << describe(cover);
                     EXPECT_GE(cover.top(), view.top()) << what << ": the sky covers " << describe(cover);
-                    const std::vector<GameObject*> far = named("Far hills");
+                    const std::vector<GameObject*> far = named("Far backdrop");
                     ASSERT_EQ(far.size(), 1u);
-                    EXPECT_LT(cover.y, coverOf(*far.front()).top()) << what << ": the sky ends above the far hills";
+                    EXPECT_LT(cover.y, coverOf(*far.front()).top()) << what << ": the sky ends above the far backdrop";
                 } else {
                     // Side to side (the hills stand on the ground), and the ground down past the bottom edge.
                     EXPECT_LE(cover.x, view.x) << what << ": " << backdrop << " " << describe(cover);
@@ -102,12 +150,14 @@ protected:
                     }
                 }
             }
-            // Each strip beside the field shows a tree or a rock (one standing in it, or
-            // within a tree crown's half width of it).
+            // Each strip beside the field shows a prop (one standing in it, or within a tree
+            // crown's half width of it).
             const float strip = camera->halfExtents().x - field.x;
             if (strip < 1.0f) continue;
-            std::vector<GameObject*> props = named("Tree");
-            for (GameObject* rock : named("Rock")) props.push_back(rock);
+            std::vector<GameObject*> props;
+            for (const auto& object : engine_->objects()) {
+                if (isProp(object->name()) && object->activeInHierarchy()) props.push_back(object.get());
+            }
             for (const float side : {-1.0f, 1.0f}) {
                 const float inner = centre.x + side * field.x;
                 const float outer = centre.x + side * (field.x + strip);
@@ -115,7 +165,7 @@ protected:
                     const float x = prop->transform().position().x;
                     return x >= std::min(inner, outer) - kCrown && x <= std::max(inner, outer) + kCrown;
                 });
-                EXPECT_TRUE(shown) << what << ": no tree or rock in the strip from x " << inner << " to " << outer;
+                EXPECT_TRUE(shown) << what << ": no prop in the strip from x " << inner << " to " << outer;
             }
         }
     }
@@ -125,8 +175,8 @@ protected:
     }
 };
 
-TEST_F(SceneryScreensTest, EveryScreenShapeSeesScenery) {
-    ASSERT_TRUE(build(assetPath(content::kLevel1LayoutFile)));
+TEST_P(SceneryScreensTest, EveryScreenShapeSeesScenery) {
+    ASSERT_TRUE(buildLevel());
     frames(1);
     expectFilled("at the start");
     walkTo(1);
@@ -139,6 +189,49 @@ TEST_F(SceneryScreensTest, EveryScreenShapeSeesScenery) {
     ASSERT_TRUE(campaign::CampaignManager::Instance()->IsWinGame);
     expectFilled("after the win");
 }
+
+// With the first wave's soldiers standing on their ledges and the archer on the road, every
+// renderer of the scenery paints before every renderer that is not the scenery's.
+TEST_P(SceneryScreensTest, TheSceneryPaintsBehindTheFight) {
+    ASSERT_TRUE(buildLevel());
+    walkTo(1);
+    frames(200);
+    ASSERT_FALSE(liveEnemies().empty());
+    struct Place {
+        int layer, order;
+        bool operator<(const Place& o) const { return layer != o.layer ? layer < o.layer : order < o.order; }
+    };
+    Place lastScenery{std::numeric_limits<int>::min(), 0}, firstFighter{std::numeric_limits<int>::max(), 0};
+    std::string lastName, firstName;
+    int props = 0;
+    for (const auto& object : engine_->objects()) {
+        if (!object->activeInHierarchy()) continue;
+        const bool scenery = object->transform().parent() == nullptr && isScenery(object->name());
+        props += scenery && isProp(object->name()) ? 1 : 0;
+        std::vector<Renderer*> renderers;
+        object->getComponents<Renderer>(renderers);
+        for (const Renderer* r : renderers) {
+            const Place at{r->sortingLayer(), r->orderInLayer()};
+            if (scenery && lastScenery < at) {
+                lastScenery = at;
+                lastName = object->name();
+            } else if (!scenery && at < firstFighter) {
+                firstFighter = at;
+                firstName = object->name();
+            }
+        }
+    }
+    EXPECT_GT(props, 0);
+    EXPECT_TRUE(lastScenery < firstFighter) << lastName << " (" << lastScenery.layer << ", " << lastScenery.order
+                                            << ") paints over " << firstName << " (" << firstFighter.layer << ", "
+                                            << firstFighter.order << ")";
+}
+
+std::string settingName(const ::testing::TestParamInfo<std::string>& info) {
+    return info.param.empty() ? "Level1AsShipped" : info.param;
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySetting, SceneryScreensTest, ::testing::ValuesIn(levelsShown()), settingName);
 
 TEST(SceneryLayout, TheScreensItFillsAreReadAndChecked) {
     const json shipped = shippedLevel1();
