@@ -160,7 +160,7 @@ Place buttonRow(const ShopLayout& l, int fromBottom) {
 void addFreeBox(const ShopBuild& b, GameObject& tab, GameObject& opening) {
     const int kind = b.s.freeChestKind;
     GameObject& box = addBox(b, tab, "FreeChest", 0, kind);
-    b.kit.text(box, "Hint", buttonRow(b.l, 1), "Free after an advertisement", b.theme.text.hint);
+    b.kit.text(box, "Hint", buttonRow(b.l, 1), "Free with an advertisement", b.theme.text.hint);
     auto& free = box.addComponent<ChestBoxUI>();
     free.idTreasure = kind;
     free.treasureReward = &opening;
