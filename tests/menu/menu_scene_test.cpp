@@ -293,7 +293,36 @@ TEST_F(MenuSceneTest, TheMenuStartsByItsNameByItsFormerNameAndWithAScreenOpen) {
         EXPECT_EQ(engine_->find("MenuScreenOpener"), nullptr) << "gone once it has opened its screen";
     }
     EXPECT_EQ(directory.argumentProblem("menu:settings"), "");
-    EXPECT_NE(directory.argumentProblem("menu:shop"), "") << "a screen the menu does not have";
+    EXPECT_EQ(directory.argumentProblem("menu:shop"), "");
+    EXPECT_NE(directory.argumentProblem("menu:infinity"), "") << "a screen the menu does not have";
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+TEST_F(MenuSceneTest, TheShopButtonOpensTheShopWithThePurseAtItsTopAndItsCloseButtonLeavesIt) {
+    loadMenu();
+    GameUI* ui = GameUI::Instance();
+    ASSERT_TRUE(ui && ui->ShopUI);
+    EXPECT_FALSE(ui->ShopUI->activeSelf());
+    EXPECT_TRUE(clickFirst(press(button("Home/playerUI/Shop"))));
+    frames(20);
+    EXPECT_TRUE(ui->ShopUI->activeInHierarchy());
+    EXPECT_FALSE(ui->playerUI->activeSelf());
+    // The purse header in the card's slot shows the scene's purse.
+    GameObject* slot = find("Panels/ShopUI/Card/HeaderSlot");
+    ASSERT_NE(slot, nullptr);
+    std::vector<ui::Label*> labels;
+    slot->getComponentsInChildren<ui::Label>(labels, true);
+    const std::string gold = std::to_string(economy::Currency::Instance()->gold);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](ui::Label* l) { return l->text() == gold; }));
+    press(button("Panels/ShopUI/Card/Close"));
+    frames(20);
+    EXPECT_FALSE(ui->ShopUI->activeSelf());
+    EXPECT_TRUE(ui->playerUI->activeSelf());
 }
 
 }  // namespace
