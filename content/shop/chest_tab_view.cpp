@@ -94,7 +94,7 @@ TreaSureController& makeChest(const std::shared_ptr<const ShopKept>& kept, GameO
     const bool ten = stage.name() == "open10Treasure";
     GameObject& chest = createWidget(stage, "Treasure" + std::to_string(kind), Place::fill());
     const float height = ten ? l.openChest * 0.55f : l.openChest;
-    addChest(kit, chest, "Chest", {0.0f, ten ? -height * 0.75f : -height * 0.8f}, height, kind);
+    addChest(kit, chest, "Chest", {0.0f, ten ? -(40.0f + height * 0.5f) : -(90.0f + height * 0.5f)}, height, kind);
     auto& controller = chest.addComponent<TreaSureController>();
     const ChestKindSettings& s = kept->settings.chest(kind);
     controller.timeWaitInstantiateSet = s.timeWaitInstantiateSet;
@@ -112,7 +112,7 @@ TreaSureController& makeChest(const std::shared_ptr<const ShopKept>& kept, GameO
 }
 
 TreasureRewardController& addOpeningPanel(const ShopBuild& b, GameObject& screen) {
-    Image& dim = b.kit.plate(screen, "TreasureReward", Place::fill(), b.theme.panel.dim);
+    Image& dim = b.kit.plate(screen, "TreasureReward", Place::fill(), b.l.openingDim);
     dim.setRaycastTarget(true);
     GameObject& panel = dim.gameObject();
     auto& opening = panel.addComponent<TreasureRewardController>();

@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_format.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace content {
 
 void ItemRewardController::SetUp(const std::string& icon, int number) {
     if (platform::ui::Image* image = imgItem.get()) image->setShape(iconPicture(icon));
-    if (platform::ui::Label* count = numberOfItem.get()) count->setText(std::to_string(number));
+    if (platform::ui::Label* count = numberOfItem.get()) count->setText(platform::ui::formatQuantity(number));
     age_ = 0.0f;
     transform().setLocalScale({0.0f, 0.0f, 1.0f});
 }

@@ -24,7 +24,7 @@ public:
     float popSeconds = 0.25f;
     float flashSeconds = 0.6f;
 
-    // Shows the catalogue icon and the count as a decimal.
+    // Shows the catalogue icon and the count ("x3").
     void SetUp(const std::string& icon, int number);
     // Lights the flash (a rare reward).
     void Flash();

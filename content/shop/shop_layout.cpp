@@ -20,7 +20,7 @@ platform::Vec2 size(const DataField& read, std::string_view key, float minSide, 
 
 ShopLayout readLayout(const DataField& r) {
     r.allowOnly({"comment", "card", "headerSlot", "closeButton", "tab", "tabGap", "tabsTop", "bodyTop", "boxColour",
-                 "chestBox", "chestBoxGap", "chestIcon", "chestButton", "openChest", "rewardCell", "rewardGap",
+                 "chestBox", "chestBoxGap", "chestIcon", "chestButton", "openingDim", "openChest", "rewardCell", "rewardGap",
                  "groupButton", "groupBottom", "flashColour", "popSeconds", "flashSeconds", "accessoryBox",
                  "accessoryGap", "accessoryIcon", "buyButton", "soldOutColour", "resetLine", "refreshButton",
                  "confirmPanel", "confirmIcon"});
@@ -37,6 +37,7 @@ ShopLayout readLayout(const DataField& r) {
     l.chestBoxGap = number(r, "chestBoxGap", 0.0f, 200.0f);
     l.chestIcon = number(r, "chestIcon", 20.0f, 400.0f);
     l.chestButton = size(r, "chestButton", 20.0f, 600.0f, 200.0f);
+    l.openingDim = r.colorAt("openingDim");
     l.openChest = number(r, "openChest", 40.0f, 600.0f);
     l.rewardCell = number(r, "rewardCell", 40.0f, 300.0f);
     l.rewardGap = number(r, "rewardGap", 0.0f, 100.0f);

@@ -28,6 +28,7 @@ struct ShopLayout {
     float chestIcon = 0.0f;
     platform::Vec2 chestButton;
     // The chest-opening panel.
+    platform::Color openingDim;   // over the whole screen behind it
     float openChest = 0.0f;       // the opened chest's picture
     float rewardCell = 0.0f;
     float rewardGap = 0.0f;

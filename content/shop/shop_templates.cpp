@@ -67,8 +67,9 @@ std::function<NotifSuccessed&()> confirmPanel(const ShopBuild& b) {
         Image& back = kit.plate(card, "ItemBack", Place::at(anchor::kTopLeft, {40.0f, -top}, {icon + 24.0f, icon + 24.0f}),
                                 l.boxColour, theme.cell.cornerRadius);
         confirm.imgItem = &kit.picture(back.gameObject(), "imgItem", Place::fill(12.0f), VectorShape{});
-        confirm.txtCount = &kit.text(back.gameObject(), "txtCount", Place::bottomBand(36.0f).moved({0.0f, -30.0f}), "",
-                                     resized(theme.text.label, 30.0f));
+        TextStyle count = resized(theme.text.label, 30.0f);
+        count.align = TextAlign::Right;
+        confirm.txtCount = &kit.text(back.gameObject(), "txtCount", Place::bottomBand(36.0f, 6.0f), "", count);
         const float textLeft = 40.0f + icon + 24.0f + 24.0f;
         TextStyle name = resized(theme.text.label, 34.0f);
         name.align = TextAlign::Left;
