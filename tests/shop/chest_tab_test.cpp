@@ -197,6 +197,16 @@ TEST_F(ChestTabTest, APressWhileShortPaysNothingAndOpensNothing) {
     }
 }
 
+TEST_F(ChestTabTest, ASecondTapOnAnOpenButtonLandsOnTheOpeningPanelAndPaysOnce) {
+    openShop();
+    const int price = settings_.chest(2).gemNeedOpen1Treasure;
+    purse().AddGem(3 * price - purse().gem);
+    tap("Card/treansureUI/GemChest2/btnOpen1");
+    EXPECT_EQ(purse().gem, 2 * price);
+    tap("Card/treansureUI/GemChest2/btnOpen1");
+    EXPECT_EQ(purse().gem, 2 * price) << "the panel covers the box";
+}
+
 TEST_F(ChestTabTest, TenChestsRevealTenRewardsApartThenTheirButtonsAndOpenAgainChargesOnceMore) {
     openShop();
     const content::ChestKindSettings& kind3 = settings_.chest(3);

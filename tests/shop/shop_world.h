@@ -18,6 +18,7 @@
 #include "platform/ads/simulated_ad_service.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
 #include "shell/game_manager.h"
 #include "shell/notif_faled.h"
@@ -96,6 +97,16 @@ protected:
         GameObject* object = find(path);
         ui::Label* label = object ? object->getComponentInChildren<ui::Label>(true) : nullptr;
         return label ? label->text() : "<no label at " + path + ">";
+    }
+    // A finger down and up at the middle of what `path` names, a frame each, as the player taps.
+    void tap(const std::string& path) {
+        GameObject* object = find(path);
+        ASSERT_NE(object, nullptr) << path;
+        const Vec2 at = object->getComponent<ui::RectTransform>()->screenRect().center();
+        engine_->input().injectPointerDown(at);
+        frames(1);
+        engine_->input().injectPointerUp(at);
+        frames(1);
     }
     void seconds(double s) { frames(static_cast<int>(s * 50.0 + 0.5)); }
 
