@@ -78,6 +78,16 @@ HomeBadges menuPanels(Engine& engine, const UiKit& kit, const MenuLayout& m, Gam
         buildPurseHeader(kit, *s->headerMenu, ui::Place::centered(slot ? slot->sizeDelta() : Vec2{}), m.purseGap);
     }
 
+    // The quest screen's header goes to the shop's accessory tab.
+    if (progress::QuestUI* q = questScreen.get()) {
+        Ref<GameObject> shopRef = &shop;
+        q->headerGoToGold = [&ui, shopRef] {
+            ui.OpenShop();
+            GameObject* screen = shopRef.get();
+            if (ShopUI* s = screen ? screen->getComponent<ShopUI>() : nullptr) s->ShowAccessories();
+        };
+    }
+
     GameObject& freeRewards = buildFreeDailyPanel(engine, kit, layer, [&ui] { ui.ExitFreeDailyUI(); });
     ui.FreeDailyUI = &freeRewards;
     Ref<GameObject> freeRef = &freeRewards;

@@ -1,6 +1,7 @@
 // The shipped main menu: what stands when it loads, every button's click, the settings
 // switches kept across a new start of the game, the info card, quitting, play, and a menu
-// given (stand-in) quest and free-reward screens, whose buttons and badges appear with them.
+// given (stand-in) quest and free-reward screens, whose buttons and badges appear with them, and
+// the shop reached from its button and from the quest screen.
 
 #include "content/menu/menu_scene.h"
 #include "campaign/load_level_controller.h"
@@ -10,6 +11,7 @@
 #include "menu/menu_world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "progress/quest_ui.h"
 #include "shell/audio_manager.h"
 #include "shell/game_ui.h"
 #include "shell/setting_ui.h"
@@ -323,6 +325,27 @@ TEST_F(MenuSceneTest, TheShopButtonOpensTheShopWithThePurseAtItsTopAndItsCloseBu
     frames(20);
     EXPECT_FALSE(ui->ShopUI->activeSelf());
     EXPECT_TRUE(ui->playerUI->activeSelf());
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+TEST_F(MenuSceneTest, TheQuestScreensWayToGoldOpensTheShopOnItsAccessoryTab) {
+    loadMenu();
+    GameUI* ui = GameUI::Instance();
+    press(button("Home/playerUI/Quests"));
+    frames(20);
+    auto* quests = ui->QuestUI->getComponent<progress::QuestUI>();
+    ASSERT_NE(quests, nullptr);
+    quests->GoToGold();
+    frames(20);
+    EXPECT_FALSE(ui->QuestUI->activeSelf());
+    EXPECT_TRUE(ui->ShopUI->activeInHierarchy());
+    EXPECT_TRUE(find("Panels/ShopUI/Card/accessoriesUI")->activeInHierarchy());
+    EXPECT_FALSE(find("Panels/ShopUI/Card/treansureUI")->activeInHierarchy());
 }
 
 }  // namespace
