@@ -104,7 +104,8 @@ TreaSureController& makeChest(const std::shared_ptr<const ShopKept>& kept, GameO
     Ref<TreaSureController> self = &controller;
     Label* one = nullptr;
     Label* tenPrice = nullptr;
-    controller.btnGroundOpen1 = &addButtonGroup(kit, *kept, chest, "btnGroundOpen1", "Open again", kind, one, self);
+    controller.btnGroundOpen1 =
+        &addButtonGroup(kit, *kept, chest, "btnGroundOpen1", kind == 1 ? "Open again" : "Open 1", kind, one, self);
     controller.btnGroundOpen10 = &addButtonGroup(kit, *kept, chest, "btnGroundOpen10", "Open 10", kind, tenPrice, self);
     controller.txtGemNeedOpen1Treasure = one;
     controller.txtGemNeedOpen10Treasure = tenPrice;
