@@ -47,6 +47,12 @@ ShopNotice shopPriceNotice(const ShopBuild& b) {
         const float h = kept->theme.notice.buttonSize.y * 0.62f;
         notice->imgPrice = &kit.picture(button, "imgPrice", Place::at(anchor::kLeft, {h * 0.9f, 0.0f}, {h, h}).withPivot(anchor::kCenter),
                                         gemPicture());
+        // A question asked before paying can be declined.
+        GameObject& card = button.transform().parent()->gameObject();
+        Ref<shell::NotifFaled> asked = notice;
+        addCloseButton(kit, card, notice->gameObject(), kept->layout.closeButton, [asked] {
+            if (shell::NotifFaled* n = asked.get()) n->ExitNotif();
+        });
         return notice;
     };
 }

@@ -34,7 +34,8 @@ struct ShopBuild {
 
 // The one-button notice over the canvas.
 ShopNotice shopNotice(const ShopBuild& b);
-// The refresh question: the notice with a gem beside its button's caption (the fee).
+// The refresh question: the notice with a gem beside its button's caption (the fee), and a
+// close button to decline it.
 ShopNotice shopPriceNotice(const ShopBuild& b);
 // The confirmation panel over the canvas.
 std::function<NotifSuccessed&()> confirmPanel(const ShopBuild& b);

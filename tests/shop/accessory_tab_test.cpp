@@ -259,6 +259,26 @@ TEST_F(AccessoryTabTest, AnEarlyRefreshForExactlyTheFeeLeavesNoGemsAndTheCountDo
     EXPECT_EQ(notice(), "");
     EXPECT_NEAR(gm().timeResetAccessoryShop, countdown - 0.02f, 0.03f) << "not reloaded";
 
+    // Declined: nothing paid, nothing refreshed.
+    purse().gem = fee;
+    press(button(arrow.path() + "/btnBuy"));
+    frames(1);
+    confirm()->Buy();
+    frames(1);
+    closeNotice();
+    const int arrowGold = purse().gold;
+    purse().gem = fee;
+    press(button("Card/accessoriesUI/btnRefresh"));
+    frames(1);
+    ui::Button* decline = shell::NotifFaled::Instance()->gameObject().transform().find("Card/Close")->gameObject().getComponent<ui::Button>();
+    press(decline);
+    frames(1);
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(purse().gem, fee);
+    EXPECT_EQ(purse().gold, arrowGold);
+    EXPECT_TRUE(shown(arrow.path() + "/btnSoldOut")) << "still sold out";
+    purse().gem = 0;
+
     // Short of the fee: the question, then the notice, and nothing paid.
     press(button("Card/accessoriesUI/btnRefresh"));
     frames(1);
