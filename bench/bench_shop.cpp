@@ -18,12 +18,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 using namespace platform;
@@ -83,7 +83,8 @@ double medianMicroseconds(int runs, int perRun, const std::function<void()>& wor
     for (int r = 0; r < runs; ++r) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < perRun; ++i) work();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / perRun);
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                        perRun);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

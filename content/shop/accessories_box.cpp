@@ -122,8 +122,8 @@ void AccessoriesBox::ConfirmBuyItem() {
     }
     ExitNotifSuccessed();
     if (notifFailed) {
-        notifFailed("SUCCESSED", "purchased " + std::to_string(count) + " " + (txtTitle ? txtTitle->text() : std::string()),
-                    "OK");
+        notifFailed("SUCCESSED",
+                    "purchased " + std::to_string(count) + " " + (txtTitle ? txtTitle->text() : std::string()), "OK");
     }
     SetPurchasedItem();
 }

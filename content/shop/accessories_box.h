@@ -5,8 +5,8 @@
 // "buy an item" goals, adds the quantity, pays, says so in a notice and marks the box sold
 // out until the next refresh. The goals, the item and the payment land in one save.
 
-#include "platform/core/component.h"
 #include "content/shop/shop_notice.h"
+#include "platform/core/component.h"
 #include "platform/core/handle.h"
 
 #include <functional>

@@ -25,15 +25,16 @@ void AccessoriesController::update() {
         gm->timeResetAccessoryShop = gm->timeResetAccessoryShopSet;
     }
     if (platform::ui::Label* line = txtTimeReset.get()) {
-        line->setText("Accessories Shop is going to reset in " + platform::ui::formatCountdown(gm->timeResetAccessoryShop));
+        line->setText("Accessories Shop is going to reset in " +
+                      platform::ui::formatCountdown(gm->timeResetAccessoryShop));
     }
 }
 
 void AccessoriesController::UpdateUI() {
     if (ParentArrows* arrows = parentArrows.get()) arrows->UpdateUI();
     if (ParentWeaponPart* parts = parentWeaponPart.get()) parts->UpdateUI();
-    for (AccessoryStock* list : std::initializer_list<AccessoryStock*>{parentBooster.get(), parentArrows.get(),
-                                                                        parentWeaponPart.get()}) {
+    for (AccessoryStock* list :
+         std::initializer_list<AccessoryStock*>{parentBooster.get(), parentArrows.get(), parentWeaponPart.get()}) {
         if (list == nullptr) continue;
         for (const platform::Ref<AccessoriesBox>& box : list->arrAcessoriesBoxs) {
             if (AccessoriesBox* b = box.get()) b->ResetAccessories();

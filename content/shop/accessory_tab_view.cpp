@@ -35,29 +35,32 @@ AccessoriesBox& addOfferBox(const ShopBuild& b, GameObject& tab, const std::stri
     heading.setShrinkToFit(14.0f);
     offer.txtTitle = &heading;
     const float icon = l.accessoryIcon;
-    Image& picture = b.kit.picture(box, "imgItem", Place::at(anchor::kTop, {0.0f, -46.0f}, {icon, icon}), VectorShape{});
+    Image& picture =
+        b.kit.picture(box, "imgItem", Place::at(anchor::kTop, {0.0f, -46.0f}, {icon, icon}), VectorShape{});
     offer.imgItem = &picture;
     TextStyle count = resized(b.theme.text.label, 26.0f);
     count.align = TextAlign::Left;
-    b.kit.text(box, "Times", Place::at(anchor::kTop, {icon * 0.5f + 18.0f, -(46.0f + icon - 30.0f)}, {22.0f, 30.0f}), "x",
-               resized(b.theme.text.label, 22.0f));
-    offer.txtCount = &b.kit.text(box, "txtCount",
-                                 Place::at(anchor::kTop, {icon * 0.5f + 30.0f + 24.0f, -(46.0f + icon - 30.0f)}, {60.0f, 30.0f}),
-                                 "", count);
+    b.kit.text(box, "Times", Place::at(anchor::kTop, {icon * 0.5f + 18.0f, -(46.0f + icon - 30.0f)}, {22.0f, 30.0f}),
+               "x", resized(b.theme.text.label, 22.0f));
+    offer.txtCount = &b.kit.text(
+        box, "txtCount",
+        Place::at(anchor::kTop, {icon * 0.5f + 30.0f + 24.0f, -(46.0f + icon - 30.0f)}, {60.0f, 30.0f}), "", count);
     Ref<AccessoriesBox> self = &offer;
     const Place buy = Place::at(anchor::kBottom, {0.0f, 12.0f}, l.buyButton);
     Button& button = b.kit.button(box, "btnBuy", buy, " ", b.theme.buttons.claim, [self] {
         if (AccessoriesBox* c = self.get()) c->BuyItem();
     });
-    const PriceTag price = addPriceTag(b.kit, button.gameObject(), Place::centered({l.buyButton.x * 0.56f, l.buyButton.y * 0.7f}),
-                                       VectorShape{}, "", b.theme.buttons.claim.caption);
+    const PriceTag price =
+        addPriceTag(b.kit, button.gameObject(), Place::centered({l.buyButton.x * 0.56f, l.buyButton.y * 0.7f}),
+                    VectorShape{}, "", b.theme.buttons.claim.caption);
     offer.txtPrice = price.amount;
     offer.imgTypePrice = price.icon;
     offer.btnBuy = &button;
     Image& sold = b.kit.plate(box, "btnSoldOut", Place::fill(), l.soldOutColour, b.theme.cell.cornerRadius);
     b.kit.text(sold.gameObject(), "Mark", Place::centered({l.accessoryBox.x, 50.0f}, {0.0f, -l.accessoryBox.y * 0.2f}),
                "SOLD OUT", resized(b.theme.text.loseTitle, 36.0f));
-    b.kit.picture(sold.gameObject(), "Tick", Place::centered({50.0f, 50.0f}, {0.0f, l.accessoryBox.y * 0.12f}), tickPicture());
+    b.kit.picture(sold.gameObject(), "Tick", Place::centered({50.0f, 50.0f}, {0.0f, l.accessoryBox.y * 0.12f}),
+                  tickPicture());
     sold.gameObject().setActive(false);
     offer.btnSoldOut = &sold.gameObject();
     offer.notifFailed = shopNotice(b);
@@ -108,18 +111,21 @@ GameObject& buildAccessoryTab(const ShopBuild& b, GameObject& card) {
     line.align = TextAlign::Left;
     const float lineWidth = l.card.x - 72.0f - l.refreshButton.x - 20.0f;
     shop.txtTimeReset = &b.kit.text(
-        tab, "txtTimeReset", Place::at(anchor::kBottomLeft, {36.0f, lineY}, {lineWidth, l.resetLine}).withPivot({0.0f, 0.0f}),
-        "", line);
+        tab, "txtTimeReset",
+        Place::at(anchor::kBottomLeft, {36.0f, lineY}, {lineWidth, l.resetLine}).withPivot({0.0f, 0.0f}), "", line);
     Ref<AccessoriesController> self = &shop;
-    Button& refresh = b.kit.button(tab, "btnRefresh", Place::at(anchor::kBottomRight, {-36.0f, lineY + (l.resetLine - l.refreshButton.y) * 0.5f}, l.refreshButton),
-                                   " ", b.theme.buttons.go, [self] {
-                                       if (AccessoriesController* c = self.get()) c->RefeshShop();
-                                   });
+    Button& refresh = b.kit.button(
+        tab, "btnRefresh",
+        Place::at(anchor::kBottomRight, {-36.0f, lineY + (l.resetLine - l.refreshButton.y) * 0.5f}, l.refreshButton),
+        " ", b.theme.buttons.go, [self] {
+            if (AccessoriesController* c = self.get()) c->RefeshShop();
+        });
     const TextStyle& caption = b.theme.buttons.go.caption;
     b.kit.text(refresh.gameObject(), "Caption", Place::stretch(10.0f, 0.0f, l.refreshButton.x * 0.4f, 0.0f), "Refresh",
                resized(caption, l.refreshButton.y * 0.45f));
     addPriceTag(b.kit, refresh.gameObject(),
-                Place::at(anchor::kRight, {-l.refreshButton.x * 0.36f, 0.0f}, {l.refreshButton.x * 0.34f, l.refreshButton.y * 0.6f})
+                Place::at(anchor::kRight, {-l.refreshButton.x * 0.36f, 0.0f},
+                          {l.refreshButton.x * 0.34f, l.refreshButton.y * 0.6f})
                     .withPivot({0.0f, 0.5f}),
                 gemPicture(), std::to_string(b.s.gemToRefeshShop), resized(caption, l.refreshButton.y * 0.45f));
     return tab;

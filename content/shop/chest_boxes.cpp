@@ -33,7 +33,8 @@ void ChestBoxUI::refresh() {
     for (platform::GameObject* button : {btnWatchAds.get(), btnOpenTreasure.get(), btnTime.get()}) {
         if (button != nullptr && button->activeSelf() != (button == shown)) button->setActive(button == shown);
     }
-    if (platform::ui::Label* time = txtTime.get()) time->setText(platform::ui::formatCountdown(gm->timeLoadRewardTreasureAds));
+    if (platform::ui::Label* time = txtTime.get())
+        time->setText(platform::ui::formatCountdown(gm->timeLoadRewardTreasureAds));
 }
 
 void ChestBoxUI::ShowAdsmob() {

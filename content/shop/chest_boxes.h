@@ -5,8 +5,8 @@
 // box shows its two prices and opens one or ten chests when the gems cover its price, else
 // the notice of too few gems.
 
-#include "platform/core/component.h"
 #include "content/shop/shop_notice.h"
+#include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/link.h"
 

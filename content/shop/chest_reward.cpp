@@ -48,10 +48,18 @@ ChestReward rollChestReward(platform::Random& random, const economy::Catalogue& 
 
 void payChestReward(economy::Currency& purse, const ChestReward& reward) {
     switch (reward.kind) {
-    case ChestReward::Kind::Gold: purse.AddGold(reward.count); break;
-    case ChestReward::Kind::Booster: purse.SetCountBooster(reward.id, reward.count); break;
-    case ChestReward::Kind::Arrow: purse.SetCountArrow(reward.id, reward.count); break;
-    case ChestReward::Kind::WeaponPart: purse.SetCountFragByTypeAccessories(reward.id, reward.count); break;
+        case ChestReward::Kind::Gold:
+            purse.AddGold(reward.count);
+            break;
+        case ChestReward::Kind::Booster:
+            purse.SetCountBooster(reward.id, reward.count);
+            break;
+        case ChestReward::Kind::Arrow:
+            purse.SetCountArrow(reward.id, reward.count);
+            break;
+        case ChestReward::Kind::WeaponPart:
+            purse.SetCountFragByTypeAccessories(reward.id, reward.count);
+            break;
     }
 }
 

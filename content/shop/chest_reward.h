@@ -24,9 +24,9 @@ namespace content {
 struct ChestReward {
     enum class Kind { Gold, Booster, Arrow, WeaponPart };
     Kind kind = Kind::Gold;
-    int id = 0;         // into arrBoosters, arrArrows or arrWeaponParts (0 for gold)
+    int id = 0;  // into arrBoosters, arrArrows or arrWeaponParts (0 for gold)
     int count = 0;
-    std::string icon;   // the catalogue icon name the entry shows
+    std::string icon;  // the catalogue icon name the entry shows
 
     // Rare enough for the opening to flash: fragments of a bow.
     bool rare() const { return kind == Kind::WeaponPart; }

@@ -29,8 +29,9 @@ const std::array<Color, kChestKindCount> kChestTints = {Color::white(), Color{0.
 // The chest picture with its lock, `height` tall, at `place`'s middle.
 Image& addChest(const UiKit& kit, GameObject& parent, const std::string& name, Vec2 centre, float height, int kind,
                 Vec2 anchorPoint = anchor::kTop) {
-    Image& chest = kit.picture(parent, name, Place::at(anchorPoint, centre, {height * 1.24f, height}).withPivot(anchor::kCenter),
-                               chestPicture());
+    Image& chest =
+        kit.picture(parent, name, Place::at(anchorPoint, centre, {height * 1.24f, height}).withPivot(anchor::kCenter),
+                    chestPicture());
     chest.setColor(kChestTints[static_cast<std::size_t>(kind - 1)]);
     kit.picture(chest.gameObject(), "Lock", Place::centered({height * 0.2f, height * 0.24f}, {0.0f, -height * 0.06f}),
                 chestLockPicture());
@@ -67,18 +68,22 @@ GameObject& addButtonGroup(const UiKit& kit, const ShopKept& kept, GameObject& c
     const ShopLayout& l = kept.layout;
     const Theme& theme = kept.theme;
     const Vec2 button = l.groupButton;
-    GameObject& group =
-        createWidget(chest, name, Place::at(anchor::kBottom, {0.0f, l.groupBottom}, {button.x * 2.0f + 40.0f, button.y}));
+    GameObject& group = createWidget(
+        chest, name, Place::at(anchor::kBottom, {0.0f, l.groupBottom}, {button.x * 2.0f + 40.0f, button.y}));
     const bool priced = kind != 1;
-    Button& open = kit.button(group, "btnOpenAgain", Place::at(anchor::kLeft, {0.0f, 0.0f}, button).withPivot({0.0f, 0.5f}),
-                              priced ? " " : again, theme.buttons.go, [self] {
-                                  if (TreaSureController* c = self.get()) c->OpenNextTreasure();
-                              });
+    Button& open =
+        kit.button(group, "btnOpenAgain", Place::at(anchor::kLeft, {0.0f, 0.0f}, button).withPivot({0.0f, 0.5f}),
+                   priced ? " " : again, theme.buttons.go, [self] {
+                       if (TreaSureController* c = self.get()) c->OpenNextTreasure();
+                   });
     if (priced) {
         TextStyle caption = theme.buttons.go.caption;
         kit.text(open.gameObject(), "Caption", Place::stretch(10.0f, 0.0f, button.x * 0.42f, 0.0f), again, caption);
-        price = addPriceTag(kit, open.gameObject(), Place::at(anchor::kRight, {-button.x * 0.4f, 0.0f}, {button.x * 0.38f, button.y * 0.6f}).withPivot({0.0f, 0.5f}),
-                            gemPicture(), "", caption).amount;
+        price = addPriceTag(kit, open.gameObject(),
+                            Place::at(anchor::kRight, {-button.x * 0.4f, 0.0f}, {button.x * 0.38f, button.y * 0.6f})
+                                .withPivot({0.0f, 0.5f}),
+                            gemPicture(), "", caption)
+                    .amount;
     }
     kit.button(group, "btnClaim", Place::at(anchor::kRight, {0.0f, 0.0f}, button).withPivot({1.0f, 0.5f}), "Claim",
                theme.buttons.claim, [self] {
@@ -100,7 +105,9 @@ TreaSureController& makeChest(const std::shared_ptr<const ShopKept>& kept, GameO
     controller.timeWaitInstantiateSet = s.timeWaitInstantiateSet;
     controller.timeWaitReward = s.timeWaitReward;
     controller.timeWaitShowButtonGroupSet = s.timeWaitShowButtonGroupSet;
-    controller.itemReward = [kept](GameObject& parent) -> ItemRewardController& { return makeRewardEntry(*kept, parent); };
+    controller.itemReward = [kept](GameObject& parent) -> ItemRewardController& {
+        return makeRewardEntry(*kept, parent);
+    };
     Ref<TreaSureController> self = &controller;
     Label* one = nullptr;
     Label* tenPrice = nullptr;
@@ -147,7 +154,8 @@ TreasureRewardController& addOpeningPanel(const ShopBuild& b, GameObject& screen
 GameObject& addBox(const ShopBuild& b, GameObject& tab, const std::string& name, int column, int kind) {
     const ShopLayout& l = b.l;
     const float x = static_cast<float>(column - 1) * (l.chestBox.x + l.chestBoxGap);
-    Image& box = b.kit.plate(tab, name, Place::at(anchor::kTop, {x, -8.0f}, l.chestBox), l.boxColour, b.theme.cell.cornerRadius);
+    Image& box =
+        b.kit.plate(tab, name, Place::at(anchor::kTop, {x, -8.0f}, l.chestBox), l.boxColour, b.theme.cell.cornerRadius);
     b.kit.text(box.gameObject(), "Name", Place::topBand(48.0f).moved({0.0f, -16.0f}),
                kChestNames[static_cast<std::size_t>(kind - 1)], resized(b.theme.text.label, 34.0f));
     addChest(b.kit, box.gameObject(), "Chest", {0.0f, -(80.0f + l.chestIcon * 0.5f)}, l.chestIcon, kind);
@@ -155,7 +163,8 @@ GameObject& addBox(const ShopBuild& b, GameObject& tab, const std::string& name,
 }
 
 Place buttonRow(const ShopLayout& l, int fromBottom) {
-    return Place::at(anchor::kBottom, {0.0f, 22.0f + static_cast<float>(fromBottom) * (l.chestButton.y + 14.0f)}, l.chestButton);
+    return Place::at(anchor::kBottom, {0.0f, 22.0f + static_cast<float>(fromBottom) * (l.chestButton.y + 14.0f)},
+                     l.chestButton);
 }
 
 void addFreeBox(const ShopBuild& b, GameObject& tab, GameObject& opening) {
@@ -190,7 +199,8 @@ Label& addOpenButton(const ShopBuild& b, GameObject& box, const char* name, int 
     const TextStyle& caption = b.theme.buttons.go.caption;
     b.kit.text(open.gameObject(), "Caption", Place::stretch(12.0f, 0.0f, size.x * 0.45f, 0.0f), what, caption);
     return *addPriceTag(b.kit, open.gameObject(),
-                        Place::at(anchor::kRight, {-size.x * 0.43f, 0.0f}, {size.x * 0.4f, size.y * 0.6f}).withPivot({0.0f, 0.5f}),
+                        Place::at(anchor::kRight, {-size.x * 0.43f, 0.0f}, {size.x * 0.4f, size.y * 0.6f})
+                            .withPivot({0.0f, 0.5f}),
                         gemPicture(), "", caption)
                 .amount;
 }

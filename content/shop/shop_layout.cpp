@@ -19,11 +19,12 @@ platform::Vec2 size(const DataField& read, std::string_view key, float minSide, 
 }
 
 ShopLayout readLayout(const DataField& r) {
-    r.allowOnly({"comment", "card", "headerSlot", "closeButton", "tab", "tabGap", "tabsTop", "bodyTop", "boxColour",
-                 "chestBox", "chestBoxGap", "chestIcon", "chestButton", "openingDim", "openChest", "rewardCell", "rewardGap",
-                 "groupButton", "groupBottom", "flashColour", "popSeconds", "flashSeconds", "accessoryBox",
-                 "accessoryGap", "accessoryIcon", "buyButton", "soldOutColour", "resetLine", "refreshButton",
-                 "confirmPanel", "confirmIcon"});
+    r.allowOnly({"comment",       "card",        "headerSlot",    "closeButton",  "tab",           "tabGap",
+                 "tabsTop",       "bodyTop",     "boxColour",     "chestBox",     "chestBoxGap",   "chestIcon",
+                 "chestButton",   "openingDim",  "openChest",     "rewardCell",   "rewardGap",     "groupButton",
+                 "groupBottom",   "flashColour", "popSeconds",    "flashSeconds", "accessoryBox",  "accessoryGap",
+                 "accessoryIcon", "buyButton",   "soldOutColour", "resetLine",    "refreshButton", "confirmPanel",
+                 "confirmIcon"});
     ShopLayout l;
     l.card = size(r, "card", 400.0f, 1280.0f, 720.0f);
     l.headerSlot = size(r, "headerSlot", 20.0f, 1280.0f, 200.0f);
@@ -55,7 +56,8 @@ ShopLayout readLayout(const DataField& r) {
     l.refreshButton = size(r, "refreshButton", 20.0f, 600.0f, 200.0f);
     l.confirmPanel = size(r, "confirmPanel", 300.0f, 1280.0f, 720.0f);
     l.confirmIcon = number(r, "confirmIcon", 20.0f, 400.0f);
-    if (3.0f * l.chestBox.x + 2.0f * l.chestBoxGap > l.card.x) r.child("chestBox").fail("three boxes do not fit on the card");
+    if (3.0f * l.chestBox.x + 2.0f * l.chestBoxGap > l.card.x)
+        r.child("chestBox").fail("three boxes do not fit on the card");
     if (4.0f * l.accessoryBox.x + 3.0f * l.accessoryGap > l.card.x) {
         r.child("accessoryBox").fail("four boxes do not fit across the card");
     }

@@ -28,11 +28,11 @@ struct ShopLayout {
     float chestIcon = 0.0f;
     platform::Vec2 chestButton;
     // The chest-opening panel.
-    platform::Color openingDim;   // over the whole screen behind it
-    float openChest = 0.0f;       // the opened chest's picture
+    platform::Color openingDim;  // over the whole screen behind it
+    float openChest = 0.0f;      // the opened chest's picture
     float rewardCell = 0.0f;
     float rewardGap = 0.0f;
-    platform::Vec2 groupButton;   // the open-again and claim buttons
+    platform::Vec2 groupButton;  // the open-again and claim buttons
     float groupBottom = 0.0f;
     platform::Color flashColour;  // behind a rare reward
     float popSeconds = 0.0f;

@@ -38,7 +38,8 @@ GameObject& buildShopPanel(Engine& engine, const UiKit& kit, GameObject& canvas,
     if (!layout.layout) Log::error(layout.error);
     if (!settings.settings) Log::error(settings.error);
     if (!layout.layout || !settings.settings) {
-        return buildBrokenScreen(kit, canvas, "ShopUI", layout.layout ? settings.error : layout.error, std::move(onClose));
+        return buildBrokenScreen(kit, canvas, "ShopUI", layout.layout ? settings.error : layout.error,
+                                 std::move(onClose));
     }
     auto kept = std::make_shared<const ShopKept>(ShopKept{kit.theme(), *layout.layout, *settings.settings});
     const ShopBuild b{kit, kit.theme(), kept->layout, kept->settings, kept, &canvas};
@@ -50,7 +51,8 @@ GameObject& buildShopPanel(Engine& engine, const UiKit& kit, GameObject& canvas,
     const PanelLook& p = b.theme.panel;
     // Kept for the purse header the menu puts there.
     shop.headerMenu = &createWidget(
-        card, "HeaderSlot", Place::at(anchor::kTopLeft, {30.0f, -(p.titleTop + (p.titleHeight - l.headerSlot.y) * 0.5f)}, l.headerSlot));
+        card, "HeaderSlot",
+        Place::at(anchor::kTopLeft, {30.0f, -(p.titleTop + (p.titleHeight - l.headerSlot.y) * 0.5f)}, l.headerSlot));
     addCloseButton(kit, card, screen, l.closeButton, std::move(onClose));
 
     Ref<ShopUI> self = &shop;

@@ -40,9 +40,9 @@ struct ShopSettings {
     std::array<ChestKindSettings, kChestKindCount> chests;  // kind k at k - 1
     int freeChestKind = 1;
     int gemToRefeshShop = 2;
-    FragmentLot smallLot;       // on a roll of 1 to smallLotChance
-    FragmentLot largeLot;       // otherwise
-    int smallLotChance = 50;    // of 99
+    FragmentLot smallLot;     // on a roll of 1 to smallLotChance
+    FragmentLot largeLot;     // otherwise
+    int smallLotChance = 50;  // of 99
 
     const ChestKindSettings& chest(int kind) const { return chests[static_cast<std::size_t>(kind - 1)]; }
 };

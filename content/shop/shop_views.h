@@ -46,8 +46,8 @@ struct PriceTag {
     platform::ui::Label* amount = nullptr;
 };
 PriceTag addPriceTag(const UiKit& kit, platform::GameObject& parent, const platform::ui::Place& place,
-                                 const platform::VectorShape& currency, const std::string& amount,
-                                 const platform::ui::TextStyle& style);
+                     const platform::VectorShape& currency, const std::string& amount,
+                     const platform::ui::TextStyle& style);
 
 // The two tabs' bodies under the card's tabs.
 platform::GameObject& buildChestTab(const ShopBuild& b, platform::GameObject& card, platform::GameObject& screen);

@@ -40,7 +40,8 @@ bool TreasureRewardController::open(int idTreaSure, bool ten) {
     // Every reward of the opening is rolled now, in the order the chest shows them.
     std::vector<ChestReward> rewards;
     const ChestKindSettings& odds = chests[static_cast<std::size_t>(idTreaSure - 1)];
-    for (int i = 0; i < (ten ? kTenChests : 1); ++i) rewards.push_back(rollChestReward(engine().random(), *items, odds));
+    for (int i = 0; i < (ten ? kTenChests : 1); ++i)
+        rewards.push_back(rollChestReward(engine().random(), *items, odds));
     {
         persistence::SaveTransaction oneCommit;
         TakeMoney(idTreaSure, ten);
@@ -51,15 +52,19 @@ bool TreasureRewardController::open(int idTreaSure, bool ten) {
 }
 
 TreaSureController* TreasureRewardController::CreateTreasure(int idTreaSure, bool IsGetTen) {
-    const ChestTemplate* chestTemplate = idTreaSure == 1 ? &treaSure1 : idTreaSure == 2 ? &treaSure2
-                                                         : idTreaSure == 3 ? &treaSure3 : nullptr;
+    const ChestTemplate* chestTemplate = idTreaSure == 1   ? &treaSure1
+                                         : idTreaSure == 2 ? &treaSure2
+                                         : idTreaSure == 3 ? &treaSure3
+                                                           : nullptr;
     platform::GameObject* stage = (IsGetTen ? open10Treasure : open1Treasure).get();
     if (chestTemplate == nullptr || !*chestTemplate || stage == nullptr) return nullptr;
     TreaSureController& chest = (*chestTemplate)(*stage);
     chest.IsOpenTen = IsGetTen;
     chest.idTreasure = idTreaSure;
     chest.panel = this;
-    chest.rewardParent = IsGetTen ? parentItemReward.get() : chest.transform().parent() ? &chest.transform().parent()->gameObject() : nullptr;
+    chest.rewardParent = IsGetTen                     ? parentItemReward.get()
+                         : chest.transform().parent() ? &chest.transform().parent()->gameObject()
+                                                      : nullptr;
     chest_ = &chest;
     return &chest;
 }

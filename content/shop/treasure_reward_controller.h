@@ -6,9 +6,9 @@
 // chest then reveals them one by one.
 
 #include "content/shop/chest_reward.h"
+#include "content/shop/shop_notice.h"
 #include "content/shop/shop_settings.h"
 #include "content/shop/treasure_controller.h"
-#include "content/shop/shop_notice.h"
 #include "platform/core/handle.h"
 #include "platform/core/single_instance.h"
 
@@ -21,7 +21,6 @@ class GameObject;
 }
 
 namespace content {
-
 
 class TreasureRewardController
     : public platform::SingleInstance<TreasureRewardController, platform::InstanceScope::Scene> {

@@ -49,13 +49,20 @@ protected:
     int weaponIndexOf(int part) {
         using economy::TypeAccessories;
         switch (items().arrWeaponParts[static_cast<std::size_t>(part)].typeAccessories) {
-        case TypeAccessories::BasicBowPart: return 0;
-        case TypeAccessories::BounceBowPart: return 1;
-        case TypeAccessories::NaturalBowPart: return 2;
-        case TypeAccessories::PowerBowPart: return 3;
-        case TypeAccessories::ShieldBowPart: return 4;
-        case TypeAccessories::SplitBowPart: return 5;
-        default: return 6;
+            case TypeAccessories::BasicBowPart:
+                return 0;
+            case TypeAccessories::BounceBowPart:
+                return 1;
+            case TypeAccessories::NaturalBowPart:
+                return 2;
+            case TypeAccessories::PowerBowPart:
+                return 3;
+            case TypeAccessories::ShieldBowPart:
+                return 4;
+            case TypeAccessories::SplitBowPart:
+                return 5;
+            default:
+                return 6;
         }
     }
     int price(const content::AccessoriesBox& b) { return std::stoi(b.txtPrice->text()); }
@@ -88,7 +95,8 @@ TEST_F(AccessoryTabTest, TheOffersAreEveryBoosterAndTwoDifferentArrowsAndFragmen
             EXPECT_EQ(price(b), entry.Price);
         }
         const content::AccessoriesBox& firstArrow = box({"pnlArrow", 0});
-        EXPECT_GE(firstArrow.idAccessories, 2) << "never the plain arrow, and the first box never the first special one";
+        EXPECT_GE(firstArrow.idAccessories, 2)
+            << "never the plain arrow, and the first box never the first special one";
         EXPECT_EQ(offered("pnlArrow").size(), 2u);
         EXPECT_EQ(count(firstArrow), items().arrArrows[static_cast<std::size_t>(firstArrow.idAccessories)].sttReward);
         EXPECT_NE(box({"pnlWeaponPart", 0}).idAccessories, 0);
@@ -124,7 +132,8 @@ TEST_F(AccessoryTabTest, EachBoxIsBoughtOnceThroughTheConfirmationAndThenShowsSo
         EXPECT_EQ(confirm()->txtDescriptions->text(), entry->descriptions);
         EXPECT_EQ(confirm()->txtPrice->text(), std::to_string(cost));
         EXPECT_EQ(held(b), before) << "nothing changes before the confirmation";
-        ui::Button* buy = confirm()->gameObject().transform().find("Card/btnBuy")->gameObject().getComponent<ui::Button>();
+        ui::Button* buy =
+            confirm()->gameObject().transform().find("Card/btnBuy")->gameObject().getComponent<ui::Button>();
         EXPECT_TRUE(clickFirst(press(buy)));
         buy->press();  // a second press of the same panel in the same frame
         frames(1);
@@ -270,7 +279,12 @@ TEST_F(AccessoryTabTest, AnEarlyRefreshForExactlyTheFeeLeavesNoGemsAndTheCountDo
     purse().gem = fee;
     press(button("Card/accessoriesUI/btnRefresh"));
     frames(1);
-    ui::Button* decline = shell::NotifFaled::Instance()->gameObject().transform().find("Card/Close")->gameObject().getComponent<ui::Button>();
+    ui::Button* decline = shell::NotifFaled::Instance()
+                              ->gameObject()
+                              .transform()
+                              .find("Card/Close")
+                              ->gameObject()
+                              .getComponent<ui::Button>();
     press(decline);
     frames(1);
     EXPECT_EQ(notice(), "");

@@ -40,7 +40,8 @@ TEST(ChestReward, EachKindComesAsOftenAsItsOddsSayWithItsQuantityAndNeverAForbid
         int percen1, percen2;
         double goldOrBooster, arrows;  // expected shares of 101
     };
-    const Case cases[] = {{50, 30, 51.0 / 101, 30.0 / 101}, {100, 0, 1.0, 0.0}, {0, 0, 1.0 / 101, 0.0}, {0, 100, 1.0 / 101, 100.0 / 101}};
+    const Case cases[] = {
+        {50, 30, 51.0 / 101, 30.0 / 101}, {100, 0, 1.0, 0.0}, {0, 0, 1.0 / 101, 0.0}, {0, 100, 1.0 / 101, 100.0 / 101}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.percen1) + "/" + std::to_string(k.percen2));
         platform::Random random(7);
@@ -50,26 +51,26 @@ TEST(ChestReward, EachKindComesAsOftenAsItsOddsSayWithItsQuantityAndNeverAForbid
             const ChestReward r = content::rollChestReward(random, c, odds(k.percen1, k.percen2));
             ++seen[r.kind];
             switch (r.kind) {
-            case ChestReward::Kind::Gold:
-                EXPECT_EQ(r.count, 500);
-                EXPECT_EQ(r.icon, "booster-0");
-                break;
-            case ChestReward::Kind::Booster:
-                EXPECT_GE(r.id, 1);
-                EXPECT_LT(r.id, static_cast<int>(c.arrBoosters.size()));
-                EXPECT_EQ(r.count, 2);
-                EXPECT_EQ(r.icon, "booster-" + std::to_string(r.id));
-                break;
-            case ChestReward::Kind::Arrow:
-                EXPECT_GE(r.id, 1);
-                EXPECT_LT(r.id, static_cast<int>(c.arrArrows.size()));
-                EXPECT_EQ(r.count, 5);
-                break;
-            case ChestReward::Kind::WeaponPart:
-                EXPECT_LT(r.id, static_cast<int>(c.arrWeaponParts.size()));
-                EXPECT_EQ(r.count, 3);
-                EXPECT_TRUE(r.rare());
-                break;
+                case ChestReward::Kind::Gold:
+                    EXPECT_EQ(r.count, 500);
+                    EXPECT_EQ(r.icon, "booster-0");
+                    break;
+                case ChestReward::Kind::Booster:
+                    EXPECT_GE(r.id, 1);
+                    EXPECT_LT(r.id, static_cast<int>(c.arrBoosters.size()));
+                    EXPECT_EQ(r.count, 2);
+                    EXPECT_EQ(r.icon, "booster-" + std::to_string(r.id));
+                    break;
+                case ChestReward::Kind::Arrow:
+                    EXPECT_GE(r.id, 1);
+                    EXPECT_LT(r.id, static_cast<int>(c.arrArrows.size()));
+                    EXPECT_EQ(r.count, 5);
+                    break;
+                case ChestReward::Kind::WeaponPart:
+                    EXPECT_LT(r.id, static_cast<int>(c.arrWeaponParts.size()));
+                    EXPECT_EQ(r.count, 3);
+                    EXPECT_TRUE(r.rare());
+                    break;
             }
             if (HasFailure()) return;
         }
@@ -99,11 +100,12 @@ TEST(ChestReward, TheSameSeedRollsTheSameRewards) {
 }
 
 TEST(ShopSettings, ABadFileNamesTheField) {
-    const std::string good = R"({"chests":[)"
-                             R"({"gemNeedOpen1Treasure":0,"gemNeedOpen10Treasure":0,"percen1":60,"percen2":30,"numberOfGold":1,"numberOfBooster":1,"numberOfArrow":1,"numberOfWeaponPart":1,"timeWaitInstantiateSet":0.5,"timeWaitReward":0.2,"timeWaitShowButtonGroupSet":2},)"
-                             R"({"gemNeedOpen1Treasure":10,"gemNeedOpen10Treasure":90,"percen1":50,"percen2":30,"numberOfGold":1,"numberOfBooster":1,"numberOfArrow":1,"numberOfWeaponPart":1,"timeWaitInstantiateSet":0.5,"timeWaitReward":0.2,"timeWaitShowButtonGroupSet":2},)"
-                             R"({"gemNeedOpen1Treasure":20,"gemNeedOpen10Treasure":180,"percen1":40,"percen2":30,"numberOfGold":1,"numberOfBooster":1,"numberOfArrow":1,"numberOfWeaponPart":1,"timeWaitInstantiateSet":0.5,"timeWaitReward":0.2,"timeWaitShowButtonGroupSet":2}],)"
-                             R"("freeChestKind":1,"accessories":{"gemToRefeshShop":2,"smallLot":{"count":1,"price":3},"largeLot":{"count":2,"price":5},"smallLotChance":50}})";
+    const std::string good =
+        R"({"chests":[)"
+        R"({"gemNeedOpen1Treasure":0,"gemNeedOpen10Treasure":0,"percen1":60,"percen2":30,"numberOfGold":1,"numberOfBooster":1,"numberOfArrow":1,"numberOfWeaponPart":1,"timeWaitInstantiateSet":0.5,"timeWaitReward":0.2,"timeWaitShowButtonGroupSet":2},)"
+        R"({"gemNeedOpen1Treasure":10,"gemNeedOpen10Treasure":90,"percen1":50,"percen2":30,"numberOfGold":1,"numberOfBooster":1,"numberOfArrow":1,"numberOfWeaponPart":1,"timeWaitInstantiateSet":0.5,"timeWaitReward":0.2,"timeWaitShowButtonGroupSet":2},)"
+        R"({"gemNeedOpen1Treasure":20,"gemNeedOpen10Treasure":180,"percen1":40,"percen2":30,"numberOfGold":1,"numberOfBooster":1,"numberOfArrow":1,"numberOfWeaponPart":1,"timeWaitInstantiateSet":0.5,"timeWaitReward":0.2,"timeWaitShowButtonGroupSet":2}],)"
+        R"("freeChestKind":1,"accessories":{"gemToRefeshShop":2,"smallLot":{"count":1,"price":3},"largeLot":{"count":2,"price":5},"smallLotChance":50}})";
     const auto ok = content::parseShopSettings(good, "shop.json");
     ASSERT_TRUE(ok.settings) << ok.error;
     EXPECT_EQ(ok.settings->chest(3).gemNeedOpen10Treasure, 180);
@@ -112,8 +114,10 @@ TEST(ShopSettings, ABadFileNamesTheField) {
         const char* to;
         const char* message;
     } cases[] = {
-        {R"("percen1":50,"percen2":30)", R"("percen1":80,"percen2":30)", "chests[1].percen2: percen1 + percen2 must not pass 100"},
-        {R"("gemNeedOpen1Treasure":10)", R"("gemNeedOpen1Treasure":-10)", "chests[1].gemNeedOpen1Treasure: must be between 0"},
+        {R"("percen1":50,"percen2":30)", R"("percen1":80,"percen2":30)",
+         "chests[1].percen2: percen1 + percen2 must not pass 100"},
+        {R"("gemNeedOpen1Treasure":10)", R"("gemNeedOpen1Treasure":-10)",
+         "chests[1].gemNeedOpen1Treasure: must be between 0"},
         {R"("gemNeedOpen1Treasure":10,)", "", "chests[1].gemNeedOpen1Treasure"},
         {R"("gemToRefeshShop":2)", R"("gemToRefeshShop":-1)", "accessories.gemToRefeshShop: must be between 0"},
         {R"("freeChestKind":1)", R"("freeChestKind":4)", "freeChestKind: must be between 1 and 3"},

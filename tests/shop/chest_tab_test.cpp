@@ -98,7 +98,8 @@ TEST_F(ChestTabTest, TheFreeChestGoesFromWatchToOpenToItsLiveCoolDownAndBack) {
     const int coolDown = static_cast<int>(gm().timeLoadRewardTreasureAdsSet);
     seconds(1.0);
     EXPECT_LT(gm().timeLoadRewardTreasureAds, coolDown - 0.9f);
-    EXPECT_EQ(text("Card/treansureUI/FreeChest/btnTime"), platform::ui::formatCountdown(gm().timeLoadRewardTreasureAds));
+    EXPECT_EQ(text("Card/treansureUI/FreeChest/btnTime"),
+              platform::ui::formatCountdown(gm().timeLoadRewardTreasureAds));
     EXPECT_EQ(rewardsShown(), 1);
     untilButtons();
     EXPECT_TRUE(shown(group(false)));

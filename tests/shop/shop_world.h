@@ -144,10 +144,24 @@ protected:
 
     // Every count of the purse, for comparing whole purses.
     static std::vector<int> counts(const economy::Currency& c) {
-        return {c.gold,          c.gem,           c.fragmentsOfBasicBow, c.fragmentsOfBounceBow, c.fragmentsOfNaturalBow,
-                c.fragmentsOfPowerBow, c.fragmentsOfShieldBow, c.fragmentsOfSplitBow, c.fragmentsOfTripleBow,
-                c.fireArrow,     c.iceArrow,      c.poisonArrow,         c.thunderArrow,         c.ExplosiveArrow,
-                c.lightArrow,    c.healers,       c.shields,             c.tripleShots};
+        return {c.gold,
+                c.gem,
+                c.fragmentsOfBasicBow,
+                c.fragmentsOfBounceBow,
+                c.fragmentsOfNaturalBow,
+                c.fragmentsOfPowerBow,
+                c.fragmentsOfShieldBow,
+                c.fragmentsOfSplitBow,
+                c.fragmentsOfTripleBow,
+                c.fireArrow,
+                c.iceArrow,
+                c.poisonArrow,
+                c.thunderArrow,
+                c.ExplosiveArrow,
+                c.lightArrow,
+                c.healers,
+                c.shields,
+                c.tripleShots};
     }
 
     content::Theme theme_;
