@@ -1,7 +1,8 @@
 // The shop's chest tab as the menu shows it: the tabs, the free chest through a whole round of
 // advertisement, opening and live cool-down (and the advertisements that fail or are closed
 // early), the gem chests with their prices, the staggered reveal of one and of ten rewards,
-// open again and claim, ten-chest rolls replayed by the seed and kept across a new start.
+// open again and claim, ten-chest rolls replayed by the seed and kept across a new start, and
+// each kind of reward paid into its own count and saved.
 
 #include "shop/shop_world.h"
 
@@ -287,6 +288,36 @@ TEST_F(ChestTabTest, TenChestRollsReplayBySeedAndEveryRewardIsSavedAsPaid) {
     freshFolder();
     startShop(shoptest::kSeed + 1);
     EXPECT_NE(openTen().first, first.first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChestTabTest, EachRewardKindIsPaidIntoItsCountAndSaved) {
+    using Kind = content::ChestReward::Kind;
+    struct Case {
+        const char* what;
+        content::ChestReward reward;
+        std::size_t field;  // in counts(): gold 0, gem 1, fragments 2-8, arrows 9-14, boosters 15-17
+    };
+    // Entry 2 of the shipped boosters is the shield, arrow 1 the fire arrow, fragment lot 0 the basic bow's.
+    const Case cases[] = {{"gold", {Kind::Gold, 0, 500, ""}, 0},
+                          {"a booster", {Kind::Booster, 2, 2, ""}, 16},
+                          {"arrows", {Kind::Arrow, 1, 5, ""}, 9},
+                          {"fragments", {Kind::WeaponPart, 0, 3, ""}, 2}};
+    ASSERT_EQ(items().arrBoosters[2].typeAccessories, economy::TypeAccessories::Shield);
+    ASSERT_EQ(items().arrArrows[1].typeAccessories, economy::TypeAccessories::FireArrow);
+    ASSERT_EQ(items().arrWeaponParts[0].typeAccessories, economy::TypeAccessories::BasicBowPart);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> expected = counts(purse());
+        expected[c.field] += c.reward.count;
+        content::payChestReward(purse(), c.reward);
+        EXPECT_EQ(counts(purse()), expected);
+        startShop();
+        EXPECT_EQ(counts(purse()), expected) << "saved";
+    }
 }
 
 }  // namespace
