@@ -11,6 +11,8 @@
 #include "content/level_map/level_map_panel.h"
 #include "content/menu/purse_header.h"
 #include "content/menu/settings_panel.h"
+#include "content/shop/shop_panel.h"
+#include "content/shop/shop_ui.h"
 #include "content/ui/theme.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
@@ -68,6 +70,23 @@ HomeBadges menuPanels(Engine& engine, const UiKit& kit, const MenuLayout& m, Gam
     ui.updateQuestUI = [questScreen] {
         if (progress::QuestUI* q = questScreen.get()) q->UpdateUI();
     };
+
+    GameObject& shop = buildShopPanel(engine, kit, layer, [&ui] { ui.ExitShop(); });
+    ui.ShopUI = &shop;
+    if (ShopUI* s = shop.getComponent<ShopUI>(); s && s->headerMenu) {
+        const auto* slot = s->headerMenu->getComponent<ui::RectTransform>();
+        buildPurseHeader(kit, *s->headerMenu, ui::Place::centered(slot ? slot->sizeDelta() : Vec2{}), m.purseGap);
+    }
+
+    // The quest screen's header goes to the shop's accessory tab.
+    if (progress::QuestUI* q = questScreen.get()) {
+        Ref<GameObject> shopRef = &shop;
+        q->headerGoToGold = [&ui, shopRef] {
+            ui.OpenShop();
+            GameObject* screen = shopRef.get();
+            if (ShopUI* s = screen ? screen->getComponent<ShopUI>() : nullptr) s->ShowAccessories();
+        };
+    }
 
     GameObject& freeRewards = buildFreeDailyPanel(engine, kit, layer, [&ui] { ui.ExitFreeDailyUI(); });
     ui.FreeDailyUI = &freeRewards;

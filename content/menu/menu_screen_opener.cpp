@@ -1,6 +1,7 @@
 #include "content/menu/menu_screen_opener.h"
 
 #include "campaign/load_level_controller.h"
+#include "content/shop/shop_ui.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "shell/game_ui.h"
@@ -11,7 +12,7 @@
 namespace content {
 
 const std::vector<std::string>& MenuScreenOpener::screens() {
-    static const std::vector<std::string> names = {"settings", "info", "map", "details", "quests", "rewards"};
+    static const std::vector<std::string> names = {"settings", "info", "map", "details", "quests", "rewards", "shop", "accessories"};
     return names;
 }
 
@@ -27,7 +28,12 @@ void MenuScreenOpener::update() {
     shell::GameUI* ui = shell::GameUI::Instance();
     if (!ui) return;
     engine().destroy(gameObject());
-    if (screen_ == "quests") {
+    if (screen_ == "shop" || screen_ == "accessories") {
+        ui->OpenShop();
+        platform::GameObject* shop = ui->ShopUI.get();
+        auto* tabs = shop ? shop->getComponent<ShopUI>() : nullptr;
+        if (tabs && screen_ == "accessories") tabs->ShowAccessories();
+    } else if (screen_ == "quests") {
         ui->OpenQuest();
     } else if (screen_ == "rewards") {
         ui->OpenFreeDailyUI();

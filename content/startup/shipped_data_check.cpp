@@ -14,6 +14,8 @@
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
+#include "content/shop/shop_layout.h"
+#include "content/shop/shop_settings.h"
 #include "content/menu/menu_layout.h"
 #include "content/ui/theme.h"
 #include "economy/archer_skins.h"
@@ -180,6 +182,9 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // The main menu's quest and free-rewards screens.
     check.note(loadGoalScreensLayout(check.file(kGoalScreensLayoutFile)).error);
     check.note(shell::loadFreeDailySettings(check.file(shell::kFreeRewardsFile)).error);
+    // The shop screen.
+    check.note(loadShopLayout(check.file(kShopLayoutFile)).error);
+    check.note(loadShopSettings(check.file(kShopSettingsFile)).error);
     check.note(loadMenuLayout(check.file(kMenuLayoutFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;

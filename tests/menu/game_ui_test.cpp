@@ -123,14 +123,13 @@ TEST_F(GameUITest, LeavingTheSettingsAsksForNoInterstitialButDressesThePreview) 
 }
 
 TEST_F(GameUITest, APanelTheMenuDoesNotHaveLeavesTheHomeViewAsItIs) {
-    ASSERT_FALSE(ui_->ShopUI);
+    ASSERT_FALSE(ui_->LoadDungeonUI);
     interstitialDue();
-    ui_->OpenShop();
+    ui_->OpenLoadDungeon();
     EXPECT_TRUE(ui_->playerUI->activeSelf());
-    ui_->ExitShop();
+    ui_->ExitLoadDungeonUI();
     frames(2);
     EXPECT_FALSE(interstitialShowing()) << "nothing was left, so nothing asks";
-    ASSERT_FALSE(ui_->LoadDungeonUI);
     ui_->OpenLoadDungeon();
     EXPECT_TRUE(ui_->playerUI->activeSelf());
 }

@@ -1,6 +1,7 @@
 // The shipped main menu: what stands when it loads, every button's click, the settings
 // switches kept across a new start of the game, the info card, quitting, play, and a menu
-// given (stand-in) quest and free-reward screens, whose buttons and badges appear with them.
+// given (stand-in) quest and free-reward screens, whose buttons and badges appear with them, and
+// the shop reached from its button and from the quest screen.
 
 #include "content/menu/menu_scene.h"
 #include "campaign/load_level_controller.h"
@@ -10,6 +11,7 @@
 #include "menu/menu_world.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "progress/quest_ui.h"
 #include "shell/audio_manager.h"
 #include "shell/game_ui.h"
 #include "shell/setting_ui.h"
@@ -53,9 +55,9 @@ TEST_F(MenuSceneTest, TheMenuStandsAtIndexZeroWithItsMusicTheHomeViewAndNoButton
     ASSERT_TRUE(ui->playerUI);
     EXPECT_TRUE(ui->playerUI->activeInHierarchy());
     EXPECT_FALSE(ui->SettingUI->activeSelf());
-    const std::vector<std::string> expected = {"Play", "Settings", "Quests", "FreeDaily"};
+    const std::vector<std::string> expected = {"Play", "Settings", "Quests", "Shop", "FreeDaily"};
     for (const std::string& name : expected) EXPECT_NE(button(("Home/playerUI/" + name).c_str()), nullptr) << name;
-    // The screens still to come (bows, shop, wardrobe, the infinity run) have no button yet.
+    // The screens still to come (bows, wardrobe, the infinity run) have no button yet.
     std::vector<ui::Button*> buttons;
     ui->playerUI->getComponentsInChildren<ui::Button>(buttons, true);
     for (const ui::Button* b : buttons)
@@ -293,7 +295,57 @@ TEST_F(MenuSceneTest, TheMenuStartsByItsNameByItsFormerNameAndWithAScreenOpen) {
         EXPECT_EQ(engine_->find("MenuScreenOpener"), nullptr) << "gone once it has opened its screen";
     }
     EXPECT_EQ(directory.argumentProblem("menu:settings"), "");
-    EXPECT_NE(directory.argumentProblem("menu:shop"), "") << "a screen the menu does not have";
+    EXPECT_EQ(directory.argumentProblem("menu:shop"), "");
+    EXPECT_NE(directory.argumentProblem("menu:infinity"), "") << "a screen the menu does not have";
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+TEST_F(MenuSceneTest, TheShopButtonOpensTheShopWithThePurseAtItsTopAndItsCloseButtonLeavesIt) {
+    loadMenu();
+    GameUI* ui = GameUI::Instance();
+    ASSERT_TRUE(ui && ui->ShopUI);
+    EXPECT_FALSE(ui->ShopUI->activeSelf());
+    EXPECT_TRUE(clickFirst(press(button("Home/playerUI/Shop"))));
+    frames(20);
+    EXPECT_TRUE(ui->ShopUI->activeInHierarchy());
+    EXPECT_FALSE(ui->playerUI->activeSelf());
+    // The purse header in the card's slot shows the scene's purse.
+    GameObject* slot = find("Panels/ShopUI/Card/HeaderSlot");
+    ASSERT_NE(slot, nullptr);
+    std::vector<ui::Label*> labels;
+    slot->getComponentsInChildren<ui::Label>(labels, true);
+    const std::string gold = std::to_string(economy::Currency::Instance()->gold);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](ui::Label* l) { return l->text() == gold; }));
+    press(button("Panels/ShopUI/Card/Close"));
+    frames(20);
+    EXPECT_FALSE(ui->ShopUI->activeSelf());
+    EXPECT_TRUE(ui->playerUI->activeSelf());
+}
+
+}  // namespace
+}  // namespace menutest
+
+namespace menutest {
+namespace {
+
+TEST_F(MenuSceneTest, TheQuestScreensWayToGoldOpensTheShopOnItsAccessoryTab) {
+    loadMenu();
+    GameUI* ui = GameUI::Instance();
+    press(button("Home/playerUI/Quests"));
+    frames(20);
+    auto* quests = ui->QuestUI->getComponent<progress::QuestUI>();
+    ASSERT_NE(quests, nullptr);
+    quests->GoToGold();
+    frames(20);
+    EXPECT_FALSE(ui->QuestUI->activeSelf());
+    EXPECT_TRUE(ui->ShopUI->activeInHierarchy());
+    EXPECT_TRUE(find("Panels/ShopUI/Card/accessoriesUI")->activeInHierarchy());
+    EXPECT_FALSE(find("Panels/ShopUI/Card/treansureUI")->activeInHierarchy());
 }
 
 }  // namespace

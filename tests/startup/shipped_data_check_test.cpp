@@ -68,6 +68,7 @@ const Breakage kBreakages[] = {
     {"economy/archer_skins.json", "/head/skins/0/id", "/head/fallback"},
     {"economy/catalogue.json", "/arrWeapons/0/baseDamage", "/arrWeapons/0/typeWeapon"},
     {"economy/purse.json", "/gold", nullptr},
+    {"economy/shop.json", "/chests/1/gemNeedOpen1Treasure", "/accessories/gemToRefeshShop"},
     {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
     {"enemies/*", "/stats/healthLevel0", "/figure"},
     {"figures/*", "/bones/1/parent", "/bones"},
@@ -78,6 +79,7 @@ const Breakage kBreakages[] = {
     {"shell/countdowns.json", "/timeResetDaily", "/timeLoadInterstitialAdsSet"},
     {"ui/level_map.json", "/levelSpacing", "/regions/0/kind"},
     {"ui/goal_screens.json", "/quests/rowHeight", "/freeRewards/box"},
+    {"ui/shop.json", "/rewardCell", "/accessoryBox"},
     {"ui/theme.json", "/sizes/button", "/palette"},
 };
 
