@@ -4,6 +4,7 @@
 #include "content/campaign/campaign_scenes.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/purse_header.h"
+#include "content/outfit/outfit_pictures.h"
 #include "platform/core/handle.h"
 #include "platform/ui/widgets.h"
 #include "shell/game_ui.h"
@@ -118,6 +119,8 @@ GameObject& buildHomeView(const UiKit& kit, const MenuLayout& m, GameObject& can
     if (ui.QuestUI) side.push_back({"Quests", "Quests", starPicture(), [&ui] { ui.OpenQuest(); }, badges.quests});
     if (ui.FreeDailyUI)
         side.push_back({"FreeDaily", "Rewards", giftPicture(), [&ui] { ui.OpenFreeDailyUI(); }, badges.freeRewards});
+    if (ui.OutfitUI)
+        side.push_back({"Outfit", "Wardrobe", wardrobePicture(), [&ui] { ui.OpenOutfit(); }, {}});
     addSideColumn(b, home, side);
 
     ui.playerUI = &home;

@@ -10,8 +10,10 @@
 #include "content/goal_screens/quest_panel.h"
 #include "content/level_map/level_map_panel.h"
 #include "content/menu/purse_header.h"
+#include "content/outfit/outfit_panel.h"
 #include "content/menu/settings_panel.h"
 #include "content/ui/theme.h"
+#include "economy/outfit/outfit_ui.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/storage/asset_folder.h"
@@ -68,6 +70,19 @@ HomeBadges menuPanels(Engine& engine, const UiKit& kit, const MenuLayout& m, Gam
     ui.updateQuestUI = [questScreen] {
         if (progress::QuestUI* q = questScreen.get()) q->UpdateUI();
     };
+
+    GameObject& wardrobe = buildOutfitPanel(engine, kit, layer, [&ui] { ui.ExitOutfit(); });
+    ui.OutfitUI = &wardrobe;
+    if (economy::OutfitUI* o = wardrobe.getComponent<economy::OutfitUI>()) {
+        if (o->headerMenu) {
+            const auto* slot = o->headerMenu->getComponent<ui::RectTransform>();
+            buildPurseHeader(kit, *o->headerMenu, ui::Place::centered(slot ? slot->sizeDelta() : Vec2{}), m.purseGap);
+        }
+        o->goToGold = [&ui] {
+            ui.ExitOutfit();
+            ui.OpenShop();
+        };
+    }
 
     GameObject& freeRewards = buildFreeDailyPanel(engine, kit, layer, [&ui] { ui.ExitFreeDailyUI(); });
     ui.FreeDailyUI = &freeRewards;

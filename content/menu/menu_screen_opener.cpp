@@ -1,17 +1,47 @@
 #include "content/menu/menu_screen_opener.h"
 
 #include "campaign/load_level_controller.h"
+#include "economy/outfit/outfit_box.h"
+#include "economy/outfit/outfit_list.h"
+#include "economy/outfit/outfit_ui.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "shell/game_ui.h"
 #include "shell/setting_ui.h"
+#include "platform/ui/button.h"
 
 #include <algorithm>
 
 namespace content {
 
+namespace {
+
+// The wardrobe on its head tab, on its clothes tab, or with the pop-up of its first head box
+// that is still for sale.
+void openWardrobe(shell::GameUI& ui, const std::string& screen) {
+    ui.OpenOutfit();
+    platform::GameObject* panel = ui.OutfitUI.get();
+    auto* wardrobe = panel ? panel->getComponent<economy::OutfitUI>() : nullptr;
+    if (!wardrobe) return;
+    if (screen == "wardrobe-clothes") wardrobe->ShowClothesUI();
+    if (screen != "wardrobe-confirm") return;
+    // The lists make their boxes when they first start, which is now.
+    economy::ParentHeads* heads = economy::ParentHeads::Instance();
+    if (!heads) return;
+    heads->CreateShopHeads();
+    for (const auto& box : heads->arrOutFitBox) {
+        economy::OutfitBox* b = box.get();
+        if (b && b->btnBuy && b->btnBuy->gameObject().activeSelf()) {
+            b->ShowNotifHeadUI();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 const std::vector<std::string>& MenuScreenOpener::screens() {
-    static const std::vector<std::string> names = {"settings", "info", "map", "details", "quests", "rewards"};
+    static const std::vector<std::string> names = {"settings", "info", "map", "details", "quests", "rewards", "wardrobe", "wardrobe-clothes", "wardrobe-confirm"};
     return names;
 }
 
@@ -29,6 +59,8 @@ void MenuScreenOpener::update() {
     engine().destroy(gameObject());
     if (screen_ == "quests") {
         ui->OpenQuest();
+    } else if (screen_.starts_with("wardrobe")) {
+        openWardrobe(*ui, screen_);
     } else if (screen_ == "rewards") {
         ui->OpenFreeDailyUI();
     } else if (screen_ == "map" || screen_ == "details") {

@@ -11,6 +11,7 @@
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
+#include "content/outfit/outfit_layout.h"
 #include "content/menu/menu_layout.h"
 #include "content/ui/theme.h"
 #include "economy/archer_skins.h"
@@ -175,6 +176,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // The main menu's quest and free-rewards screens.
     check.note(loadGoalScreensLayout(check.file(kGoalScreensLayoutFile)).error);
     check.note(shell::loadFreeDailySettings(check.file(shell::kFreeRewardsFile)).error);
+    // The wardrobe screen.
+    check.note(loadOutfitLayout(check.file(kOutfitLayoutFile)).error);
     check.note(loadMenuLayout(check.file(kMenuLayoutFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;

@@ -71,6 +71,7 @@ const Breakage kBreakages[] = {
     {"ui/level_map.json", "/levelSpacing", "/regions/0/kind"},
     {"ui/goal_screens.json", "/quests/rowHeight", "/freeRewards/box"},
     {"ui/theme.json", "/sizes/button", "/palette"},
+    {"ui/wardrobe.json", "/rowHeight", "/rowColours"},
 };
 
 const Breakage* breakageOf(const std::string& file) {
