@@ -30,7 +30,7 @@ std::vector<platform::Color> colours(const DataField& read, std::string_view key
 OutfitLayout readLayout(const DataField& r) {
     r.allowOnly({"comment", "card", "headerSlot", "closeButton", "goldButton", "tab", "tabGap", "tabsTop", "bodyTop",
                  "inset", "previewWidth", "titleHeight", "bonusHeight", "previewColour", "rowHeight", "rowGap",
-                 "itemCell", "rowButton", "priceIcon", "rowColours", "itemColours", "notif", "notifItem",
+                 "itemCell", "rowButton", "priceIcon", "shortPrice", "rowColours", "itemColours", "notif", "notifItem",
                  "notifButton", "headColour", "clothesColour"});
     OutfitLayout l;
     l.card = size(r, "card", 400.0f, 1280.0f, 720.0f);
@@ -51,6 +51,7 @@ OutfitLayout readLayout(const DataField& r) {
     l.itemCell = number(r, "itemCell", 20.0f, 300.0f);
     l.rowButton = size(r, "rowButton", 20.0f, 600.0f, 200.0f);
     l.priceIcon = number(r, "priceIcon", 8.0f, 200.0f);
+    l.shortPrice = r.colorAt("shortPrice");
     l.rowColours = colours(r, "rowColours");
     l.itemColours = colours(r, "itemColours");
     l.notif = size(r, "notif", 200.0f, 1280.0f, 720.0f);

@@ -33,6 +33,7 @@ struct OutfitLayout {
     float itemCell = 0.0f;
     platform::Vec2 rowButton;   // buy and wear buttons
     float priceIcon = 0.0f;
+    platform::Color shortPrice;  // a price the purse cannot pay
     std::vector<platform::Color> rowColours;   // a box's back picks one
     std::vector<platform::Color> itemColours;  // a box's item back picks one
     platform::Vec2 notif;       // the item pop-up's card

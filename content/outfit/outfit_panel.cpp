@@ -89,6 +89,8 @@ economy::OutfitBox& makeBox(const KeptLook& kept, GameObject& parent, std::size_
     box.txtPrice = &kit.text(buy.gameObject(), "txtPrice",
                              Place::stretch(l.priceIcon + l.rowButton.y * 0.3f, 0.0f, 8.0f, 0.0f), "",
                              theme.buttons.claim.caption);
+    box.priceColour = theme.buttons.claim.caption.color;
+    box.priceShortColour = l.shortPrice;
     Button& equip = kit.button(row, "btnEquip", buttonPlace, "Equip", theme.buttons.go, [self, heads] {
         economy::OutfitBox* b = self.get();
         if (!b) return;

@@ -8,8 +8,8 @@
 // Stable names for presses: "Card/Close", "Card/btnGold", "Card/btnHead", "Card/btnClothes",
 // the figures "Card/HeadUI/Preview/playerPreviewHead" and
 // "Card/ClothesUI/Preview/playerPreviewOutfit", the boxes
-// "Card/HeadUI/List/Viewport/Content/Head<i>" and
-// "Card/ClothesUI/List/Viewport/Content/Clothes<i>", each with "btnItem", "btnBuy" and
+// "Card/HeadUI/ListArea/List/Viewport/Content/Head<i>" and
+// "Card/ClothesUI/ListArea/List/Viewport/Content/Clothes<i>", each with "btnItem", "btnBuy" and
 // "btnEquip"; the pop-up is "NotifUI" on the canvas the screen is built on.
 
 #include "content/ui/ui_kit.h"

@@ -38,6 +38,13 @@ Outfit* OutfitBox::item() const {
     return static_cast<std::size_t>(idOutfit) < entries.size() ? &entries[static_cast<std::size_t>(idOutfit)] : nullptr;
 }
 
+bool OutfitBox::canPay(const Outfit& entry) const {
+    const Currency* purse = currency.get();
+    if (!purse) return false;
+    const int balance = entry.typePrice == TypePrice::gem ? purse->gem : purse->gold;
+    return !(entry.price > static_cast<float>(balance));
+}
+
 void OutfitBox::start() {
     platform::Random& random = engine().cosmeticRandom();
     if (platform::ui::Image* back = imgBG.get(); back && !arrSpriteBG.empty())
@@ -55,7 +62,10 @@ void OutfitBox::UpdateUI(const Outfit& entry, const std::array<platform::VectorS
         if (platform::ui::Label* caption = txtEquip.get()) caption->setText(entry.WasEquiped ? "UnEquip" : "Equip");
         return;
     }
-    if (platform::ui::Label* price = txtPrice.get()) price->setText(priceText(entry.price));
+    if (platform::ui::Label* price = txtPrice.get()) {
+        price->setText(priceText(entry.price));
+        price->setColor(canPay(entry) ? priceColour : priceShortColour);
+    }
     if (platform::ui::Image* icon = imgTypeSprice.get())
         icon->setShape(iconPrices[entry.typePrice == TypePrice::gem ? 1 : 0]);
 }
@@ -83,15 +93,13 @@ void OutfitBox::showNotif(EquipmentSlot kind) {
         show((kind == EquipmentSlot::Head ? screen->playerPreviewHead : screen->playerPreviewOutfit).get(), false);
     }
 
-    const Currency* purse = currency.get();
-    const int balance = purse ? (entry->typePrice == TypePrice::gem ? purse->gem : purse->gold) : 0;
     const bool gem = entry->typePrice == TypePrice::gem;
     const auto setText = [](const platform::Ref<platform::ui::Label>& label, const std::string& text) {
         if (platform::ui::Label* l = label.get()) l->setText(text);
     };
     platform::ui::Button* button = notif->btnBuy.get();
     // The pop-up's button already sounds its click; its action is added here.
-    if (entry->price > static_cast<float>(balance)) {
+    if (!canPay(*entry)) {
         setText(notif->txtTitle, "NOTICE");
         show(objectOf(notif->imgBGItem), false);
         show(objectOf(notif->txtName), false);
@@ -131,8 +139,7 @@ void OutfitBox::buy(EquipmentSlot kind) {
     Currency* purse = currency.get();
     if (entry && items && purse && kind == slot && !entry->WasOwned) {
         const bool gem = entry->typePrice == TypePrice::gem;
-        const int balance = gem ? purse->gem : purse->gold;
-        if (entry->price > static_cast<float>(balance)) {
+        if (!canPay(*entry)) {
             platform::Log::warning("wardrobe: \"" + entry->name + "\" costs more than the purse holds; nothing bought");
         } else {
             persistence::SaveTransaction oneCommit;

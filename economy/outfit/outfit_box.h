@@ -60,13 +60,17 @@ public:
     std::vector<platform::Color> arrSpriteBGItem;
     platform::Ref<platform::ui::Image> imgBG;
     platform::Ref<platform::ui::Image> imgBGItem;
+    // Designer values: the price text's colour, and its colour while the purse is short of it.
+    platform::Color priceColour = platform::Color::white();
+    platform::Color priceShortColour = platform::Color::white();
     platform::Link<Currency> currency;
     platform::Link<ItemsManager> itemsManager;
     platform::Link<OutfitUI> outfitUI;
     platform::Link<PlayerUIController> playerUIController;
     platform::Ref<OutfitList> list;  // the list that refreshes after a change
 
-    // Shows entry `idOutfit` of the list in its state; `iconPrices` by TypePrice.
+    // Shows entry `idOutfit` of the list in its state; `iconPrices` by TypePrice. A price the
+    // purse cannot pay shows in its short colour (buying it then opens the notice).
     void UpdateUI(const Outfit& item, const std::array<platform::VectorShape, 2>& iconPrices);
 
     void ShowNotifHeadUI();
@@ -82,6 +86,7 @@ public:
 
 private:
     Outfit* item() const;
+    bool canPay(const Outfit& entry) const;
     void showNotif(EquipmentSlot kind);
     void buy(EquipmentSlot kind);
     void equip(EquipmentSlot kind);

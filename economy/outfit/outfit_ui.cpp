@@ -1,6 +1,7 @@
 #include "economy/outfit/outfit_ui.h"
 
 #include "economy/items_manager.h"
+#include "economy/outfit/outfit_list.h"
 #include "economy/outfit/outfit_texts.h"
 #include "economy/wardrobe/player_ui_controller.h"
 #include "platform/ui/button.h"
@@ -38,6 +39,11 @@ PlayerUIController* figureOn(const platform::Ref<platform::GameObject>& object) 
 }  // namespace
 
 void OutfitUI::start() { ShowHeadUI(); }
+
+void OutfitUI::onEnable() {
+    if (ParentHeads* heads = ParentHeads::Instance()) heads->UpdateUI();
+    if (ParentClothes* clothes = ParentClothes::Instance()) clothes->UpdateUI();
+}
 
 void OutfitUI::showWornBonuses(platform::ui::Label* headText) {
     const ItemsManager* items = itemsManager.get();

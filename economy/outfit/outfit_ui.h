@@ -56,6 +56,8 @@ public:
     void redressFigures();
 
     void start() override;
+    // Each time the screen shows, its lists show the purse of the moment.
+    void onEnable() override;
 
 private:
     void showTab(bool heads);
