@@ -38,7 +38,11 @@ PlayerUIController* figureOn(const platform::Ref<platform::GameObject>& object) 
 
 }  // namespace
 
-void OutfitUI::start() { ShowHeadUI(); }
+void OutfitUI::start() {
+    ShowHeadUI();
+    // The hidden tab's figure does not start until its tab shows; it is dressed already.
+    redressFigures();
+}
 
 void OutfitUI::onEnable() {
     if (ParentHeads* heads = ParentHeads::Instance()) heads->UpdateUI();
