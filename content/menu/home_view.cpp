@@ -120,7 +120,7 @@ GameObject& buildHomeView(const UiKit& kit, const MenuLayout& m, GameObject& can
     if (ui.FreeDailyUI)
         side.push_back({"FreeDaily", "Rewards", giftPicture(), [&ui] { ui.OpenFreeDailyUI(); }, badges.freeRewards});
     if (ui.OutfitUI)
-        side.push_back({"Outfit", "Wardrobe", wardrobePicture(), [&ui] { ui.OpenOutfit(); }, {}});
+        side.push_back({"Outfit", "Outfits", wardrobePicture(), [&ui] { ui.OpenOutfit(); }, {}});
     addSideColumn(b, home, side);
 
     ui.playerUI = &home;

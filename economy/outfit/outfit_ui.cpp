@@ -39,7 +39,8 @@ PlayerUIController* figureOn(const platform::Ref<platform::GameObject>& object) 
 }  // namespace
 
 void OutfitUI::start() {
-    ShowHeadUI();
+    // The head tab first, unless a tab was chosen before the screen first showed.
+    if (!tabChosen_) ShowHeadUI();
     // The hidden tab's figure does not start until its tab shows; it is dressed already.
     redressFigures();
 }
@@ -57,6 +58,7 @@ void OutfitUI::showWornBonuses(platform::ui::Label* headText) {
 }
 
 void OutfitUI::showTab(bool heads) {
+    tabChosen_ = true;
     if (platform::GameObject* panel = HeadUI.get()) panel->setActive(heads);
     if (platform::GameObject* panel = ClothesUI.get()) panel->setActive(!heads);
     if (platform::ui::Button* tab = btnHead.get()) tab->setInteractable(!heads);

@@ -62,6 +62,8 @@ public:
 private:
     void showTab(bool heads);
     void showWornBonuses(platform::ui::Label* headText);
+
+    bool tabChosen_ = false;
 };
 
 }  // namespace economy
