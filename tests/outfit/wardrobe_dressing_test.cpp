@@ -25,6 +25,9 @@ protected:
 TEST_F(WardrobeDressing, WearingAndTakingOffDressEveryFigureAndTheNextBattle) {
     own({0, 16}, {8});
     openWardrobe();
+    ASSERT_NE(economy::PlayerUIController::Instance(), nullptr);
+    EXPECT_EQ(economy::PlayerUIController::Instance()->gameObject().name(), "PlayerPreview")
+        << "the menu's archer stays the main figure, built after the wardrobe's";
     EXPECT_EQ(headOn(menuFigure()), "outfit-default");
 
     struct Step {
@@ -161,6 +164,18 @@ TEST_F(WardrobeDressing, TheTabsSwitchAndShowTheWornItemsBonuses) {
         EXPECT_EQ(text(screen()->txtHealoutfit), economy::healthText(clothes));
         EXPECT_EQ(text(c.heads ? screen()->txtBlockhitHead : screen()->txtBlockhitOutfit), economy::blockHitsText(head));
     }
+}
+
+TEST_F(WardrobeDressing, ThePlusBesideThePurseLeavesTheWardrobeForTheShop) {
+    openWardrobe();
+    EXPECT_TRUE(clickFirst(press(screenButton("btnGold"))));
+    frames(30);
+    EXPECT_FALSE(screen()->gameObject().activeInHierarchy());
+    shell::GameUI* ui = shell::GameUI::Instance();
+    ASSERT_NE(ui, nullptr);
+    // The shop shows where the menu has one; until then the home view does.
+    if (ui->ShopUI) EXPECT_TRUE(ui->ShopUI->activeInHierarchy());
+    else EXPECT_TRUE(ui->playerUI->activeInHierarchy());
 }
 
 // The words of prices and bonuses.

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/game_manager.h"
+#include "shell/game_ui.h"
 #include "shell/notif_ui.h"
 
 #include <string>
