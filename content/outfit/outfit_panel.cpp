@@ -200,9 +200,11 @@ GameObject& buildOutfitPanel(Engine& engine, const UiKit& kit, GameObject& canva
     const float headerY = -(p.titleTop + (p.titleHeight - l.headerSlot.y) * 0.5f);
     ui.headerMenu = &createWidget(card, "HeaderSlot", Place::at(anchor::kTopLeft, {l.inset, headerY}, l.headerSlot));
     const float goldY = -(p.titleTop + (p.titleHeight - l.goldButton) * 0.5f);
+    ButtonLook plus = kit.roundLook(l.goldButton);
+    plus.caption = resized(plus.caption, l.goldButton * 0.8f);
     kit.button(card, "btnGold",
                Place::at(anchor::kTopLeft, {l.inset + l.headerSlot.x + 8.0f, goldY}, {l.goldButton, l.goldButton}), "+",
-               kit.roundLook(l.goldButton), [uiRef] {
+               plus, [uiRef] {
                    if (economy::OutfitUI* o = uiRef.get()) o->GoToGold();
                });
     addCloseButton(kit, card, screen, l.closeButton, std::move(onClose));
