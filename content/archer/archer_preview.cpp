@@ -16,11 +16,7 @@ namespace content {
 
 using namespace platform;
 
-namespace {
-
-// How tall the figure stands in its own units: from its feet (the figure's origin) to the top
-// of its drawing in the setup pose, in the figure's own skin.
-float standingHeight(const std::shared_ptr<const SkeletonData>& data) {
+float figureStandingHeight(const std::shared_ptr<const SkeletonData>& data) {
     // Drawn large so the one-pixel edge fringe does not count.
     constexpr float kZoom = 100.0f;
     Skeleton skeleton(data);
@@ -32,8 +28,6 @@ float standingHeight(const std::shared_ptr<const SkeletonData>& data) {
     for (const DrawVertex& v : list.vertices()) top = std::max(top, v.position.y);
     return top / kZoom;
 }
-
-}  // namespace
 
 economy::PlayerUIController& addArcherPreview(Engine& engine, std::string name, Vec2 feetPosition, float height) {
     Engine::ConstructionScope scope(engine);
@@ -52,7 +46,7 @@ economy::PlayerUIController& addArcherPreview(Engine& engine, std::string name, 
     }
 
     GameObject& figureObject = engine.createObject("Figure", &root.transform());
-    const float drawnHeight = standingHeight(data);
+    const float drawnHeight = figureStandingHeight(data);
     const float scale = std::max(height, 0.0f) / (drawnHeight > 0.01f ? drawnHeight : std::max(tuning.bodyHeight, 0.01f));
     figureObject.transform().setLocalScale({scale, scale, 1.0f});
     auto& figure = figureObject.addComponent<SkeletonAnimation>(data);

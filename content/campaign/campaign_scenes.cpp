@@ -109,7 +109,8 @@ void registerCampaignScenes(SceneDirectory& directory) {
     // The menu's name before it had one of its own; scripts that start "title" get the menu.
     directory.add("title", "The main menu (its former name)", startMenu);
     directory.add("menu:*", "The main menu with a screen open: menu:settings, menu:info (the info card), menu:map, "
-                  "menu:details (the current level's), menu:quests, menu:rewards",
+                  "menu:details (the current level's), menu:quests, menu:rewards, menu:wardrobe, "
+                  "menu:wardrobe-clothes, menu:wardrobe-confirm, menu:wardrobe-notice",
                   startMenuScreen, [](std::string_view screen) { return MenuScreenOpener::problem(screen); });
     directory.add("campaign:*",
                   "Campaign level N (campaign:1, campaign:2, ...): one per file assets/campaign/level_NN.json",

@@ -6,6 +6,7 @@
 #include "content/campaign/campaign_scenes.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/purse_header.h"
+#include "content/outfit/outfit_pictures.h"
 #include "platform/core/handle.h"
 #include "platform/ui/widgets.h"
 #include "shell/game_ui.h"
@@ -60,24 +61,26 @@ struct SideEntry {
     std::function<bool()> badge;
 };
 
-// The buttons down the right edge, each over its caption (as wide as the button and the margins
-// on either side, so it never leaves the screen), centred on the column's middle.
-void addSideColumn(const Build& b, GameObject& home, const std::vector<SideEntry>& entries) {
+// The buttons down one edge, each over its caption (as wide as the button and the margins on
+// either side, so it never leaves the screen), centred on the column's middle: the goals, the
+// rewards and the shop down the right edge, the archer's gear down the left.
+void addSideColumn(const Build& b, GameObject& home, const std::vector<SideEntry>& entries, bool leftEdge) {
     const MenuLayout& m = b.m;
     const float s = m.roundButton;
     const float pitch = s + m.roundCaption + m.roundGap;
-    const float x = -(m.margin + s * 0.5f);
+    const Vec2 edge = leftEdge ? anchor::kLeft : anchor::kRight;
+    const float x = leftEdge ? m.margin + s * 0.5f : -(m.margin + s * 0.5f);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const SideEntry& e = entries[i];
         const float middle =
             m.roundColumnY + (static_cast<float>(entries.size() - 1) * 0.5f - static_cast<float>(i)) * pitch;
         const float buttonY = middle + m.roundCaption * 0.5f;
         Button& button =
-            roundButton(b, home, e.name, Place::at(anchor::kRight, {x, buttonY}, {s, s}).withPivot(anchor::kCenter),
+            roundButton(b, home, e.name, Place::at(edge, {x, buttonY}, {s, s}).withPivot(anchor::kCenter),
                         e.icon, e.action);
         addBadge(b, button, e.badge);
         b.kit.text(home, std::string(e.name) + "Caption",
-                   Place::at(anchor::kRight, {x, buttonY - (s + m.roundCaption) * 0.5f}, {s + m.margin * 2.0f, m.roundCaption})
+                   Place::at(edge, {x, buttonY - (s + m.roundCaption) * 0.5f}, {s + m.margin * 2.0f, m.roundCaption})
                        .withPivot(anchor::kCenter),
                    e.caption, resized(b.theme.text.label, m.roundCaption * 0.8f));
     }
@@ -121,7 +124,11 @@ GameObject& buildHomeView(const UiKit& kit, const MenuLayout& m, GameObject& can
     if (ui.ShopUI) side.push_back({"Shop", "Shop", chestPicture(), [&ui] { ui.OpenShop(); }, {}});
     if (ui.FreeDailyUI)
         side.push_back({"FreeDaily", "Rewards", giftPicture(), [&ui] { ui.OpenFreeDailyUI(); }, badges.freeRewards});
-    addSideColumn(b, home, side);
+    addSideColumn(b, home, side, false);
+    std::vector<SideEntry> gear;
+    if (ui.OutfitUI)
+        gear.push_back({"Outfit", "Outfits", wardrobePicture(), [&ui] { ui.OpenOutfit(); }, {}});
+    addSideColumn(b, home, gear, true);
 
     ui.playerUI = &home;
     return home;

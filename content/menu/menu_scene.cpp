@@ -10,10 +10,12 @@
 #include "content/goal_screens/quest_panel.h"
 #include "content/level_map/level_map_panel.h"
 #include "content/menu/purse_header.h"
+#include "content/outfit/outfit_panel.h"
 #include "content/menu/settings_panel.h"
 #include "content/shop/shop_panel.h"
 #include "content/shop/shop_ui.h"
 #include "content/ui/theme.h"
+#include "economy/outfit/outfit_ui.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/storage/asset_folder.h"
@@ -82,6 +84,23 @@ HomeBadges menuPanels(Engine& engine, const UiKit& kit, const MenuLayout& m, Gam
     if (progress::QuestUI* q = questScreen.get()) {
         Ref<GameObject> shopRef = &shop;
         q->headerGoToGold = [&ui, shopRef] {
+            ui.OpenShop();
+            GameObject* screen = shopRef.get();
+            if (ShopUI* s = screen ? screen->getComponent<ShopUI>() : nullptr) s->ShowAccessories();
+        };
+    }
+
+    GameObject& wardrobe = buildOutfitPanel(engine, kit, layer, [&ui] { ui.ExitOutfit(); });
+    ui.OutfitUI = &wardrobe;
+    if (economy::OutfitUI* o = wardrobe.getComponent<economy::OutfitUI>()) {
+        if (o->headerMenu) {
+            const auto* slot = o->headerMenu->getComponent<ui::RectTransform>();
+            buildPurseHeader(kit, *o->headerMenu, ui::Place::centered(slot ? slot->sizeDelta() : Vec2{}), m.purseGap);
+        }
+        // Its gold button goes to the shop's accessory tab too.
+        Ref<GameObject> shopRef = &shop;
+        o->goToGold = [&ui, shopRef] {
+            ui.ExitOutfit();
             ui.OpenShop();
             GameObject* screen = shopRef.get();
             if (ShopUI* s = screen ? screen->getComponent<ShopUI>() : nullptr) s->ShowAccessories();

@@ -16,6 +16,7 @@
 #include "content/goal_screens/goal_screens_layout.h"
 #include "content/shop/shop_layout.h"
 #include "content/shop/shop_settings.h"
+#include "content/outfit/outfit_layout.h"
 #include "content/menu/menu_layout.h"
 #include "content/ui/theme.h"
 #include "economy/archer_skins.h"
@@ -185,6 +186,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // The shop screen.
     check.note(loadShopLayout(check.file(kShopLayoutFile)).error);
     check.note(loadShopSettings(check.file(kShopSettingsFile)).error);
+    // The wardrobe screen.
+    check.note(loadOutfitLayout(check.file(kOutfitLayoutFile)).error);
     check.note(loadMenuLayout(check.file(kMenuLayoutFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;

@@ -32,7 +32,7 @@ PlayerUIController::~PlayerUIController() { platform::withdrawView<PlayerUIContr
 PlayerUIController* PlayerUIController::Instance() { return platform::publishedView<PlayerUIController>(); }
 
 void PlayerUIController::awake() {
-    if (!Instance()) platform::publishView<PlayerUIController>(*this, platform::InstanceScope::Scene);
+    if (!previewOnly && !Instance()) platform::publishView<PlayerUIController>(*this, platform::InstanceScope::Scene);
 }
 
 void PlayerUIController::Setup() {

@@ -22,6 +22,8 @@ public:
     // Designer value: the figure's parts; one carries the head part, one the clothes part, one
     // the bow part, and a part may carry the animation driver (BodyPart).
     std::vector<platform::Ref<platform::GameObject>> arrBodyPart;
+    // Designer value: a figure that only tries items on (the wardrobe's) never becomes Instance.
+    bool previewOnly = false;
     int idHead = 0;
     int idClother = 0;
     int idWeapon = 0;

@@ -81,6 +81,7 @@ const Breakage kBreakages[] = {
     {"ui/goal_screens.json", "/quests/rowHeight", "/freeRewards/box"},
     {"ui/shop.json", "/rewardCell", "/accessoryBox"},
     {"ui/theme.json", "/sizes/button", "/palette"},
+    {"ui/wardrobe.json", "/rowHeight", "/rowColours"},
 };
 
 const Breakage* breakageOf(const std::string& file) {

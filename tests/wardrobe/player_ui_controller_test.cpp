@@ -111,3 +111,24 @@ TEST_F(PlayerUIControllerTest, TheFirstFigureToWakeIsTheMenusMainFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+// A try-on figure (the wardrobe's) never becomes the menu's main figure, even waking first.
+TEST_F(PlayerUIControllerTest, ATryOnFigureNeverTakesTheMainFiguresPlace) {
+    items();
+    DressedFigure tryOn;
+    {
+        platform::Engine::ConstructionScope scope(engine());  // marked before it wakes
+        tryOn = figure("TryOn");
+        tryOn.controller->previewOnly = true;
+    }
+    frame();
+    EXPECT_EQ(economy::PlayerUIController::Instance(), nullptr);
+    DressedFigure main = figure("Main");
+    frame();
+    EXPECT_EQ(economy::PlayerUIController::Instance(), main.controller);
+    EXPECT_EQ(tryOn.skinOf("bow"), "bowbasic_4") << "it is dressed all the same";
+}
+
+}  // namespace
