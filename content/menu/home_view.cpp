@@ -1,6 +1,7 @@
 #include "content/ui/icons.h"
 #include "content/menu/home_view.h"
 
+#include "content/bows/bow_pictures.h"
 #include "content/campaign/campaign_scenes.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/purse_header.h"
@@ -116,6 +117,7 @@ GameObject& buildHomeView(const UiKit& kit, const MenuLayout& m, GameObject& can
 
     std::vector<SideEntry> side;
     if (ui.QuestUI) side.push_back({"Quests", "Quests", starPicture(), [&ui] { ui.OpenQuest(); }, badges.quests});
+    if (ui.WeaponUI) side.push_back({"Weapons", "Bows", bowScreenPicture("bow-basicbow"), [&ui] { ui.OpenWeapons(); }, {}});
     if (ui.FreeDailyUI)
         side.push_back({"FreeDaily", "Rewards", giftPicture(), [&ui] { ui.OpenFreeDailyUI(); }, badges.freeRewards});
     addSideColumn(b, home, side);

@@ -3,6 +3,7 @@
 #include "campaign/load_level_controller.h"
 #include "content/app/app_managers.h"
 #include "content/archer/archer_preview.h"
+#include "content/bows/bow_panel.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/level_scenery.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/widgets.h"
 #include "progress/goal_badges.h"
 #include "progress/quest_ui.h"
+#include "shell/bows/weapons_ui.h"
 #include "shell/free_rewards_badge.h"
 #include "shell/game_ui.h"
 #include "shell/level_loader.h"
@@ -67,6 +69,17 @@ HomeBadges menuPanels(Engine& engine, const UiKit& kit, const MenuLayout& m, Gam
     }
     ui.updateQuestUI = [questScreen] {
         if (progress::QuestUI* q = questScreen.get()) q->UpdateUI();
+    };
+
+    GameObject& bows = buildBowPanel(engine, kit, layer, [&ui] { ui.ExitWeapons(); });
+    ui.WeaponUI = &bows;
+    Ref<shell::WeaponsUI> bowScreen = bows.getComponent<shell::WeaponsUI>();
+    if (Transform* slot = bows.transform().find("Card/HeaderSlot")) {
+        const auto* rect = slot->gameObject().getComponent<ui::RectTransform>();
+        buildPurseHeader(kit, slot->gameObject(), ui::Place::centered(rect ? rect->sizeDelta() : Vec2{}), m.purseGap);
+    }
+    ui.updateWeaponUI = [bowScreen] {
+        if (shell::WeaponsUI* w = bowScreen.get()) w->UpdateUI();
     };
 
     GameObject& freeRewards = buildFreeDailyPanel(engine, kit, layer, [&ui] { ui.ExitFreeDailyUI(); });

@@ -3,6 +3,7 @@
 #include "campaign/load_level_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "shell/bows/weapons_ui.h"
 #include "shell/game_ui.h"
 #include "shell/setting_ui.h"
 
@@ -11,7 +12,7 @@
 namespace content {
 
 const std::vector<std::string>& MenuScreenOpener::screens() {
-    static const std::vector<std::string> names = {"settings", "info", "map", "details", "quests", "rewards"};
+    static const std::vector<std::string> names = {"settings", "info", "map", "details", "quests", "rewards", "bows", "arrows"};
     return names;
 }
 
@@ -29,6 +30,11 @@ void MenuScreenOpener::update() {
     engine().destroy(gameObject());
     if (screen_ == "quests") {
         ui->OpenQuest();
+    } else if (screen_ == "bows" || screen_ == "arrows") {
+        ui->OpenWeapons();
+        platform::GameObject* panel = ui->WeaponUI.get();
+        auto* bows = panel ? panel->getComponent<shell::WeaponsUI>() : nullptr;
+        if (bows && screen_ == "arrows") bows->ShowArrowUI();
     } else if (screen_ == "rewards") {
         ui->OpenFreeDailyUI();
     } else if (screen_ == "map" || screen_ == "details") {

@@ -18,7 +18,8 @@ public:
         : platform::Component(platform::Tick::Update), screen_(std::move(screen)) {}
 
     // The screens it can open: "settings", "info" (the info card over the settings), "map",
-    // "details" (the current level's, over the map), "quests" and "rewards".
+    // "details" (the current level's, over the map), "quests", "rewards", "bows" and
+    // "arrows" (the bow screen on its arrow tab).
     static const std::vector<std::string>& screens();
     // Why `screen` cannot be opened; empty when it can.
     static std::string problem(std::string_view screen);

@@ -10,6 +10,7 @@
 #include "content/effects/particle_recipes.h"
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
+#include "content/bows/bow_screen_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
 #include "content/menu/menu_layout.h"
 #include "content/ui/theme.h"
@@ -175,6 +176,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // The main menu's quest and free-rewards screens.
     check.note(loadGoalScreensLayout(check.file(kGoalScreensLayoutFile)).error);
     check.note(shell::loadFreeDailySettings(check.file(shell::kFreeRewardsFile)).error);
+    // The bow screen.
+    check.note(loadBowScreenLayout(check.file(kBowScreenLayoutFile)).error);
     check.note(loadMenuLayout(check.file(kMenuLayoutFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;
