@@ -53,9 +53,9 @@ TEST_F(MenuSceneTest, TheMenuStandsAtIndexZeroWithItsMusicTheHomeViewAndNoButton
     ASSERT_TRUE(ui->playerUI);
     EXPECT_TRUE(ui->playerUI->activeInHierarchy());
     EXPECT_FALSE(ui->SettingUI->activeSelf());
-    const std::vector<std::string> expected = {"Play", "Settings", "Quests", "FreeDaily"};
+    const std::vector<std::string> expected = {"Play", "Settings", "Quests", "Weapons", "FreeDaily"};
     for (const std::string& name : expected) EXPECT_NE(button(("Home/playerUI/" + name).c_str()), nullptr) << name;
-    // The screens still to come (bows, shop, wardrobe, the infinity run) have no button yet.
+    // The screens still to come (shop, wardrobe, the infinity run) have no button yet.
     std::vector<ui::Button*> buttons;
     ui->playerUI->getComponentsInChildren<ui::Button>(buttons, true);
     for (const ui::Button* b : buttons)
