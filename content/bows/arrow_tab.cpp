@@ -88,6 +88,7 @@ ArrowTab buildArrowTab(const BowBuild& b, GameObject& card) {
     TextStyle about = resized(b.theme.text.hint, 26.0f);
     about.align = TextAlign::Left;
     about.verticalAlign = TextVerticalAlign::Top;
+    about.outlineWidth = 0.0f;  // a wrapped outline would be laid out apart from its text
     Label& description = b.kit.text(d, "txtDescription",
                                     Place::at(anchor::kTopLeft, {pad * 2.0f + picture, -pictureTop},
                                               {l.detail.x - picture - pad * 3.0f, picture}),

@@ -17,16 +17,20 @@ using platform::VectorShape;
 
 namespace {
 
+constexpr float kFrom = -30.0f, kSweep = 150.0f;  // the limb's arc in degrees, symmetric about the diagonal
+constexpr float kOuter = 0.58f;
+
+Vec2 onLimb(float degrees, float radius) {
+    const float a = degrees * std::numbers::pi_v<float> / 180.0f;
+    return Vec2{radius * std::cos(a) - 0.12f, radius * std::sin(a) - 0.12f};
+}
+
 // A bent limb drawn on the diagonal, thickest at its grip, its tips thin.
 VectorShape bowPicture(Color wood, Color grain) {
     constexpr int kSteps = 24;
-    constexpr float kFrom = -30.0f, kSweep = 150.0f;  // degrees; symmetric about the diagonal
     std::vector<Vec2> points;
-    const auto at = [](float degrees, float radius) {
-        const float a = degrees * std::numbers::pi_v<float> / 180.0f;
-        return Vec2{radius * std::cos(a) - 0.12f, radius * std::sin(a) - 0.12f};
-    };
-    for (int i = 0; i <= kSteps; ++i) points.push_back(at(kFrom + kSweep * static_cast<float>(i) / kSteps, 0.58f));
+    const auto at = onLimb;
+    for (int i = 0; i <= kSteps; ++i) points.push_back(at(kFrom + kSweep * static_cast<float>(i) / kSteps, kOuter));
     for (int i = kSteps; i >= 0; --i) {
         const float t = static_cast<float>(i) / kSteps;
         const float middle = 1.0f - std::abs(2.0f * t - 1.0f);  // 0 at the tips, 1 at the grip
@@ -47,6 +51,13 @@ VectorShape bowScreenPicture(std::string_view icon) {
     }
     if (icon.rfind("bow-", 0) == 0) return bowPicture(Color::hex(kWoods[0]), Color::hex(0x5A3A1E));
     return iconPicture(icon);
+}
+
+VectorShape bowStringPicture() {
+    const float tip = kOuter - 0.01f;
+    VectorShape string = VectorShape::polyline({onLimb(kFrom, tip), onLimb(kFrom + kSweep, tip)}, 0.025f,
+                                               Paint(Color::hex(0xF4F1E6)));
+    return unitBox(string);
 }
 
 VectorShape padlockPicture() {

@@ -11,5 +11,7 @@ namespace content {
 
 platform::VectorShape bowScreenPicture(std::string_view icon);
 platform::VectorShape padlockPicture();
+// The string between the tips of every bow picture, drawn over it in the same box.
+platform::VectorShape bowStringPicture();
 
 }  // namespace content

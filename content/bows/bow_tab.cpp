@@ -57,6 +57,7 @@ shell::WeaponBox& makeBox(const BowBuild& b, GameObject& list, std::size_t index
     const float iconTop = 10.0f;
     box.imgBow = &b.kit.picture(object, "imgBow", Place::at(anchor::kTop, {0.0f, -iconTop}, {l.boxIcon, l.boxIcon}),
                                 bowScreenIcon(""));
+    b.kit.picture(box.imgBow->gameObject(), "String", Place::fill(), bowStringPicture());
     const float starsY = iconTop + l.boxIcon + l.boxStar * 0.5f + 4.0f;
     box.arrStars = addStarRow(b, object, Place::at(anchor::kTop, {0.0f, -starsY}, {l.box.x, l.boxStar}), stars,
                               std::min(l.boxStar, (l.box.x - 12.0f) / static_cast<float>(std::max(stars, 1)) - 2.0f));
@@ -127,6 +128,7 @@ BowTab buildBowTab(const BowBuild& b, GameObject& card) {
     const float pictureTop = 76.0f;
     show.imgBow = &b.kit.picture(d, "imgBow", Place::at(anchor::kTopLeft, {pad, -pictureTop}, {l.picture, l.picture}),
                                  bowScreenIcon(""));
+    b.kit.picture(show.imgBow->gameObject(), "String", Place::fill(), bowStringPicture());
     // Beside the picture: stars, level, damage and its step.
     const float infoLeft = pad * 2.0f + l.picture;
     const float infoWidth = l.detail.x - infoLeft - pad;

@@ -56,11 +56,13 @@ void ShowWeapon::UpdateUI() {
         setText(txtDamagePerLevel, "(+" + plainNumber(bow->damagePerLevel) + ")");
         if (platform::ui::Button* equip = btnEquip.get()) equip->setInteractable(!bow->WasEquiped);
         setText(txtEquip, bow->WasEquiped ? "Equipped" : "Equip");
-        setText(txtPriceLevelUp, "LEVEL UP " + std::to_string(levelUpPrice(*bow)));
-        const auto currencyIndex = static_cast<std::size_t>(bow->typePrice);
-        if (platform::ui::Image* icon = imgPriceLevelUp.get(); icon && currencyIndex < arrTypePrice.size())
-            icon->setShape(arrTypePrice[currencyIndex]);
     }
+    // The price is written for a bow not owned as well: its level-up button shows, and must
+    // not keep the price of the bow shown before it.
+    setText(txtPriceLevelUp, "LEVEL UP " + std::to_string(levelUpPrice(*bow)));
+    const auto currencyIndex = static_cast<std::size_t>(bow->typePrice);
+    if (platform::ui::Image* icon = imgPriceLevelUp.get(); icon && currencyIndex < arrTypePrice.size())
+        icon->setShape(arrTypePrice[currencyIndex]);
     setShown(txtDamagePerLevel ? &txtDamagePerLevel->gameObject() : nullptr, owned);
     setShown(btnEquip ? &btnEquip->gameObject() : nullptr, owned);
     const bool fullStars = atFullStars(*bow);

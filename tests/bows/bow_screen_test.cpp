@@ -46,7 +46,7 @@ TEST_F(BowScreenTest, LevelUpPaysInTheBowsCurrencyWhileTheStarsAllowItAndTheMone
         bool owned;
         int gold, gem;
         // Expected:
-        const char* caption;  // of the level-up button ("" for a bow not owned: not rewritten)
+        const char* caption;  // of the level-up button
         int levelAfter, goldAfter, gemAfter;
         const char* notice;
     };
@@ -62,7 +62,7 @@ TEST_F(BowScreenTest, LevelUpPaysInTheBowsCurrencyWhileTheStarsAllowItAndTheMone
          "NOTICE|Max Level. Please upgrade more Stars|OK"},
         {"at the cap and short: the money notice", 2, 10, 5, TypePrice::gold, true, 1099, 0, "LEVEL UP 1100", 10,
          1099, 0, "NOTICE|Not enought gold|OK"},
-        {"not owned: cap 0", 0, 1, 10, TypePrice::gold, false, 5000, 0, "", 1, 5000, 0,
+        {"not owned: cap 0", 0, 1, 10, TypePrice::gold, false, 5000, 0, "LEVEL UP 100", 1, 5000, 0,
          "NOTICE|Max Level. Please upgrade more Stars|OK"},
     };
     for (const Case& c : cases) {
@@ -70,9 +70,7 @@ TEST_F(BowScreenTest, LevelUpPaysInTheBowsCurrencyWhileTheStarsAllowItAndTheMone
         priceBow(c.stars, c.level, c.maxLevel, c.currency, c.owned);
         setPurse(c.gold, c.gem);
         watch(kBow);
-        if (*c.caption) {
-            EXPECT_EQ(textAt("BowUI/Detail/btnLevelUp"), c.caption);
-        }
+        EXPECT_EQ(textAt("BowUI/Detail/btnLevelUp"), c.caption);
         ASSERT_TRUE(shown("BowUI/Detail/btnLevelUp"));
         const int upgrades = questProgress(GoalTypeDaily::UpgradeWeapon);
         const int goldGoal = questProgress(GoalTypeDaily::SpendGold);
@@ -246,6 +244,17 @@ TEST_F(BowScreenTest, TheDetailPanelAndTheListFollowTheBowAndThePurse) {
     EXPECT_FALSE(shown("BowUI/Detail/btnEquip"));
     EXPECT_FALSE(shown(boxPart(kBow, "imgUpLevel")));
     EXPECT_TRUE(shown(boxPart(kBow, "imgLock")));
+
+    // A gem-priced bow not owned, shown after a gold-priced one: its own price and currency.
+    constexpr int kGemBow = 5;
+    ASSERT_EQ(bow(kGemBow).typePrice, economy::TypePrice::gem);
+    ASSERT_FALSE(bow(kGemBow).WasOwned);
+    watch(0);
+    watch(kGemBow);
+    EXPECT_EQ(textAt("BowUI/Detail/btnLevelUp"), "LEVEL UP " + std::to_string(bow(kGemBow).PriceBase));
+    const auto* currency = at("BowUI/Detail/btnLevelUp/imgPrice")->getComponent<ui::Image>();
+    ASSERT_TRUE(currency->shape());
+    EXPECT_EQ(*currency->shape(), panel().arrTypePrice[1]);
 }
 
 TEST(BowRulesTest, PriceCapAndNumberForms) {
