@@ -105,6 +105,15 @@ void addPreview(Engine& engine, const MenuLayout& m, shell::GameUI& ui, shell::L
     loader.player = &preview.gameObject();
 }
 
+// The bow screen's shortcut to the chests, once every panel is built: it shows only when the
+// menu has a shop, which opens on its chest tab.
+void connectBowShortcuts(shell::GameUI& ui) {
+    GameObject* bows = ui.WeaponUI.get();
+    auto* screen = bows ? bows->getComponent<shell::WeaponsUI>() : nullptr;
+    if (!screen || !ui.ShopUI) return;
+    screen->openChestShop = [&ui] { ui.OpenShop(); };
+}
+
 }  // namespace
 
 void buildMenuScene(Engine& engine, const MenuPanelsBuilder& morePanels) {
@@ -132,6 +141,7 @@ void buildMenuScene(Engine& engine, const MenuPanelsBuilder& morePanels) {
         if (more.quests) badges.quests = std::move(more.quests);
         if (more.freeRewards) badges.freeRewards = std::move(more.freeRewards);
     }
+    connectBowShortcuts(ui);
     buildHomeView(kit, m, home, ui, loader, badges);
     addPreview(engine, m, ui, loader);
 }

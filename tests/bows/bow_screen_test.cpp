@@ -4,6 +4,8 @@
 
 #include "bows/bow_screen_world.h"
 
+#include "content/menu/menu_scene.h"
+#include "content/ui/ui_kit.h"
 #include "economy/wardrobe/player_ui_controller.h"
 #include "platform/ui/image.h"
 #include "shell/bows/bow_rules.h"
@@ -370,6 +372,60 @@ TEST_F(BowScreenTest, TheShippedScreenListsEveryBowAndHidesTheShopShortcutsWitho
     press(home->transform().find("Weapons")->gameObject().getComponent<ui::Button>());
     frames(3);
     EXPECT_TRUE(screen()->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace bowstest
+
+namespace bowstest {
+namespace {
+
+// The menu with a stand-in shop screen beside the bow screen the menu builds itself.
+class BowScreenWithShopTest : public BowScreenWorld {
+protected:
+    static constexpr int kMenuWithShop = 31;
+
+    void SetUp() override {
+        menutest::MenuWorld::SetUp();
+        engine_->scenes().registerScene(kMenuWithShop, "menu with a shop", [](Engine& e) {
+            content::buildMenuScene(e, [](const content::UiKit& kit, const content::MenuLayout&, GameObject& layer,
+                                          shell::GameUI& ui, shell::LevelLoader&) {
+                GameObject& card = kit.panel(layer, "ShopUI", {500.0f, 300.0f}, "Shop", kit.theme().text.title);
+                ui.ShopUI = &card.transform().parent()->gameObject();
+                return content::HomeBadges{};
+            });
+        });
+        engine_->scenes().load(kMenuWithShop);
+        frames(3);
+        shell::GameUI::Instance()->OpenWeapons();
+        frames(3);
+    }
+};
+
+TEST_F(BowScreenWithShopTest, TheChestShortcutsLeaveTheBowScreenForTheShop) {
+    GameObject* shop = shell::GameUI::Instance()->ShopUI.get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shown("btnChest"));
+    EXPECT_FALSE(shown("btnGold")) << "no way to the shop's accessories was given";
+    tapAt("btnChest");
+    frames(30);
+    EXPECT_FALSE(screen()->activeSelf());
+    EXPECT_TRUE(shop->activeInHierarchy());
+
+    // The evolve notice offers the chests, and its button goes there too.
+    shell::GameUI::Instance()->ExitShop();
+    shell::GameUI::Instance()->OpenWeapons();
+    frames(30);
+    bow(1).stars = 0;
+    purse().fragmentsOfBounceBow = 0;
+    watch(1);
+    tapAt("BowUI/Detail/imgEvolve/btnEvolve");
+    EXPECT_EQ(notice(), "NOTICE|Not enought part of evolve, get more by Opening chests|Go to Chest");
+    closeNotice();
+    frames(30);
+    EXPECT_EQ(notice(), "");
+    EXPECT_FALSE(screen()->activeSelf());
+    EXPECT_TRUE(shop->activeInHierarchy());
 }
 
 }  // namespace
