@@ -116,6 +116,8 @@ ArrowTab buildArrowTab(const BowBuild& b, GameObject& card) {
     TextStyle price = resized(b.theme.text.label, 32.0f);
     price.align = TextAlign::Left;
     show.txtPrice = &fittedText(b, d, "txtPrice", Place::at(anchor::kBottom, {40.0f, priceY}, {140.0f, coin}), price);
+    show.priceFine = price.color;
+    show.priceShort = l.shortPriceColour;
     b.kit.button(d, "btnBuy", Place::at(anchor::kBottom, {0.0f, pad}, l.button), "Buy", b.theme.buttons.go, [self] {
         if (shell::ShowArrow* s = self.get()) s->BuyArrow();
     });

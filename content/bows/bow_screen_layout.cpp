@@ -42,7 +42,7 @@ BowScreenLayoutLoad parseBowScreenLayout(std::string_view jsonText, std::string_
                      "boxColumns",  "boxIcon",     "boxStar",      "badge",       "detail",     "picture",
                      "star",        "starGap",     "button",       "barHeight",   "boxColour",  "chosenColour",
                      "detailColour", "barBack",    "barFill",      "starLit",     "starDark",   "lockColour",
-                     "badgeColour", "equippedColour", "arrows"});
+                     "badgeColour", "equippedColour", "shortPriceColour", "arrows"});
         l.card = size(r, "card", 400.0f, 1280.0f, 720.0f);
         l.headerSlot = size(r, "headerSlot", 20.0f, 1280.0f, 200.0f);
         l.closeButton = number(r, "closeButton", 30.0f, 160.0f);
@@ -74,6 +74,7 @@ BowScreenLayoutLoad parseBowScreenLayout(std::string_view jsonText, std::string_
         l.lockColour = r.colorAt("lockColour");
         l.badgeColour = r.colorAt("badgeColour");
         l.equippedColour = r.colorAt("equippedColour");
+        l.shortPriceColour = r.colorAt("shortPriceColour");
         l.arrows = readArrows(r.child("arrows"));
         const float listWidth = static_cast<float>(l.boxColumns) * (l.box.x + l.boxGap) - l.boxGap;
         if (listWidth + l.detail.x + 3.0f * l.inset > l.card.x)

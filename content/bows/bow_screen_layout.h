@@ -54,6 +54,7 @@ struct BowScreenLayout {
     platform::Color lockColour;
     platform::Color badgeColour;
     platform::Color equippedColour;
+    platform::Color shortPriceColour;  // a price the purse cannot pay
     ArrowShopValues arrows;
 };
 

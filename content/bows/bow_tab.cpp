@@ -184,6 +184,8 @@ BowTab buildBowTab(const BowBuild& b, GameObject& card) {
     if (Label* caption = levelUp.gameObject().getComponentInChildren<Label>(true)) {
         Place::stretch(priceIcon + 14.0f, 0.0f, 8.0f, 0.0f).applyTo(*caption->gameObject().getComponent<RectTransform>());
         caption->setShrinkToFit(14.0f);
+        show.priceFine = caption->color();
+        show.priceShort = l.shortPriceColour;
         show.txtPriceLevelUp = caption;
     }
     Button& equip = b.kit.button(d, "btnEquip", Place::at(anchor::kBottomRight, {-pad, buttonsY}, l.button), "Equip",

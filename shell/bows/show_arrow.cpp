@@ -25,8 +25,12 @@ void ShowArrow::UpdateUI() {
 
 void ShowArrow::UpdateCount() {
     if (platform::ui::Label* l = txtCount.get()) l->setText(std::to_string(count));
-    if (platform::ui::Label* l = txtPrice.get())
-        l->setText(std::to_string(std::int64_t{count} * goldPerArrow));
+    const std::int64_t cost = std::int64_t{count} * goldPerArrow;
+    if (platform::ui::Label* l = txtPrice.get()) {
+        l->setText(std::to_string(cost));
+        const economy::Currency* purse = currency.get();
+        l->setColor(purse && purse->GetGold() < cost ? priceShort : priceFine);
+    }
     if (platform::ui::Button* b = btnLess.get()) b->setInteractable(count > fewest);
     if (platform::ui::Button* b = btnMore.get()) b->setInteractable(count < most);
 }

@@ -3,6 +3,7 @@
 // less and more buttons between the fewest and the most) and its price, always in gold.
 // Buying pays and adds the arrows as one commit; a short purse ends in a notice.
 
+#include "platform/core/color.h"
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/link.h"
@@ -47,6 +48,8 @@ public:
     int goldPerArrow = 1;
     int fewest = 10;
     int most = 100;
+    platform::Color priceFine = platform::Color::white();
+    platform::Color priceShort = platform::Color::white();
 
     platform::Ref<ParentArrow> parentArrow;
     platform::Link<economy::ItemsManager> itemsManager;

@@ -60,6 +60,10 @@ void ShowWeapon::UpdateUI() {
     // The price is written for a bow not owned as well: its level-up button shows, and must
     // not keep the price of the bow shown before it.
     setText(txtPriceLevelUp, "LEVEL UP " + std::to_string(levelUpPrice(*bow)));
+    if (platform::ui::Label* price = txtPriceLevelUp.get(); price && currency) {
+        // A price the purse cannot pay shows as such; a press then says why (the notice).
+        price->setColor(balanceIn(*currency, bow->typePrice) < levelUpPrice(*bow) ? priceShort : priceFine);
+    }
     const auto currencyIndex = static_cast<std::size_t>(bow->typePrice);
     if (platform::ui::Image* icon = imgPriceLevelUp.get(); icon && currencyIndex < arrTypePrice.size())
         icon->setShape(arrTypePrice[currencyIndex]);

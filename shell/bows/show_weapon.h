@@ -70,6 +70,9 @@ public:
     std::vector<platform::VectorShape> arrTypePrice;
     platform::Color starLit = platform::Color::white();
     platform::Color starDark = platform::Color::white();
+    // The level-up price's colour when the purse holds it, and when it does not.
+    platform::Color priceFine = platform::Color::white();
+    platform::Color priceShort = platform::Color::white();
 
     // The evolve state of the last refresh.
     std::string text;

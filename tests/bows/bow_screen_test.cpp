@@ -73,6 +73,9 @@ TEST_F(BowScreenTest, LevelUpPaysInTheBowsCurrencyWhileTheStarsAllowItAndTheMone
         setPurse(c.gold, c.gem);
         watch(kBow);
         EXPECT_EQ(textAt("BowUI/Detail/btnLevelUp"), c.caption);
+        const bool shortOfMoney = std::string(c.notice).find("Not enought") != std::string::npos;
+        const auto* caption = at("BowUI/Detail/btnLevelUp")->getComponentInChildren<ui::Label>(true);
+        EXPECT_EQ(caption->color() == panel().priceShort, shortOfMoney) << "a price the purse cannot pay shows so";
         ASSERT_TRUE(shown("BowUI/Detail/btnLevelUp"));
         const int upgrades = questProgress(GoalTypeDaily::UpgradeWeapon);
         const int goldGoal = questProgress(GoalTypeDaily::SpendGold);
@@ -323,6 +326,9 @@ TEST_F(ArrowTabTest, BuyingArrowsPaysGoldOnlyWhenThePurseHoldsTheWholePrice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gold);
         setPurse(c.gold, 0);
+        weaponsUI().UpdateUI();
+        EXPECT_EQ(at("arrowUI/Detail/txtPrice")->getComponent<ui::Label>()->color() == arrows_->priceShort,
+                  c.gained == 0);
         const int held = purse().iceArrow;
         const int spent = questProgress(GoalTypeDaily::SpendGold);
         const int buys = questProgress(GoalTypeDaily::BuyItem);
