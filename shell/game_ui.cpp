@@ -58,7 +58,11 @@ void GameUI::OpenOutfit() { open(OutfitUI); }
 
 void GameUI::ExitOutfit() { exit(OutfitUI, true, true); }
 
-void GameUI::OpenWeapons() { open(WeaponUI); }
+void GameUI::OpenWeapons() {
+    if (!WeaponUI) return;
+    open(WeaponUI);
+    if (updateWeaponUI) updateWeaponUI();
+}
 
 void GameUI::ExitWeapons() { exit(WeaponUI, true, true); }
 

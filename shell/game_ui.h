@@ -44,6 +44,7 @@ public:
     std::function<void()> updateQuestUI;        // the quest screen's UpdateUI
     std::function<void()> setUpLoadCampaignUI;  // the level map's SetUp
     std::function<void()> setupPlayerPreview;   // the archer preview's Setup (redraws what he wears)
+    std::function<void()> updateWeaponUI;       // the bow screen's UpdateUI
 
     void OpenQuest();
     void ExitQuest();

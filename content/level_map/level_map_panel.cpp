@@ -1,4 +1,3 @@
-#include "content/ui/icons.h"
 #include "content/level_map/level_map_panel.h"
 
 #include "campaign/level_campaign_controller.h"
@@ -8,6 +7,7 @@
 #include "content/level_map/map_art.h"
 #include "content/level_map/map_painting.h"
 #include "content/level_map/map_pictures.h"
+#include "content/ui/icons.h"
 #include "content/ui/ui_kit.h"
 #include "platform/core/log.h"
 #include "platform/storage/asset_folder.h"

@@ -1,12 +1,12 @@
-#include "content/ui/icons.h"
 #include "content/menu/home_view.h"
 
-#include "content/goal_screens/goal_pictures.h"
-
+#include "content/bows/bow_pictures.h"
 #include "content/campaign/campaign_scenes.h"
+#include "content/goal_screens/goal_pictures.h"
 #include "content/menu/menu_pictures.h"
 #include "content/menu/purse_header.h"
 #include "content/outfit/outfit_pictures.h"
+#include "content/ui/icons.h"
 #include "platform/core/handle.h"
 #include "platform/ui/widgets.h"
 #include "shell/game_ui.h"
@@ -126,6 +126,8 @@ GameObject& buildHomeView(const UiKit& kit, const MenuLayout& m, GameObject& can
         side.push_back({"FreeDaily", "Rewards", giftPicture(), [&ui] { ui.OpenFreeDailyUI(); }, badges.freeRewards});
     addSideColumn(b, home, side, false);
     std::vector<SideEntry> gear;
+    if (ui.WeaponUI)
+        gear.push_back({"Weapons", "Bows", bowScreenPicture("bow-basicbow"), [&ui] { ui.OpenWeapons(); }, {}});
     if (ui.OutfitUI)
         gear.push_back({"Outfit", "Outfits", wardrobePicture(), [&ui] { ui.OpenOutfit(); }, {}});
     addSideColumn(b, home, gear, true);

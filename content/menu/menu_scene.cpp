@@ -3,6 +3,7 @@
 #include "campaign/load_level_controller.h"
 #include "content/app/app_managers.h"
 #include "content/archer/archer_preview.h"
+#include "content/bows/bow_panel.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/level_scenery.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/widgets.h"
 #include "progress/goal_badges.h"
 #include "progress/quest_ui.h"
+#include "shell/bows/weapons_ui.h"
 #include "shell/free_rewards_badge.h"
 #include "shell/game_ui.h"
 #include "shell/level_loader.h"
@@ -107,6 +109,27 @@ HomeBadges menuPanels(Engine& engine, const UiKit& kit, const MenuLayout& m, Gam
         };
     }
 
+    GameObject& bows = buildBowPanel(engine, kit, layer, [&ui] { ui.ExitWeapons(); });
+    ui.WeaponUI = &bows;
+    Ref<shell::WeaponsUI> bowScreen = bows.getComponent<shell::WeaponsUI>();
+    if (Transform* slot = bows.transform().find("Card/HeaderSlot")) {
+        const auto* rect = slot->gameObject().getComponent<ui::RectTransform>();
+        buildPurseHeader(kit, slot->gameObject(), ui::Place::centered(rect ? rect->sizeDelta() : Vec2{}), m.purseGap);
+    }
+    if (shell::WeaponsUI* w = bowScreen.get()) {
+        // From the purse to the shop's accessory tab (the chests' shortcut is connected once
+        // every screen is built, below).
+        Ref<GameObject> shopRef = &shop;
+        w->headerGoToGold = [&ui, shopRef] {
+            ui.OpenShop();
+            GameObject* screen = shopRef.get();
+            if (ShopUI* s = screen ? screen->getComponent<ShopUI>() : nullptr) s->ShowAccessories();
+        };
+    }
+    ui.updateWeaponUI = [bowScreen] {
+        if (shell::WeaponsUI* w = bowScreen.get()) w->UpdateUI();
+    };
+
     GameObject& freeRewards = buildFreeDailyPanel(engine, kit, layer, [&ui] { ui.ExitFreeDailyUI(); });
     ui.FreeDailyUI = &freeRewards;
     Ref<GameObject> freeRef = &freeRewards;
@@ -128,6 +151,19 @@ void addPreview(Engine& engine, const MenuLayout& m, shell::GameUI& ui, shell::L
         if (economy::PlayerUIController* f = figure.get()) f->Setup();
     };
     loader.player = &preview.gameObject();
+}
+
+// The bow screen's shortcut to the chests, once every panel is built: it shows only when the
+// menu has a shop, which it opens on its chest tab.
+void connectBowShortcuts(shell::GameUI& ui) {
+    GameObject* bows = ui.WeaponUI.get();
+    auto* screen = bows ? bows->getComponent<shell::WeaponsUI>() : nullptr;
+    if (!screen || !ui.ShopUI) return;
+    screen->openChestShop = [&ui] {
+        ui.OpenShop();
+        GameObject* shop = ui.ShopUI.get();
+        if (ShopUI* tabs = shop ? shop->getComponent<ShopUI>() : nullptr) tabs->ShowTreansure();
+    };
 }
 
 }  // namespace
@@ -157,6 +193,7 @@ void buildMenuScene(Engine& engine, const MenuPanelsBuilder& morePanels) {
         if (more.quests) badges.quests = std::move(more.quests);
         if (more.freeRewards) badges.freeRewards = std::move(more.freeRewards);
     }
+    connectBowShortcuts(ui);
     buildHomeView(kit, m, home, ui, loader, badges);
     addPreview(engine, m, ui, loader);
 }

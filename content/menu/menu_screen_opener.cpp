@@ -9,6 +9,7 @@
 #include "economy/outfit/outfit_ui.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "shell/bows/weapons_ui.h"
 #include "shell/game_ui.h"
 #include "shell/setting_ui.h"
 #include "platform/ui/button.h"
@@ -53,7 +54,7 @@ void openWardrobe(shell::GameUI& ui, const std::string& screen) {
 const std::vector<std::string>& MenuScreenOpener::screens() {
     static const std::vector<std::string> names = {"settings", "info",     "map",      "details",          "quests",
                                                    "rewards",  "shop",     "accessories", "wardrobe", "wardrobe-clothes",
-                                                   "wardrobe-confirm", "wardrobe-notice"};
+                                                   "wardrobe-confirm", "wardrobe-notice", "bows", "arrows"};
     return names;
 }
 
@@ -78,6 +79,11 @@ void MenuScreenOpener::update() {
         ui->OpenQuest();
     } else if (screen_.starts_with("wardrobe")) {
         openWardrobe(*ui, screen_);
+    } else if (screen_ == "bows" || screen_ == "arrows") {
+        ui->OpenWeapons();
+        platform::GameObject* panel = ui->WeaponUI.get();
+        auto* bows = panel ? panel->getComponent<shell::WeaponsUI>() : nullptr;
+        if (bows && screen_ == "arrows") bows->ShowArrowUI();
     } else if (screen_ == "rewards") {
         ui->OpenFreeDailyUI();
     } else if (screen_ == "map" || screen_ == "details") {

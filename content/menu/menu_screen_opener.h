@@ -18,7 +18,7 @@ public:
         : platform::Component(platform::Tick::Update), screen_(std::move(screen)) {}
 
     // The screens it can open: "settings", "info" (the info card over the settings), "map",
-    // "details" (the current level's, over the map), "quests", "rewards", "wardrobe" (its head tab),
+    // "details" (the current level's, over the map), "quests", "rewards", "bows", "arrows" (the bow screen on its arrow tab), "wardrobe" (its head tab),
     // "wardrobe-clothes", "wardrobe-confirm" (the pop-up of the first head item for sale) and
     // "wardrobe-notice" (of the first the purse cannot pay).
     static const std::vector<std::string>& screens();

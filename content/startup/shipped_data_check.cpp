@@ -13,6 +13,7 @@
 #include "content/enemies/rider_tuning.h"
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
+#include "content/bows/bow_screen_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
 #include "content/shop/shop_layout.h"
 #include "content/shop/shop_settings.h"
@@ -188,6 +189,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     check.note(loadShopSettings(check.file(kShopSettingsFile)).error);
     // The wardrobe screen.
     check.note(loadOutfitLayout(check.file(kOutfitLayoutFile)).error);
+    // The bow screen.
+    check.note(loadBowScreenLayout(check.file(kBowScreenLayoutFile)).error);
     check.note(loadMenuLayout(check.file(kMenuLayoutFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;

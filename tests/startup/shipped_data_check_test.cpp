@@ -77,6 +77,7 @@ const Breakage kBreakages[] = {
     {"progress/achievements.json", "/achievements/0/requiedAmount", "/achievements/0/goalType"},
     {"progress/quests.json", "/quests/0/requiedAmount", "/quests/0/goalType"},
     {"shell/countdowns.json", "/timeResetDaily", "/timeLoadInterstitialAdsSet"},
+    {"ui/bows.json", "/arrows/goldPerArrow", "/detail"},
     {"ui/level_map.json", "/levelSpacing", "/regions/0/kind"},
     {"ui/goal_screens.json", "/quests/rowHeight", "/freeRewards/box"},
     {"ui/shop.json", "/rewardCell", "/accessoryBox"},
