@@ -7,6 +7,7 @@
 #include "apps/balance/balance_run.h"
 #include "apps/balance/gear_writer.h"
 #include "bench/support/battle_busyness.h"
+#include "bench/support/game_process.h"
 #include "bench/support/self_played_game.h"
 #include "combat/combat_tuning.h"
 #include "content/balance/expected_progression.h"
@@ -15,9 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,8 +26,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -155,28 +151,14 @@ double allLevelsSeconds() {
     std::vector<double> runs;
     for (int r = 0; r < 3; ++r) {
         std::filesystem::remove_all(folder);
-        std::vector<std::string> args = {BOWFALL_GAME_PATH, "--headless", "--data-dir",
-                                         folder.string(),   "--seed",     std::to_string(kSeed),
-                                         "--autoplay",      "--levels",   std::to_string(levels)};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const auto start = std::chrono::steady_clock::now();
-        pid_t child = -1;
-        const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-        int status = 0;
-        const bool ran = spawned == 0 && ::waitpid(child, &status, 0) == child;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        posix_spawn_file_actions_destroy(&quiet);
-        if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const std::optional<double> seconds =
+            bench::runQuietly({BOWFALL_GAME_PATH, "--headless", "--data-dir", folder.string(), "--seed",
+                               std::to_string(kSeed), "--autoplay", "--levels", std::to_string(levels)});
+        if (!seconds) {
             std::fprintf(stderr, "bench_all_levels: %s did not play the levels through cleanly\n", BOWFALL_GAME_PATH);
             std::exit(1);
         }
-        runs.push_back(seconds);
+        runs.push_back(*seconds);
     }
     std::filesystem::remove_all(folder);
     std::sort(runs.begin(), runs.end());

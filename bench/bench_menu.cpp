@@ -2,6 +2,8 @@
 // frame's game update and its draw list, not the painting), and a cold start of the game's own
 // process to its first menu frame, headless, with the shipped assets, figures and sound bank.
 
+#include "bench/support/game_process.h"
+#include "bench/support/median_time.h"
 #include "bench/support/self_played_game.h"
 #include "campaign/load_level_controller.h"
 #include "platform/render/render_system.h"
@@ -10,19 +12,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
+#include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -62,14 +58,7 @@ BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 double medianMenuFrameMicroseconds() {
     auto game = menuWithTheMapOpen();
-    std::vector<double> frames;
-    for (int i = 0; i < 600; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        game->frame();
-        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
-    return frames[frames.size() / 2];
+    return bench::medianFrameMicroseconds(600, [&] { game->frame(); });
 }
 
 // Wall time of `bowfall --headless --frames 1` in a fresh data folder: the process starts, makes
@@ -81,31 +70,16 @@ double coldStartMilliseconds() {
     std::vector<double> runs;
     for (int r = 0; r < 7; ++r) {
         std::filesystem::remove_all(folder);
-        const std::string dir = folder.string();
-        std::vector<std::string> args = {BOWFALL_GAME_PATH, "--headless", "--data-dir", dir, "--frames", "1"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const auto start = std::chrono::steady_clock::now();
-        pid_t child = -1;
-        const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-        int status = 0;
-        const bool ran = spawned == 0 && ::waitpid(child, &status, 0) == child;
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        posix_spawn_file_actions_destroy(&quiet);
-        if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const std::optional<double> seconds =
+            bench::runQuietly({BOWFALL_GAME_PATH, "--headless", "--data-dir", folder.string(), "--frames", "1"});
+        if (!seconds) {
             std::fprintf(stderr, "bench_menu: %s did not start and end cleanly\n", BOWFALL_GAME_PATH);
             std::exit(1);
         }
-        runs.push_back(ms);
+        runs.push_back(*seconds * 1000.0);
     }
     std::filesystem::remove_all(folder);
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    return bench::median(std::move(runs));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main menu's wardrobe: one frame of it open on its head tab, its try-on figure idling and
 // the list of boxes drawn (the frame's game update and its draw list, not the painting).
 
+#include "bench/support/median_time.h"
 #include "bench/support/self_played_game.h"
 #include "economy/outfit/outfit_ui.h"
 #include "platform/render/render_system.h"
@@ -54,14 +55,7 @@ BENCHMARK(BM_WardrobeFrame)->Unit(benchmark::kMicrosecond);
 
 double medianWardrobeFrameMicroseconds() {
     auto game = menuWithTheWardrobeOpen();
-    std::vector<double> frames;
-    for (int i = 0; i < 600; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        game->frame();
-        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
-    return frames[frames.size() / 2];
+    return bench::medianFrameMicroseconds(600, [&] { game->frame(); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // update and its draw list, not the painting), on the bow tab and on the arrow tab, headless,
 // with the shipped assets and catalogue.
 
+#include "bench/support/median_time.h"
 #include "bench/support/self_played_game.h"
 #include "platform/render/render_system.h"
 #include "shell/bows/weapons_ui.h"
@@ -54,14 +55,7 @@ BENCHMARK(BM_BowScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 double medianFrameMicroseconds(bool arrows) {
     auto game = menuWithTheBowsOpen(arrows);
-    std::vector<double> frames;
-    for (int i = 0; i < 600; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        game->frame();
-        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
-    return frames[frames.size() / 2];
+    return bench::medianFrameMicroseconds(600, [&] { game->frame(); });
 }
 
 }  // namespace

@@ -34,4 +34,13 @@ double medianSeconds(int rounds, Prepare&& prepare, Act&& act) {
     return median(std::move(times));
 }
 
+// The median of `count` calls of `frame()`, each timed on its own, in microseconds.
+template <class Frame>
+double medianFrameMicroseconds(int count, Frame&& frame) {
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) times.push_back(secondsOf(frame) * 1e6);
+    return median(std::move(times));
+}
+
 }  // namespace bench
