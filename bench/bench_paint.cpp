@@ -5,6 +5,7 @@
 // averages down. The OpenGL figure needs a display (scripts/bench.sh starts a virtual one);
 // without one it is left out and says why.
 
+#include "bench/support/overdraw.h"
 #include "bench/support/self_played_game.h"
 #include "combat/arrow_infinity.h"
 #include "combat/enemy_controller.h"
@@ -136,55 +137,6 @@ double paintMilliseconds(bench::SelfPlayedGame& game, sdl::RenderTarget& target,
     return runs[runs.size() / 2];
 }
 
-// Pixels painted, counted as a rasteriser counts them (each pixel whose centre a triangle
-// covers, once per triangle), over the pixels of the screen, and the commands that paint
-// the most, named by space, sorting layer and order.
-struct Overdraw {
-    double screens = 0.0;
-    struct Command {
-        DrawState state;
-        double screens;
-        std::uint32_t triangles;
-    };
-    std::vector<Command> largest;
-};
-
-Overdraw overdraw(const DrawList& list) {
-    const int width = static_cast<int>(kSize.x), height = static_cast<int>(kSize.y);
-    const double screen = static_cast<double>(width) * height;
-    const auto& v = list.vertices();
-    const auto& idx = list.indices();
-    Overdraw result;
-    for (const std::uint32_t c : list.paintOrder()) {
-        const DrawCommand& command = list.commands()[c];
-        if (command.kind != DrawCommand::Kind::Mesh) continue;
-        long pixels = 0;
-        for (std::uint32_t k = command.firstIndex; k + 2 < command.firstIndex + command.indexCount; k += 3) {
-            Vec2 a = v[idx[k]].position, b = v[idx[k + 1]].position, d = v[idx[k + 2]].position;
-            const float area = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
-            if (area == 0.0f) continue;
-            if (area < 0.0f) std::swap(b, d);
-            const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, d.x}))));
-            const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, d.x}))));
-            const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, d.y}))));
-            const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, d.y}))));
-            auto edge = [](Vec2 p, Vec2 q, float x, float y) { return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x); };
-            for (int y = y0; y <= y1; ++y) {
-                for (int x = x0; x <= x1; ++x) {
-                    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                    if (edge(a, b, px, py) >= 0.0f && edge(b, d, px, py) >= 0.0f && edge(d, a, px, py) > 0.0f) ++pixels;
-                }
-            }
-        }
-        result.screens += static_cast<double>(pixels) / screen;
-        result.largest.push_back({command.state, static_cast<double>(pixels) / screen, command.indexCount / 3});
-    }
-    std::sort(result.largest.begin(), result.largest.end(),
-              [](const Overdraw::Command& l, const Overdraw::Command& r) { return l.screens > r.screens; });
-    if (result.largest.size() > 8) result.largest.resize(8);
-    return result;
-}
-
 void BM_BusiestFrameFound(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(busiestFrame());
 }
@@ -204,8 +156,8 @@ int main(int argc, char** argv) {
         const DrawList& list = RenderSystem::ensure(game->engine()).drawList();
         std::printf("busiest frame's draw list: %zu vertices, %zu triangles, %zu commands\n", list.vertices().size(),
                     list.triangleCount(), list.commands().size());
-        const Overdraw painted = overdraw(list);
-        for (const Overdraw::Command& c : painted.largest) {
+        const bench::Overdraw painted = bench::overdraw(list, kSize);
+        for (const bench::Overdraw::Command& c : painted.largest) {
             std::printf("  %s layer %d order %d: %.2f screens, %u triangles\n",
                         c.state.space == DrawSpace::World ? "world" : "screen", c.state.sortingLayer, c.state.order,
                         c.screens, c.triangles);

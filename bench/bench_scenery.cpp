@@ -1,11 +1,13 @@
 // The scenery of each setting on level 1, as the self-playing run plays it (`--scene
 // scenery:NAME`; level 1 as shipped is "campaign:1"): the cost of a frame while the first
 // wave fights, the draw list's vertices per frame, the scenery alone (its own vertices in a
-// frame at the archer's start), and the frame painted by SDL's software renderer at 1280x720.
+// frame at the archer's start), the screens' worth of pixels a fighting frame paints, and the
+// frame painted by SDL's software renderer at 1280x720.
 // The scenery's shapes are cut once and afterwards only moved: the re-cuts from the walk to
 // the end of the fighting frames show it.
 
 #include "bench/support/median_time.h"
+#include "bench/support/overdraw.h"
 #include "bench/support/self_played_game.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
@@ -64,6 +66,7 @@ struct FrameFigures {
     double microseconds = 0.0;  // the median frame
     double vertices = 0.0;      // per frame, on average
     std::uint64_t recuts = 0;   // the scenery's shapes cut again after the first frame, as the camera rides along
+    double overdraw = 0.0;      // screens' worth of pixels the last fighting frame paints
 };
 
 bool isScenery(const std::string& name) {
@@ -86,6 +89,7 @@ FrameFigures fightFrames(const char* scene) {
     std::vector<double> times;
     double vertices = 0.0;
     std::uint64_t recuts = 0;
+    double overdraw = 0.0;
     for (int round = 0; round < 3; ++round) {
         // From the first frame, which cuts every shape, through the walk to the stop point.
         auto game = gameAt(scene, 1);
@@ -96,9 +100,12 @@ FrameFigures fightFrames(const char* scene) {
             times.push_back(bench::secondsOf([&] { game->frame(); }) * 1e6);
             if (round == 0) vertices += static_cast<double>(list.vertices().size());
         }
-        if (round == 0) recuts = sceneryCuts(game->engine()) - cutsBefore;
+        if (round == 0) {
+            recuts = sceneryCuts(game->engine()) - cutsBefore;
+            overdraw = bench::overdraw(list, kSize).screens;
+        }
     }
-    return {bench::median(std::move(times)), vertices / kMeasured, recuts};
+    return {bench::median(std::move(times)), vertices / kMeasured, recuts, overdraw};
 }
 
 // The scenery by itself, seen from the archer's start: its vertices in one frame.
@@ -183,6 +190,7 @@ int main(int argc, char** argv) {
         std::printf("bench: scenery_%s_frame_vertices %.0f vertices\n", shown.figure, frames.vertices);
         const SceneryAlone alone = sceneryAlone(shown.figure);
         std::printf("bench: scenery_%s_alone_vertices %zu vertices\n", shown.figure, alone.vertices);
+        std::printf("bench: paint_overdraw_%s %.2f x\n", shown.figure, frames.overdraw);
         std::printf("bench: scenery_%s_recuts %llu cuts\n", shown.figure, static_cast<unsigned long long>(frames.recuts));
         std::printf("bench: scenery_%s_paint_software %.2f ms\n", shown.figure, softwarePaintMilliseconds(shown.scene));
     }

@@ -31,6 +31,26 @@ ShapeRenderer& shapes(Engine& engine, const std::string& name, Vec2 at, int orde
 
 constexpr float kShakeMargin = 1.0f;  // world units the scenery reaches past a view, for the camera's shake
 
+// What a layer in front hides is never seen, and costs as much to paint as what is: each
+// layer stops this far under the lowest edge of the one in front.
+constexpr float kHiddenOverlap = 0.1f;
+// The sky moves with the camera, which shakes up and down a little over the still backdrops;
+// its lower edge stays this much further down, so a shake never opens a gap under it.
+constexpr float kSkyShakeMargin = 0.25f;
+
+// Where the far and the near backdrop stop below: under the lowest edge of the layer in
+// front (the near backdrop, then the ground's top), never under the depth they reach alone,
+// and never above their own lowest edge.
+float farBackdropBottom(const SceneryLook& look, float groundTop) {
+    const float hidden = std::min(backdropLowest(look.near, groundTop), backdropLowest(look.far, groundTop));
+    return std::max(groundTop - kBackdropSink, hidden - kHiddenOverlap);
+}
+
+float nearBackdropBottom(const SceneryLook& look, float groundTop) {
+    const float hidden = std::min(groundTop, backdropLowest(look.near, groundTop));
+    return std::max(groundTop - kBackdropSink, hidden - kHiddenOverlap);
+}
+
 // Half the view of the widest and of the tallest screen the scenery fills, at once: how far
 // from the camera the scenery must reach on each axis. `field` is the camera field's shape
 // (the engine's reference size).
@@ -64,7 +84,17 @@ void addSky(Engine& engine, const LevelLayout& layout, GameObject& camera) {
     const float h = layout.cameraSize * 2.0f + 2.0f;
     const Vec2 reach = screensReach(layout, engine.referenceSize()) + Vec2{kShakeMargin, kShakeMargin};
     ShapeRenderer& sky = shapes(engine, "Sky", {0.0f, layout.cameraY}, kSky);
-    sky.addShape(VectorShape::rectangle(reach * 2.0f, Paint::linear({0, h * 0.5f}, look.top, {0, -h * 0.2f}, look.bottom)));
+    // Down to just under the far backdrop's lowest edge (camera space), which hides the rest.
+    // The rectangle's colours are those of its corners blended between, so it is shaded from
+    // the colour of its top to that of the bottom it would have had, as it was uncut.
+    const Paint field = Paint::linear({0, h * 0.5f}, look.top, {0, -h * 0.2f}, look.bottom);
+    const float hidden = backdropLowest(layout.scenery.look.far, layout.groundTop) - kHiddenOverlap - kSkyShakeMargin -
+                         layout.cameraY;
+    const float bottom = std::clamp(hidden, -reach.y, reach.y);
+    sky.addShape(VectorShape::rectangle({reach.x * 2.0f, reach.y - bottom},
+                                        Paint::linear({0, reach.y}, field.at({0, reach.y}), {0, -reach.y},
+                                                      field.at({0, -reach.y})))
+                     .at({0.0f, (reach.y + bottom) * 0.5f}));
     for (int i = 0; i < look.stars; ++i) {
         const auto unit = [i](std::uint32_t which) { return seededUnit(0, kStarStream + which, static_cast<std::uint32_t>(i)); };
         const Vec2 at{(unit(0) * 2.0f - 1.0f) * reach.x, h * 0.02f + unit(1) * (reach.y - h * 0.02f)};
@@ -104,9 +134,14 @@ void addClouds(Engine& engine, const LevelLayout& layout, Span span) {
 void addBackdrops(Engine& engine, const LevelLayout& layout, Span span) {
     const SceneryLook& look = layout.scenery.look;
     ShapeRenderer& far = shapes(engine, "Far backdrop", {0.0f, 0.0f}, kFarBackdrop);
-    for (VectorShape& s : backdropShapes(look.far, span.left, span.right, layout.groundTop)) far.addShape(std::move(s));
+    const float g = layout.groundTop;
+    for (VectorShape& s : backdropShapes(look.far, span.left, span.right, g, farBackdropBottom(look, g))) {
+        far.addShape(std::move(s));
+    }
     ShapeRenderer& near = shapes(engine, "Near backdrop", {0.0f, 0.0f}, kNearBackdrop);
-    for (VectorShape& s : backdropShapes(look.near, span.left, span.right, layout.groundTop)) near.addShape(std::move(s));
+    for (VectorShape& s : backdropShapes(look.near, span.left, span.right, g, nearBackdropBottom(look, g))) {
+        near.addShape(std::move(s));
+    }
 }
 
 // What lies on the road and under it, in the ground's own space (its top at `top`).

@@ -14,7 +14,6 @@ namespace {
 using Shapes = std::vector<VectorShape>;
 
 constexpr float kStep = 0.5f;    // world units between the points of a rolling outline
-constexpr float kSink = 1.0f;    // how far below the ground line the silhouettes reach
 constexpr std::uint32_t kPeakStream = 0x300;  // the mountains' own numbers, the same in every level
 
 Paint gradient(const BackdropLook& look, float groundTop) {
@@ -22,6 +21,23 @@ Paint gradient(const BackdropLook& look, float groundTop) {
 }
 
 constexpr float kChunk = 6.0f;    // world units of outline per polygon
+
+// A silhouette's gradient as it is seen when the silhouette stops at `bottom` rather than at
+// its full depth. Colours are blended across each polygon's corners, and at full depth the
+// lower corners, under the ground line, take the gradient's bottom colour: what shows is the
+// blend from a crest down to that colour at the full depth. Restated as the straight line from
+// there through the colour at the layer's middle height, the corners at `bottom` take the
+// colour the full silhouette showed there under a crest of middle height.
+Paint cutShort(const Paint& fill, const BackdropLook& b, float g, float bottom) {
+    const float deepest = g - kBackdropSink;
+    if (bottom <= deepest + 0.001f) return fill;
+    const float middle = g + b.base, top = g + b.base + b.height * 1.2f;
+    const Color low = fill.at({0, deepest}), mid = fill.at({0, middle});
+    const float k = (top - deepest) / (middle - deepest);
+    const auto along = [&](float l, float m) { return std::clamp(l + (m - l) * k, 0.0f, 1.0f); };
+    const Color high{along(low.r, mid.r), along(low.g, mid.g), along(low.b, mid.b), along(low.a, mid.a)};
+    return Paint::linear({0, top}, high, {0, deepest}, low);
+}
 
 // A silhouette under an outline (points left to right), closed down to `bottom`, as polygons
 // a few units wide that overlap a hair: one polygon the level's length would be cut into
@@ -57,7 +73,7 @@ std::vector<Vec2> rolling(float left, float right, Height height) {
     return points;
 }
 
-void hills(Shapes& s, const BackdropLook& b, float left, float right, float g) {
+void hills(Shapes& s, const BackdropLook& b, float left, float right, float g, float bottom) {
     const float base = g + b.base;
     underOutline(s,
                  rolling(left, right,
@@ -65,17 +81,17 @@ void hills(Shapes& s, const BackdropLook& b, float left, float right, float g) {
                              return base + b.height * (0.6f * std::sin(b.frequency * x + b.phase) +
                                                        0.4f * std::sin(2.3f * b.frequency * x + 1.7f * b.phase));
                          }),
-                 g - kSink, gradient(b, g));
+                 bottom, cutShort(gradient(b, g), b, g, bottom));
 }
 
 // Dunes lean with the wind: a sine skewed by itself, a long gentle side and a short steep one.
-void dunes(Shapes& s, const BackdropLook& b, float left, float right, float g) {
+void dunes(Shapes& s, const BackdropLook& b, float left, float right, float g, float bottom) {
     const float base = g + b.base;
     const auto height = [&](float x) {
         const float t = b.frequency * x + b.phase;
         return base + b.height * (0.75f * std::sin(t + 0.7f * std::sin(t)) + 0.25f * std::sin(2.6f * t + 1.3f));
     };
-    underOutline(s, rolling(left, right, height), g - kSink, gradient(b, g));
+    underOutline(s, rolling(left, right, height), bottom, cutShort(gradient(b, g), b, g, bottom));
     // The lit crests: a paler band along the top of each rise.
     std::vector<Vec2> crest;
     for (float x = left; x <= right + 0.001f; x += kStep) crest.push_back({x, height(x) - 0.04f});
@@ -83,7 +99,7 @@ void dunes(Shapes& s, const BackdropLook& b, float left, float right, float g) {
 }
 
 // Peaks and saddles at an even spacing, each peak of its own height, snow on the high ones.
-void mountains(Shapes& s, const BackdropLook& b, float left, float right, float g) {
+void mountains(Shapes& s, const BackdropLook& b, float left, float right, float g, float bottom) {
     const float spacing = 1.0f / b.frequency;
     const int first = static_cast<int>(std::floor(left / spacing)) - 1;
     const int last = static_cast<int>(std::ceil(right / spacing)) + 1;
@@ -116,14 +132,24 @@ void mountains(Shapes& s, const BackdropLook& b, float left, float right, float 
     }
     points.insert(points.begin(), {left, points.empty() ? g + b.base : points.front().y});
     points.push_back({right, points.back().y});
-    underOutline(s, points, g - kSink, gradient(b, g));
+    underOutline(s, points, bottom, cutShort(gradient(b, g), b, g, bottom));
     // The face turned from the light, a shade darker, down each peak's far side.
     const auto darker = [](Color c) { return Color::lerp(c, Color::black(), 0.1f).withAlpha(c.a); };
-    const Paint shadow = Paint::linear({0, g + b.base + b.height * 1.2f}, darker(b.top), {0, g}, darker(b.bottom));
+    const Paint shadow = cutShort(Paint::linear({0, g + b.base + b.height * 1.2f}, darker(b.top), {0, g}, darker(b.bottom)),
+                                  b, g, bottom);
     for (const Peak& p : peaks) {
         if (p.top.x < left || p.rightFoot.x > right) continue;
-        const Vec2 base{p.top.x + (p.rightFoot.x - p.top.x) * 0.3f, g - kSink};
-        s.push_back(VectorShape::polygon({p.top, base, p.rightFoot}, shadow));
+        // From the peak down to a foot under the saddle beyond it, cut off at `bottom`.
+        const Vec2 base{p.top.x + (p.rightFoot.x - p.top.x) * 0.3f, g - kBackdropSink};
+        const auto down = [&](Vec2 from, Vec2 to) {
+            const float t = (from.y - bottom) / std::max(0.001f, from.y - to.y);
+            return Vec2{from.x + (to.x - from.x) * t, bottom};
+        };
+        if (bottom <= base.y + 0.001f) {
+            s.push_back(VectorShape::polygon({p.top, base, p.rightFoot}, shadow));
+        } else {
+            s.push_back(VectorShape::polygon({p.top, down(p.top, base), down(p.rightFoot, base), p.rightFoot}, shadow));
+        }
     }
     const float snowLine = g + b.base + b.height * 0.55f;
     for (const Peak& p : peaks) {
@@ -144,15 +170,18 @@ void mountains(Shapes& s, const BackdropLook& b, float left, float right, float 
 // A curtain wall with merlons along its top, towers at an even spacing standing above it.
 // Built of plain blocks rather than one outline: a comb-like outline cuts into long slivers
 // that are slow to fill.
-void walls(Shapes& s, const BackdropLook& b, float left, float right, float g) {
+void walls(Shapes& s, const BackdropLook& b, float left, float right, float g, float bottom) {
     constexpr float kMerlon = 0.45f, kCrenel = 0.4f, kMerlonHeight = 0.35f;
     constexpr float kTowerWidth = 2.0f, kTowerMerlon = 0.4f;
     const float spacing = 1.0f / b.frequency;
     const float wallTop = g + b.base;
     const float towerTop = wallTop + b.height;
     const Paint fill = gradient(b, g);
-    const float bottom = g - kSink;
-    s.push_back(VectorShape::rectangle({right - left, wallTop - bottom}, fill)
+    // The curtain is one rectangle: its colours are those of its corners, blended between,
+    // so cut short it keeps the blend it had down to the full depth.
+    const float deepest = g - kBackdropSink;
+    const Paint curtain = Paint::linear({0, wallTop}, fill.at({0, wallTop}), {0, deepest}, fill.at({0, deepest}));
+    s.push_back(VectorShape::rectangle({right - left, wallTop - bottom}, curtain)
                     .at({(left + right) * 0.5f, (wallTop + bottom) * 0.5f}));
     const float first = std::floor((left - b.phase) / spacing) * spacing + b.phase + spacing * 0.5f;
     std::vector<float> towers;
@@ -190,13 +219,25 @@ void walls(Shapes& s, const BackdropLook& b, float left, float right, float g) {
 
 }  // namespace
 
-std::vector<VectorShape> backdropShapes(const BackdropLook& look, float left, float right, float groundTop) {
+float backdropLowest(const BackdropLook& look, float groundTop) {
+    const float base = groundTop + look.base;
+    switch (look.kind) {
+        case BackdropKind::Hills:
+        case BackdropKind::Dunes: return base - look.height;  // the waves' weights add up to one
+        case BackdropKind::Mountains: return base - look.height * 0.5f;  // the deepest saddle
+        case BackdropKind::Walls: return base;  // the curtain's top, between the merlons
+    }
+    return groundTop - kBackdropSink;
+}
+
+std::vector<VectorShape> backdropShapes(const BackdropLook& look, float left, float right, float groundTop,
+                                        float bottom) {
     Shapes s;
     switch (look.kind) {
-        case BackdropKind::Hills: hills(s, look, left, right, groundTop); break;
-        case BackdropKind::Dunes: dunes(s, look, left, right, groundTop); break;
-        case BackdropKind::Mountains: mountains(s, look, left, right, groundTop); break;
-        case BackdropKind::Walls: walls(s, look, left, right, groundTop); break;
+        case BackdropKind::Hills: hills(s, look, left, right, groundTop, bottom); break;
+        case BackdropKind::Dunes: dunes(s, look, left, right, groundTop, bottom); break;
+        case BackdropKind::Mountains: mountains(s, look, left, right, groundTop, bottom); break;
+        case BackdropKind::Walls: walls(s, look, left, right, groundTop, bottom); break;
     }
     return s;
 }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -85,6 +86,30 @@ Rect coverOf(const GameObject& object) {
         }
     }
     return Rect::fromCorners({left, bottom}, {right, top});
+}
+
+// Whether one of a renderer's solid fills (rectangles and polygons; their outlines' feather
+// aside) covers the world point `p`, with the object moved up by `lift`.
+bool fillsPoint(const GameObject& object, Vec2 p, float lift = 0.0f) {
+    const auto* renderer = object.getComponent<ShapeRenderer>();
+    if (!renderer) return false;
+    const Vec2 q = p - object.transform().position().xy() - Vec2{0.0f, lift};
+    for (const VectorShape& s : renderer->shapes()) {
+        const Vec2 local = q - s.offset;
+        if (s.kind == ShapeKind::Rectangle) {
+            if (std::abs(local.x) <= s.size.x * 0.5f && std::abs(local.y) <= s.size.y * 0.5f) return true;
+        } else if (s.kind == ShapeKind::Polygon && s.points.size() >= 3) {
+            bool inside = false;
+            for (std::size_t i = 0, j = s.points.size() - 1; i < s.points.size(); j = i++) {
+                const Vec2 a = s.points[i], b = s.points[j];
+                if ((a.y > local.y) != (b.y > local.y) && local.x < a.x + (b.x - a.x) * (local.y - a.y) / (b.y - a.y)) {
+                    inside = !inside;
+                }
+            }
+            if (inside) return true;
+        }
+    }
+    return false;
 }
 
 std::string describe(const Rect& r) {
@@ -169,6 +194,45 @@ protected:
             }
         }
     }
+    // Down every column of the view on every shape, from the ground up past the far
+    // backdrop's top, some layer fills each point: no layer stops above the top edge of the
+    // one in front of it. The sky travels with the camera over the still backdrops, so it is
+    // also checked lifted by a camera shake (a twentieth of a unit as shipped), with room.
+    void expectNoGap(const char* where) {
+        const Camera* camera = engine_->mainCamera();
+        ASSERT_NE(camera, nullptr);
+        const std::vector<GameObject*> sky = named("Sky"), far = named("Far backdrop"), near = named("Near backdrop"),
+                                       ground = named("Ground");
+        ASSERT_EQ(sky.size(), 1u);
+        ASSERT_EQ(far.size(), 1u);
+        ASSERT_EQ(near.size(), 1u);
+        ASSERT_EQ(ground.size(), 1u);
+        const float groundTop = coverOf(*ground.front()).top();
+        const float farTop = coverOf(*far.front()).top();
+        for (const Shape& s : kShapes) {
+            engine_->setScreenSize(s.screen);
+            const Rect view = Rect::fromCenter(camera->viewCenter(), camera->halfExtents() * 2.0f);
+            const float low = std::max(view.y, groundTop - 0.3f), high = std::min(view.top(), farTop + 0.3f);
+            int gaps = 0;
+            std::string first;
+            for (float x = view.x; x <= view.right(); x += 0.25f) {
+                for (float y = low; y <= high; y += 0.05f) {
+                    for (const float lift : {0.0f, 0.2f}) {
+                        const Vec2 p{x, y};
+                        if (fillsPoint(*sky.front(), p, lift) || fillsPoint(*far.front(), p) ||
+                            fillsPoint(*near.front(), p) || fillsPoint(*ground.front(), p)) {
+                            continue;
+                        }
+                        if (gaps++ == 0) {
+                            first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") with the sky lifted " +
+                                    std::to_string(lift);
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(gaps, 0) << where << ", " << s.name << ": nothing paints at " << first;
+        }
+    }
     void clearWave() {
         frames(200);
         for (auto* e : liveEnemies()) e->TakeDamage(100000, false, false);
@@ -188,6 +252,16 @@ TEST_P(SceneryScreensTest, EveryScreenShapeSeesScenery) {
     frames(100);
     ASSERT_TRUE(campaign::CampaignManager::Instance()->IsWinGame);
     expectFilled("after the win");
+}
+
+TEST_P(SceneryScreensTest, NoGapOpensBetweenTheLayers) {
+    ASSERT_TRUE(buildLevel());
+    frames(1);
+    expectNoGap("at the start");
+    walkTo(1);
+    clearWave();
+    walkTo(2);
+    expectNoGap("at the second stop");
 }
 
 // With the first wave's soldiers standing on their ledges and the archer on the road, every
