@@ -17,14 +17,18 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 fi
 
-echo "No display found: playing level 1 headless by itself to its end and saving screenshots instead."
+echo "No display found: playing from the menu into level 1 headless by itself to its end and saving screenshots instead."
 mkdir -p screenshots
 export SDL_AUDIODRIVER=dummy
 rm -rf build/play/data
-"$game" --headless --data-dir build/play/data --seed 1 --scene campaign:1 --autoplay \
-  --screenshot screenshots/level1-start.png --at 1 \
-  --screenshot screenshots/level1-wave1.png --at 5 \
-  --screenshot screenshots/level1-wave2.png --at 12 \
+# The menu, its map and level 1's details as the self-played run presses through them, then
+# the level's two waves and its result panel.
+"$game" --headless --data-dir build/play/data --seed 1 --autoplay \
+  --screenshot screenshots/menu.png --at 0.6 \
+  --screenshot screenshots/menu-map.png --at 1.8 \
+  --screenshot screenshots/menu-details.png --at 3 \
+  --screenshot screenshots/level1-wave1.png --at 9 \
+  --screenshot screenshots/level1-wave2.png --at 16 \
   --screenshot-at-end screenshots/level1-end.png \
   "$@"
 echo "Screenshots are in $(pwd)/screenshots/"
