@@ -1,5 +1,6 @@
 #include "content/bows/bow_screen_layout.h"
 
+#include "content/data/layout_fields.h"
 #include "platform/data/data_reader.h"
 
 namespace content {
@@ -7,16 +8,6 @@ namespace content {
 namespace {
 
 using platform::DataField;
-
-float number(const DataField& read, std::string_view key, float min, float max) {
-    return static_cast<float>(read.numberAt(key, min, max));
-}
-
-platform::Vec2 size(const DataField& read, std::string_view key, float minSide, float maxX, float maxY) {
-    const DataField f = read.child(key);
-    f.allowOnly({"x", "y"});
-    return {number(f, "x", minSide, maxX), number(f, "y", minSide, maxY)};
-}
 
 ArrowShopValues readArrows(const DataField& a) {
     a.allowOnly({"countPerClick", "startCount", "fewest", "most", "goldPerArrow"});
@@ -43,27 +34,27 @@ BowScreenLayoutLoad parseBowScreenLayout(std::string_view jsonText, std::string_
                      "star",        "starGap",     "button",       "barHeight",   "boxColour",  "chosenColour",
                      "detailColour", "barBack",    "barFill",      "starLit",     "starDark",   "lockColour",
                      "badgeColour", "equippedColour", "shortPriceColour", "arrows"});
-        l.card = size(r, "card", 400.0f, 1280.0f, 720.0f);
-        l.headerSlot = size(r, "headerSlot", 20.0f, 1280.0f, 200.0f);
-        l.closeButton = number(r, "closeButton", 30.0f, 160.0f);
-        l.tab = size(r, "tab", 40.0f, 600.0f, 160.0f);
-        l.tabGap = number(r, "tabGap", 0.0f, 200.0f);
-        l.tabsTop = number(r, "tabsTop", 0.0f, 400.0f);
-        l.shortcut = size(r, "shortcut", 40.0f, 400.0f, 160.0f);
-        l.bodyTop = number(r, "bodyTop", 0.0f, 500.0f);
-        l.inset = number(r, "inset", 0.0f, 200.0f);
-        l.box = size(r, "box", 60.0f, 400.0f, 400.0f);
-        l.boxGap = number(r, "boxGap", 0.0f, 100.0f);
+        l.card = readSize(r, "card", 400.0f, 1280.0f, 720.0f);
+        l.headerSlot = readSize(r, "headerSlot", 20.0f, 1280.0f, 200.0f);
+        l.closeButton = readFloat(r, "closeButton", 30.0f, 160.0f);
+        l.tab = readSize(r, "tab", 40.0f, 600.0f, 160.0f);
+        l.tabGap = readFloat(r, "tabGap", 0.0f, 200.0f);
+        l.tabsTop = readFloat(r, "tabsTop", 0.0f, 400.0f);
+        l.shortcut = readSize(r, "shortcut", 40.0f, 400.0f, 160.0f);
+        l.bodyTop = readFloat(r, "bodyTop", 0.0f, 500.0f);
+        l.inset = readFloat(r, "inset", 0.0f, 200.0f);
+        l.box = readSize(r, "box", 60.0f, 400.0f, 400.0f);
+        l.boxGap = readFloat(r, "boxGap", 0.0f, 100.0f);
         l.boxColumns = r.integerAt("boxColumns", 1, 10);
-        l.boxIcon = number(r, "boxIcon", 20.0f, 400.0f);
-        l.boxStar = number(r, "boxStar", 6.0f, 100.0f);
-        l.badge = number(r, "badge", 8.0f, 100.0f);
-        l.detail = size(r, "detail", 200.0f, 1280.0f, 720.0f);
-        l.picture = number(r, "picture", 40.0f, 400.0f);
-        l.star = number(r, "star", 10.0f, 120.0f);
-        l.starGap = number(r, "starGap", 0.0f, 60.0f);
-        l.button = size(r, "button", 40.0f, 600.0f, 160.0f);
-        l.barHeight = number(r, "barHeight", 8.0f, 100.0f);
+        l.boxIcon = readFloat(r, "boxIcon", 20.0f, 400.0f);
+        l.boxStar = readFloat(r, "boxStar", 6.0f, 100.0f);
+        l.badge = readFloat(r, "badge", 8.0f, 100.0f);
+        l.detail = readSize(r, "detail", 200.0f, 1280.0f, 720.0f);
+        l.picture = readFloat(r, "picture", 40.0f, 400.0f);
+        l.star = readFloat(r, "star", 10.0f, 120.0f);
+        l.starGap = readFloat(r, "starGap", 0.0f, 60.0f);
+        l.button = readSize(r, "button", 40.0f, 600.0f, 160.0f);
+        l.barHeight = readFloat(r, "barHeight", 8.0f, 100.0f);
         l.boxColour = r.colorAt("boxColour");
         l.chosenColour = r.colorAt("chosenColour");
         l.detailColour = r.colorAt("detailColour");

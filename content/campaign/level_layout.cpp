@@ -2,9 +2,10 @@
 
 #include "campaign/enemy_campaign_manager.h"
 #include "campaign/enemy_level.h"
-#include "content/campaign/wave_table.h"
 #include "combat/pool_tags.h"
 #include "content/campaign/scenery_settings.h"
+#include "content/campaign/wave_table.h"
+#include "content/data/layout_fields.h"
 #include "content/waves/wave_reader.h"
 #include "platform/data/data_reader.h"
 
@@ -20,10 +21,6 @@ using platform::DataField;
 
 constexpr float kFar = 1000.0f;  // no level reaches further from the origin
 constexpr float kFieldAspect = 16.0f / 9.0f;  // the camera's field; screens of other shapes see more
-
-float number(const DataField& read, std::string_view key, float min, float max) {
-    return static_cast<float>(read.numberAt(key, min, max));
-}
 
 std::vector<float> positions(const DataField& reader, std::string_view path) {
     std::vector<float> out;
@@ -89,8 +86,8 @@ void readScenery(const DataField& r, const ScenerySettings& settings, SceneryLay
     }
     s = namedScenery(*look, static_cast<std::uint32_t>(block.integerOr("seed", 0, 0, std::numeric_limits<int>::max())));
     if (block.has("screens")) {
-        s.widestScreen = number(block, "screens.widest", kFieldAspect, 4.0f);
-        s.tallestScreen = number(block, "screens.tallest", 1.0f, kFieldAspect);
+        s.widestScreen = readFloat(block, "screens.widest", kFieldAspect, 4.0f);
+        s.tallestScreen = readFloat(block, "screens.tallest", 1.0f, kFieldAspect);
     }
     readPlacedProps(block, "trees", PropKind::Tree, s);
     readPlacedProps(block, "rocks", PropKind::Rock, s);
@@ -101,7 +98,7 @@ void readScenery(const DataField& r, const ScenerySettings& settings, SceneryLay
         for (std::size_t i = 0; i < clouds.size(); ++i) {
             const DataField cloud = clouds.element(i);
             s.clouds->push_back(
-                {number(cloud, "x", -kFar, kFar), number(cloud, "y", -kFar, kFar), number(cloud, "size", 0.1f, 10.0f)});
+                {readFloat(cloud, "x", -kFar, kFar), readFloat(cloud, "y", -kFar, kFar), readFloat(cloud, "size", 0.1f, 10.0f)});
         }
     }
 }
@@ -114,15 +111,15 @@ void readLayout(const DataField& r, const std::vector<std::string>& knownMusic, 
     if (!knownMusic.empty() && std::find(knownMusic.begin(), knownMusic.end(), l.musicName) == knownMusic.end()) {
         r.child("musicName").fail("\"" + l.musicName + "\" is not music of the sound bank");
     }
-    l.timeWaitCreateEnemy = number(r, "timeWaitCreateEnemy", 0.05f, 60.0f);
-    l.groundTop = number(r, "groundTop", -kFar, kFar);
-    l.archerX = number(r, "archerX", -kFar, kFar);
-    l.stopPoint = {number(r, "stopPoint.centre.x", -kFar, kFar), number(r, "stopPoint.centre.y", -kFar, kFar)};
-    l.stopPointSize = {number(r, "stopPoint.size.x", 0.05f, 50.0f), number(r, "stopPoint.size.y", 0.05f, 50.0f)};
-    l.DistanceStopPoint = number(r, "DistanceStopPoint", 0.5f, kFar);
-    l.cameraSize = number(r, "camera.size", 1.0f, 50.0f);
-    l.cameraAheadX = number(r, "camera.aheadX", -50.0f, 50.0f);
-    l.cameraY = number(r, "camera.y", -kFar, kFar);
+    l.timeWaitCreateEnemy = readFloat(r, "timeWaitCreateEnemy", 0.05f, 60.0f);
+    l.groundTop = readFloat(r, "groundTop", -kFar, kFar);
+    l.archerX = readFloat(r, "archerX", -kFar, kFar);
+    l.stopPoint = {readFloat(r, "stopPoint.centre.x", -kFar, kFar), readFloat(r, "stopPoint.centre.y", -kFar, kFar)};
+    l.stopPointSize = {readFloat(r, "stopPoint.size.x", 0.05f, 50.0f), readFloat(r, "stopPoint.size.y", 0.05f, 50.0f)};
+    l.DistanceStopPoint = readFloat(r, "DistanceStopPoint", 0.5f, kFar);
+    l.cameraSize = readFloat(r, "camera.size", 1.0f, 50.0f);
+    l.cameraAheadX = readFloat(r, "camera.aheadX", -50.0f, 50.0f);
+    l.cameraY = readFloat(r, "camera.y", -kFar, kFar);
     l.maxWave = r.integerAt("maxWave", 1, campaign::kMaxWaves);
     if (l.stopPoint.x <= l.archerX) r.child("stopPoint.centre.x").fail("must lie ahead of archerX");
     readWaves(r, l);

@@ -1,5 +1,6 @@
 #include "content/campaign/scenery_look.h"
 
+#include "content/data/layout_fields.h"
 #include "platform/data/data_reader.h"
 
 #include <algorithm>
@@ -13,20 +14,16 @@ using platform::DataField;
 constexpr float kFieldAspect = 16.0f / 9.0f;  // the camera's field; screens of other shapes see more
 constexpr float kHigh = 60.0f;                // no scenery reaches further above the ground line
 
-float number(const DataField& read, std::string_view key, float min, float max) {
-    return static_cast<float>(read.numberAt(key, min, max));
-}
-
 SkyLook readSky(const DataField& f) {
     f.allowOnly({"top", "bottom", "body", "x", "y", "radius", "glowRadius", "light", "dark", "glow", "stars", "starColour"});
     SkyLook s;
     s.top = f.colorAt("top");
     s.bottom = f.colorAt("bottom");
     s.body = f.enumAt<SkyBody>("body", kSkyBodyNames);
-    s.bodyX = number(f, "x", -3.0f, 3.0f);
-    s.bodyY = number(f, "y", -0.5f, 0.5f);
-    s.bodyRadius = number(f, "radius", 0.1f, 5.0f);
-    s.glowRadius = number(f, "glowRadius", 0.0f, 10.0f);
+    s.bodyX = readFloat(f, "x", -3.0f, 3.0f);
+    s.bodyY = readFloat(f, "y", -0.5f, 0.5f);
+    s.bodyRadius = readFloat(f, "radius", 0.1f, 5.0f);
+    s.glowRadius = readFloat(f, "glowRadius", 0.0f, 10.0f);
     s.light = f.colorAt("light");
     s.dark = f.colorAt("dark");
     s.glow = f.colorAt("glow");
@@ -39,11 +36,11 @@ std::optional<CloudLook> readClouds(const DataField& f) {
     if (f.isNull()) return std::nullopt;
     f.allowOnly({"every", "lowest", "highest", "smallest", "largest", "colour"});
     CloudLook c;
-    c.every = number(f, "every", 1.0f, 100.0f);
-    c.lowest = number(f, "lowest", 0.0f, kHigh);
-    c.highest = number(f, "highest", c.lowest, kHigh);
-    c.smallest = number(f, "smallest", 0.1f, 10.0f);
-    c.largest = number(f, "largest", c.smallest, 10.0f);
+    c.every = readFloat(f, "every", 1.0f, 100.0f);
+    c.lowest = readFloat(f, "lowest", 0.0f, kHigh);
+    c.highest = readFloat(f, "highest", c.lowest, kHigh);
+    c.smallest = readFloat(f, "smallest", 0.1f, 10.0f);
+    c.largest = readFloat(f, "largest", c.smallest, 10.0f);
     c.colour = f.colorAt("colour");
     return c;
 }
@@ -52,10 +49,10 @@ BackdropLook readBackdrop(const DataField& f) {
     f.allowOnly({"kind", "base", "height", "frequency", "phase", "top", "bottom", "detail"});
     BackdropLook b;
     b.kind = f.enumAt<BackdropKind>("kind", kBackdropKindNames);
-    b.base = number(f, "base", 0.0f, kHigh);
-    b.height = number(f, "height", 0.0f, kHigh);
-    b.frequency = number(f, "frequency", 0.01f, 10.0f);
-    b.phase = number(f, "phase", -100.0f, 100.0f);
+    b.base = readFloat(f, "base", 0.0f, kHigh);
+    b.height = readFloat(f, "height", 0.0f, kHigh);
+    b.frequency = readFloat(f, "frequency", 0.01f, 10.0f);
+    b.phase = readFloat(f, "phase", -100.0f, 100.0f);
     b.top = f.colorAt("top");
     b.bottom = f.colorAt("bottom");
     b.detail = f.colorAt("detail");
@@ -71,7 +68,7 @@ GroundLook readGround(const DataField& f) {
     g.road = f.colorAt("road");
     g.edge = f.colorAt("edge");
     g.speck = f.colorAt("speck");
-    g.speckEvery = number(f, "speckEvery", 0.3f, 100.0f);
+    g.speckEvery = readFloat(f, "speckEvery", 0.3f, 100.0f);
     return g;
 }
 
@@ -80,10 +77,10 @@ PropLook readProp(const DataField& f) {
     PropLook p;
     p.kind = f.enumAt<PropKind>("kind", kPropKindNames);
     p.depth = f.enumAt<PropDepth>("depth", kPropDepthNames);
-    p.every = number(f, "every", 0.5f, 200.0f);
-    p.jitter = number(f, "jitter", 0.0f, 0.8f);
-    p.smallest = number(f, "smallest", 0.1f, 5.0f);
-    p.largest = number(f, "largest", p.smallest, 5.0f);
+    p.every = readFloat(f, "every", 0.5f, 200.0f);
+    p.jitter = readFloat(f, "jitter", 0.0f, 0.8f);
+    p.smallest = readFloat(f, "smallest", 0.1f, 5.0f);
+    p.largest = readFloat(f, "largest", p.smallest, 5.0f);
     p.main = f.colorAt("main");
     p.shade = f.colorAt("shade");
     p.accent = f.colorAt("accent");
@@ -92,8 +89,8 @@ PropLook readProp(const DataField& f) {
 
 void readLook(const DataField& r, SceneryLook& l) {
     r.allowOnly({"comment", "screens", "sky", "clouds", "far", "near", "ground", "props"});
-    l.widestScreen = number(r, "screens.widest", kFieldAspect, 4.0f);
-    l.tallestScreen = number(r, "screens.tallest", 1.0f, kFieldAspect);
+    l.widestScreen = readFloat(r, "screens.widest", kFieldAspect, 4.0f);
+    l.tallestScreen = readFloat(r, "screens.tallest", 1.0f, kFieldAspect);
     l.sky = readSky(r.child("sky"));
     l.clouds = readClouds(r.child("clouds"));
     l.far = readBackdrop(r.child("far"));

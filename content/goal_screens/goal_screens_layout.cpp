@@ -1,5 +1,6 @@
 #include "content/goal_screens/goal_screens_layout.h"
 
+#include "content/data/layout_fields.h"
 #include "platform/data/data_reader.h"
 
 namespace content {
@@ -8,35 +9,25 @@ namespace {
 
 using platform::DataField;
 
-float number(const DataField& read, std::string_view key, float min, float max) {
-    return static_cast<float>(read.numberAt(key, min, max));
-}
-
-platform::Vec2 size(const DataField& read, std::string_view key, float minSide, float maxX, float maxY) {
-    const DataField f = read.child(key);
-    f.allowOnly({"x", "y"});
-    return {number(f, "x", minSide, maxX), number(f, "y", minSide, maxY)};
-}
-
 QuestPanelLayout readQuests(const DataField& q) {
     q.allowOnly({"card", "headerSlot", "closeButton", "tab", "tabGap", "tabsTop", "listTop", "listInset", "rowHeight",
                  "rowGap", "rewardCell", "stateButton", "barHeight", "badge", "badgeColour", "rowColour", "barBack",
                  "barFill", "doneColour"});
     QuestPanelLayout l;
-    l.card = size(q, "card", 400.0f, 1280.0f, 720.0f);
-    l.headerSlot = size(q, "headerSlot", 20.0f, 1280.0f, 200.0f);
-    l.closeButton = number(q, "closeButton", 30.0f, 160.0f);
-    l.tab = size(q, "tab", 40.0f, 600.0f, 160.0f);
-    l.tabGap = number(q, "tabGap", 0.0f, 200.0f);
-    l.tabsTop = number(q, "tabsTop", 0.0f, 400.0f);
-    l.listTop = number(q, "listTop", 0.0f, 500.0f);
-    l.listInset = number(q, "listInset", 0.0f, 200.0f);
-    l.rowHeight = number(q, "rowHeight", 40.0f, 300.0f);
-    l.rowGap = number(q, "rowGap", 0.0f, 100.0f);
-    l.rewardCell = number(q, "rewardCell", 20.0f, 300.0f);
-    l.stateButton = size(q, "stateButton", 20.0f, 600.0f, 200.0f);
-    l.barHeight = number(q, "barHeight", 4.0f, 100.0f);
-    l.badge = number(q, "badge", 8.0f, 100.0f);
+    l.card = readSize(q, "card", 400.0f, 1280.0f, 720.0f);
+    l.headerSlot = readSize(q, "headerSlot", 20.0f, 1280.0f, 200.0f);
+    l.closeButton = readFloat(q, "closeButton", 30.0f, 160.0f);
+    l.tab = readSize(q, "tab", 40.0f, 600.0f, 160.0f);
+    l.tabGap = readFloat(q, "tabGap", 0.0f, 200.0f);
+    l.tabsTop = readFloat(q, "tabsTop", 0.0f, 400.0f);
+    l.listTop = readFloat(q, "listTop", 0.0f, 500.0f);
+    l.listInset = readFloat(q, "listInset", 0.0f, 200.0f);
+    l.rowHeight = readFloat(q, "rowHeight", 40.0f, 300.0f);
+    l.rowGap = readFloat(q, "rowGap", 0.0f, 100.0f);
+    l.rewardCell = readFloat(q, "rewardCell", 20.0f, 300.0f);
+    l.stateButton = readSize(q, "stateButton", 20.0f, 600.0f, 200.0f);
+    l.barHeight = readFloat(q, "barHeight", 4.0f, 100.0f);
+    l.badge = readFloat(q, "badge", 8.0f, 100.0f);
     l.badgeColour = q.colorAt("badgeColour");
     l.rowColour = q.colorAt("rowColour");
     l.barBack = q.colorAt("barBack");
@@ -49,15 +40,15 @@ QuestPanelLayout readQuests(const DataField& q) {
 FreeRewardsLayout readFreeRewards(const DataField& f) {
     f.allowOnly({"card", "box", "boxGap", "boxTop", "boxColour", "icon", "boxButton", "bonusPanel", "bonusCell"});
     FreeRewardsLayout l;
-    l.card = size(f, "card", 400.0f, 1280.0f, 720.0f);
-    l.box = size(f, "box", 100.0f, 600.0f, 700.0f);
-    l.boxGap = number(f, "boxGap", 0.0f, 200.0f);
-    l.boxTop = number(f, "boxTop", 0.0f, 400.0f);
+    l.card = readSize(f, "card", 400.0f, 1280.0f, 720.0f);
+    l.box = readSize(f, "box", 100.0f, 600.0f, 700.0f);
+    l.boxGap = readFloat(f, "boxGap", 0.0f, 200.0f);
+    l.boxTop = readFloat(f, "boxTop", 0.0f, 400.0f);
     l.boxColour = f.colorAt("boxColour");
-    l.icon = number(f, "icon", 20.0f, 400.0f);
-    l.boxButton = size(f, "boxButton", 20.0f, 600.0f, 200.0f);
-    l.bonusPanel = size(f, "bonusPanel", 300.0f, 1280.0f, 720.0f);
-    l.bonusCell = number(f, "bonusCell", 40.0f, 300.0f);
+    l.icon = readFloat(f, "icon", 20.0f, 400.0f);
+    l.boxButton = readSize(f, "boxButton", 20.0f, 600.0f, 200.0f);
+    l.bonusPanel = readSize(f, "bonusPanel", 300.0f, 1280.0f, 720.0f);
+    l.bonusCell = readFloat(f, "bonusCell", 40.0f, 300.0f);
     if (3.0f * l.box.x + 2.0f * l.boxGap > l.card.x) f.child("box").fail("three boxes do not fit on the card");
     return l;
 }

@@ -1,5 +1,6 @@
 #include "content/level_map/level_map_layout.h"
 
+#include "content/data/layout_fields.h"
 #include "platform/data/data_reader.h"
 
 #include <array>
@@ -12,13 +13,9 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kRegionKinds = {"forest", "hills", "desert", "mountains", "castle"};
 
-float number(const platform::DataField& read, std::string_view key, float min, float max) {
-    return static_cast<float>(read.numberAt(key, min, max));
-}
-
 platform::Vec2 size(const platform::DataField& read, std::string_view key, float min, float max) {
     const platform::DataField s = read.child(key);
-    return {number(s, "x", min, max), number(s, "y", min, max)};
+    return {readFloat(s, "x", min, max), readFloat(s, "y", min, max)};
 }
 
 }  // namespace
@@ -48,17 +45,17 @@ LevelMapLayoutLoad parseLevelMapLayout(std::string_view jsonText, std::string_vi
     LevelMapLayoutLoad load;
     LevelMapLayout l;
     load.error = platform::readDataText(jsonText, fileName, [&](const platform::DataField& r) {
-        l.topBar = number(r, "topBar", 40.0f, 200.0f);
-        l.margin = number(r, "margin", 0.0f, 200.0f);
+        l.topBar = readFloat(r, "topBar", 40.0f, 200.0f);
+        l.margin = readFloat(r, "margin", 0.0f, 200.0f);
         l.closeButton = size(r, "closeButton", 40.0f, 400.0f);
         l.map = size(r, "map", 300.0f, 20000.0f);
-        l.levelButton = number(r, "levelButton", 40.0f, 200.0f);
-        l.firstLevelX = number(r, "firstLevelX", 0.0f, 2000.0f);
-        l.levelSpacing = number(r, "levelSpacing", 60.0f, 1000.0f);
-        l.roadY = number(r, "roadY", 0.0f, 2000.0f);
-        l.roadSwing = number(r, "roadSwing", 0.0f, 1000.0f);
-        l.roadSwingLevels = number(r, "roadSwingLevels", 0.5f, 100.0f);
-        l.roadWidth = number(r, "roadWidth", 2.0f, 200.0f);
+        l.levelButton = readFloat(r, "levelButton", 40.0f, 200.0f);
+        l.firstLevelX = readFloat(r, "firstLevelX", 0.0f, 2000.0f);
+        l.levelSpacing = readFloat(r, "levelSpacing", 60.0f, 1000.0f);
+        l.roadY = readFloat(r, "roadY", 0.0f, 2000.0f);
+        l.roadSwing = readFloat(r, "roadSwing", 0.0f, 1000.0f);
+        l.roadSwingLevels = readFloat(r, "roadSwingLevels", 0.5f, 100.0f);
+        l.roadWidth = readFloat(r, "roadWidth", 2.0f, 200.0f);
         const platform::DataField regions = r.child("regions");
         regions.expectArray();
         int covered = 0;
@@ -81,16 +78,16 @@ LevelMapLayoutLoad parseLevelMapLayout(std::string_view jsonText, std::string_vi
         if (lastX + l.levelButton > l.map.x) r.child("map").fail("the last level lies past the map's end");
         const platform::DataField d = r.child("details");
         l.details.card = size(d, "card", 300.0f, 1280.0f);
-        l.details.cell = number(d, "cell", 40.0f, 300.0f);
-        l.details.cellGap = number(d, "cellGap", 0.0f, 200.0f);
-        l.details.rewardTop = number(d, "rewardTop", 0.0f, 700.0f);
+        l.details.cell = readFloat(d, "cell", 40.0f, 300.0f);
+        l.details.cellGap = readFloat(d, "cellGap", 0.0f, 200.0f);
+        l.details.rewardTop = readFloat(d, "rewardTop", 0.0f, 700.0f);
         l.details.slot = size(d, "slot", 40.0f, 700.0f);
-        l.details.slotGap = number(d, "slotGap", 0.0f, 200.0f);
-        l.details.carriedTop = number(d, "carriedTop", 0.0f, 700.0f);
+        l.details.slotGap = readFloat(d, "slotGap", 0.0f, 200.0f);
+        l.details.carriedTop = readFloat(d, "carriedTop", 0.0f, 700.0f);
         l.details.listEntry = size(d, "listEntry", 40.0f, 400.0f);
-        l.details.listGap = number(d, "listGap", 0.0f, 100.0f);
+        l.details.listGap = readFloat(d, "listGap", 0.0f, 100.0f);
         l.details.buttonSize = size(d, "buttonSize", 40.0f, 600.0f);
-        l.details.buttonBottom = number(d, "buttonBottom", 0.0f, 300.0f);
+        l.details.buttonBottom = readFloat(d, "buttonBottom", 0.0f, 300.0f);
     });
     if (load.error.empty()) load.layout = std::move(l);
     return load;

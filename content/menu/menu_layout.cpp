@@ -1,5 +1,6 @@
 #include "content/menu/menu_layout.h"
 
+#include "content/data/layout_fields.h"
 #include "platform/data/data_reader.h"
 
 namespace content {
@@ -9,18 +10,8 @@ namespace {
 using platform::DataField;
 using platform::Vec2;
 
-float number(const DataField& r, std::string_view key, float min, float max) {
-    return static_cast<float>(r.numberAt(key, min, max));
-}
-
-Vec2 size(const DataField& r, std::string_view key, float min, float max) {
-    const DataField s = r.child(key);
-    s.allowOnly({"x", "y"});
-    return {number(s, "x", min, max), number(s, "y", min, max)};
-}
-
 EdgePlace edgePlace(const DataField& p, std::string_view edge) {
-    return {number(p, edge, -720.0f, 720.0f), size(p, "size", 1.0f, 1280.0f)};
+    return {readFloat(p, edge, -720.0f, 720.0f), readSize(p, "size", 1.0f, 1280.0f, 1280.0f)};
 }
 
 }  // namespace
@@ -32,7 +23,7 @@ MenuLayoutLoad parseMenuLayout(std::string_view jsonText, std::string_view fileN
         r.allowOnly({"comment", "margin", "gameName", "tagline", "play", "roundButton", "roundCaption", "roundColumnY",
                      "roundGap", "settingsButton", "badge", "badgePollSeconds", "purse", "settingsPanel", "infoPanel",
                      "info", "camera", "archerPreview"});
-        m.margin = number(r, "margin", 0.0f, 200.0f);
+        m.margin = readFloat(r, "margin", 0.0f, 200.0f);
         for (const char* key : {"gameName", "tagline"}) r.child(key).allowOnly({"top", "size"});
         r.child("play").allowOnly({"bottom", "x", "size"});
         r.child("badge").allowOnly({"size", "inset"});
@@ -46,30 +37,30 @@ MenuLayoutLoad parseMenuLayout(std::string_view jsonText, std::string_view fileN
         m.gameName = edgePlace(r.child("gameName"), "top");
         m.tagline = edgePlace(r.child("tagline"), "top");
         m.play = edgePlace(r.child("play"), "bottom");
-        m.playX = number(r, "play.x", -640.0f, 640.0f);
-        m.roundButton = number(r, "roundButton", 40.0f, 240.0f);
-        m.roundCaption = number(r, "roundCaption", 10.0f, 100.0f);
-        m.roundColumnY = number(r, "roundColumnY", -360.0f, 360.0f);
-        m.roundGap = number(r, "roundGap", 0.0f, 200.0f);
-        m.settingsButton = number(r, "settingsButton", 40.0f, 200.0f);
-        m.badgeSize = number(r, "badge.size", 10.0f, 100.0f);
-        m.badgeInset = number(r, "badge.inset", -50.0f, 50.0f);
-        m.badgePollSeconds = number(r, "badgePollSeconds", 0.02f, 5.0f);
-        m.purseCounter = size(r, "purse.counter", 20.0f, 600.0f);
-        m.purseGap = number(r, "purse.gap", 0.0f, 100.0f);
-        m.settingsPanel = size(r, "settingsPanel.size", 300.0f, 1280.0f);
-        m.settingsSwitch = size(r, "settingsPanel.switch", 40.0f, 1000.0f);
-        m.settingsRowGap = number(r, "settingsPanel.rowGap", 0.0f, 100.0f);
-        m.switchIconInset = number(r, "settingsPanel.iconInset", 0.0f, 40.0f);
-        m.closeButton = number(r, "settingsPanel.close", 30.0f, 150.0f);
-        m.infoPanel = size(r, "infoPanel.size", 300.0f, 1280.0f);
+        m.playX = readFloat(r, "play.x", -640.0f, 640.0f);
+        m.roundButton = readFloat(r, "roundButton", 40.0f, 240.0f);
+        m.roundCaption = readFloat(r, "roundCaption", 10.0f, 100.0f);
+        m.roundColumnY = readFloat(r, "roundColumnY", -360.0f, 360.0f);
+        m.roundGap = readFloat(r, "roundGap", 0.0f, 200.0f);
+        m.settingsButton = readFloat(r, "settingsButton", 40.0f, 200.0f);
+        m.badgeSize = readFloat(r, "badge.size", 10.0f, 100.0f);
+        m.badgeInset = readFloat(r, "badge.inset", -50.0f, 50.0f);
+        m.badgePollSeconds = readFloat(r, "badgePollSeconds", 0.02f, 5.0f);
+        m.purseCounter = readSize(r, "purse.counter", 20.0f, 600.0f, 600.0f);
+        m.purseGap = readFloat(r, "purse.gap", 0.0f, 100.0f);
+        m.settingsPanel = readSize(r, "settingsPanel.size", 300.0f, 1280.0f, 1280.0f);
+        m.settingsSwitch = readSize(r, "settingsPanel.switch", 40.0f, 1000.0f, 1000.0f);
+        m.settingsRowGap = readFloat(r, "settingsPanel.rowGap", 0.0f, 100.0f);
+        m.switchIconInset = readFloat(r, "settingsPanel.iconInset", 0.0f, 40.0f);
+        m.closeButton = readFloat(r, "settingsPanel.close", 30.0f, 150.0f);
+        m.infoPanel = readSize(r, "infoPanel.size", 300.0f, 1280.0f, 1280.0f);
         m.version = r.nonEmptyStringAt("info.version");
         m.credits = r.nonEmptyStringAt("info.credits");
-        m.camera = {number(r, "camera.x", -1000.0f, 1000.0f), number(r, "camera.y", -1000.0f, 1000.0f)};
-        m.cameraSize = number(r, "camera.size", 1.0f, 100.0f);
-        m.archerPreviewFeet = {number(r, "archerPreview.feet.x", -1000.0f, 1000.0f),
-                               number(r, "archerPreview.feet.y", -1000.0f, 1000.0f)};
-        m.archerPreviewHeight = number(r, "archerPreview.height", 0.5f, 50.0f);
+        m.camera = {readFloat(r, "camera.x", -1000.0f, 1000.0f), readFloat(r, "camera.y", -1000.0f, 1000.0f)};
+        m.cameraSize = readFloat(r, "camera.size", 1.0f, 100.0f);
+        m.archerPreviewFeet = {readFloat(r, "archerPreview.feet.x", -1000.0f, 1000.0f),
+                               readFloat(r, "archerPreview.feet.y", -1000.0f, 1000.0f)};
+        m.archerPreviewHeight = readFloat(r, "archerPreview.height", 0.5f, 50.0f);
     });
     if (load.error.empty()) load.layout = std::move(m);
     return load;

@@ -1,5 +1,6 @@
 #include "content/outfit/outfit_layout.h"
 
+#include "content/data/layout_fields.h"
 #include "platform/data/data_reader.h"
 
 namespace content {
@@ -7,16 +8,6 @@ namespace content {
 namespace {
 
 using platform::DataField;
-
-float number(const DataField& read, std::string_view key, float min, float max) {
-    return static_cast<float>(read.numberAt(key, min, max));
-}
-
-platform::Vec2 size(const DataField& read, std::string_view key, float minSide, float maxX, float maxY) {
-    const DataField f = read.child(key);
-    f.allowOnly({"x", "y"});
-    return {number(f, "x", minSide, maxX), number(f, "y", minSide, maxY)};
-}
 
 std::vector<platform::Color> colours(const DataField& read, std::string_view key) {
     const DataField list = read.child(key);
@@ -33,30 +24,30 @@ OutfitLayout readLayout(const DataField& r) {
                  "itemCell", "rowButton", "priceIcon", "shortPrice", "rowColours", "itemColours", "notif", "notifItem",
                  "notifButton", "headColour", "clothesColour"});
     OutfitLayout l;
-    l.card = size(r, "card", 400.0f, 1280.0f, 720.0f);
-    l.headerSlot = size(r, "headerSlot", 20.0f, 1280.0f, 200.0f);
-    l.closeButton = number(r, "closeButton", 30.0f, 160.0f);
-    l.goldButton = number(r, "goldButton", 20.0f, 160.0f);
-    l.tab = size(r, "tab", 40.0f, 600.0f, 160.0f);
-    l.tabGap = number(r, "tabGap", 0.0f, 200.0f);
-    l.tabsTop = number(r, "tabsTop", 0.0f, 400.0f);
-    l.bodyTop = number(r, "bodyTop", 0.0f, 500.0f);
-    l.inset = number(r, "inset", 0.0f, 200.0f);
-    l.previewWidth = number(r, "previewWidth", 100.0f, 800.0f);
-    l.titleHeight = number(r, "titleHeight", 10.0f, 200.0f);
-    l.bonusHeight = number(r, "bonusHeight", 10.0f, 200.0f);
+    l.card = readSize(r, "card", 400.0f, 1280.0f, 720.0f);
+    l.headerSlot = readSize(r, "headerSlot", 20.0f, 1280.0f, 200.0f);
+    l.closeButton = readFloat(r, "closeButton", 30.0f, 160.0f);
+    l.goldButton = readFloat(r, "goldButton", 20.0f, 160.0f);
+    l.tab = readSize(r, "tab", 40.0f, 600.0f, 160.0f);
+    l.tabGap = readFloat(r, "tabGap", 0.0f, 200.0f);
+    l.tabsTop = readFloat(r, "tabsTop", 0.0f, 400.0f);
+    l.bodyTop = readFloat(r, "bodyTop", 0.0f, 500.0f);
+    l.inset = readFloat(r, "inset", 0.0f, 200.0f);
+    l.previewWidth = readFloat(r, "previewWidth", 100.0f, 800.0f);
+    l.titleHeight = readFloat(r, "titleHeight", 10.0f, 200.0f);
+    l.bonusHeight = readFloat(r, "bonusHeight", 10.0f, 200.0f);
     l.previewColour = r.colorAt("previewColour");
-    l.rowHeight = number(r, "rowHeight", 40.0f, 300.0f);
-    l.rowGap = number(r, "rowGap", 0.0f, 100.0f);
-    l.itemCell = number(r, "itemCell", 20.0f, 300.0f);
-    l.rowButton = size(r, "rowButton", 20.0f, 600.0f, 200.0f);
-    l.priceIcon = number(r, "priceIcon", 8.0f, 200.0f);
+    l.rowHeight = readFloat(r, "rowHeight", 40.0f, 300.0f);
+    l.rowGap = readFloat(r, "rowGap", 0.0f, 100.0f);
+    l.itemCell = readFloat(r, "itemCell", 20.0f, 300.0f);
+    l.rowButton = readSize(r, "rowButton", 20.0f, 600.0f, 200.0f);
+    l.priceIcon = readFloat(r, "priceIcon", 8.0f, 200.0f);
     l.shortPrice = r.colorAt("shortPrice");
     l.rowColours = colours(r, "rowColours");
     l.itemColours = colours(r, "itemColours");
-    l.notif = size(r, "notif", 200.0f, 1280.0f, 720.0f);
-    l.notifItem = number(r, "notifItem", 20.0f, 400.0f);
-    l.notifButton = size(r, "notifButton", 20.0f, 600.0f, 200.0f);
+    l.notif = readSize(r, "notif", 200.0f, 1280.0f, 720.0f);
+    l.notifItem = readFloat(r, "notifItem", 20.0f, 400.0f);
+    l.notifButton = readSize(r, "notifButton", 20.0f, 600.0f, 200.0f);
     l.headColour = r.colorAt("headColour");
     l.clothesColour = r.colorAt("clothesColour");
     if (l.bodyTop + l.rowHeight > l.card.y) r.child("bodyTop").fail("leaves no room for one row on the card");

@@ -1,5 +1,6 @@
 #include "content/shop/shop_layout.h"
 
+#include "content/data/layout_fields.h"
 #include "platform/data/data_reader.h"
 
 namespace content {
@@ -7,16 +8,6 @@ namespace content {
 namespace {
 
 using platform::DataField;
-
-float number(const DataField& read, std::string_view key, float min, float max) {
-    return static_cast<float>(read.numberAt(key, min, max));
-}
-
-platform::Vec2 size(const DataField& read, std::string_view key, float minSide, float maxX, float maxY) {
-    const DataField f = read.child(key);
-    f.allowOnly({"x", "y"});
-    return {number(f, "x", minSide, maxX), number(f, "y", minSide, maxY)};
-}
 
 ShopLayout readLayout(const DataField& r) {
     r.allowOnly({"comment",       "card",        "headerSlot",    "closeButton",  "tab",           "tabGap",
@@ -26,36 +17,36 @@ ShopLayout readLayout(const DataField& r) {
                  "accessoryIcon", "buyButton",   "soldOutColour", "resetLine",    "refreshButton", "confirmPanel",
                  "confirmIcon"});
     ShopLayout l;
-    l.card = size(r, "card", 400.0f, 1280.0f, 720.0f);
-    l.headerSlot = size(r, "headerSlot", 20.0f, 1280.0f, 200.0f);
-    l.closeButton = number(r, "closeButton", 30.0f, 160.0f);
-    l.tab = size(r, "tab", 40.0f, 600.0f, 160.0f);
-    l.tabGap = number(r, "tabGap", 0.0f, 200.0f);
-    l.tabsTop = number(r, "tabsTop", 0.0f, 400.0f);
-    l.bodyTop = number(r, "bodyTop", 0.0f, 500.0f);
+    l.card = readSize(r, "card", 400.0f, 1280.0f, 720.0f);
+    l.headerSlot = readSize(r, "headerSlot", 20.0f, 1280.0f, 200.0f);
+    l.closeButton = readFloat(r, "closeButton", 30.0f, 160.0f);
+    l.tab = readSize(r, "tab", 40.0f, 600.0f, 160.0f);
+    l.tabGap = readFloat(r, "tabGap", 0.0f, 200.0f);
+    l.tabsTop = readFloat(r, "tabsTop", 0.0f, 400.0f);
+    l.bodyTop = readFloat(r, "bodyTop", 0.0f, 500.0f);
     l.boxColour = r.colorAt("boxColour");
-    l.chestBox = size(r, "chestBox", 100.0f, 600.0f, 600.0f);
-    l.chestBoxGap = number(r, "chestBoxGap", 0.0f, 200.0f);
-    l.chestIcon = number(r, "chestIcon", 20.0f, 400.0f);
-    l.chestButton = size(r, "chestButton", 20.0f, 600.0f, 200.0f);
+    l.chestBox = readSize(r, "chestBox", 100.0f, 600.0f, 600.0f);
+    l.chestBoxGap = readFloat(r, "chestBoxGap", 0.0f, 200.0f);
+    l.chestIcon = readFloat(r, "chestIcon", 20.0f, 400.0f);
+    l.chestButton = readSize(r, "chestButton", 20.0f, 600.0f, 200.0f);
     l.openingDim = r.colorAt("openingDim");
-    l.openChest = number(r, "openChest", 40.0f, 600.0f);
-    l.rewardCell = number(r, "rewardCell", 40.0f, 300.0f);
-    l.rewardGap = number(r, "rewardGap", 0.0f, 100.0f);
-    l.groupButton = size(r, "groupButton", 20.0f, 600.0f, 200.0f);
-    l.groupBottom = number(r, "groupBottom", 0.0f, 400.0f);
+    l.openChest = readFloat(r, "openChest", 40.0f, 600.0f);
+    l.rewardCell = readFloat(r, "rewardCell", 40.0f, 300.0f);
+    l.rewardGap = readFloat(r, "rewardGap", 0.0f, 100.0f);
+    l.groupButton = readSize(r, "groupButton", 20.0f, 600.0f, 200.0f);
+    l.groupBottom = readFloat(r, "groupBottom", 0.0f, 400.0f);
     l.flashColour = r.colorAt("flashColour");
-    l.popSeconds = number(r, "popSeconds", 0.0f, 5.0f);
-    l.flashSeconds = number(r, "flashSeconds", 0.0f, 5.0f);
-    l.accessoryBox = size(r, "accessoryBox", 100.0f, 600.0f, 600.0f);
-    l.accessoryGap = number(r, "accessoryGap", 0.0f, 200.0f);
-    l.accessoryIcon = number(r, "accessoryIcon", 20.0f, 400.0f);
-    l.buyButton = size(r, "buyButton", 20.0f, 600.0f, 200.0f);
+    l.popSeconds = readFloat(r, "popSeconds", 0.0f, 5.0f);
+    l.flashSeconds = readFloat(r, "flashSeconds", 0.0f, 5.0f);
+    l.accessoryBox = readSize(r, "accessoryBox", 100.0f, 600.0f, 600.0f);
+    l.accessoryGap = readFloat(r, "accessoryGap", 0.0f, 200.0f);
+    l.accessoryIcon = readFloat(r, "accessoryIcon", 20.0f, 400.0f);
+    l.buyButton = readSize(r, "buyButton", 20.0f, 600.0f, 200.0f);
     l.soldOutColour = r.colorAt("soldOutColour");
-    l.resetLine = number(r, "resetLine", 20.0f, 200.0f);
-    l.refreshButton = size(r, "refreshButton", 20.0f, 600.0f, 200.0f);
-    l.confirmPanel = size(r, "confirmPanel", 300.0f, 1280.0f, 720.0f);
-    l.confirmIcon = number(r, "confirmIcon", 20.0f, 400.0f);
+    l.resetLine = readFloat(r, "resetLine", 20.0f, 200.0f);
+    l.refreshButton = readSize(r, "refreshButton", 20.0f, 600.0f, 200.0f);
+    l.confirmPanel = readSize(r, "confirmPanel", 300.0f, 1280.0f, 720.0f);
+    l.confirmIcon = readFloat(r, "confirmIcon", 20.0f, 400.0f);
     if (3.0f * l.chestBox.x + 2.0f * l.chestBoxGap > l.card.x)
         r.child("chestBox").fail("three boxes do not fit on the card");
     if (4.0f * l.accessoryBox.x + 3.0f * l.accessoryGap > l.card.x) {
