@@ -5,6 +5,7 @@
 #include "combat/particles.h"
 #include "combat/scene_tags.h"
 #include "content/enemies/soldier_effects.h"
+#include "content/enemies/template_parts.h"
 #include "enemies/foot/upper_body_aim.h"
 #include "enemies/mounted/body_part_horse_enemy.h"
 #include "enemies/mounted/enemy_horse_move.h"
@@ -72,34 +73,14 @@ const RiderKindTuning& kindTuning(const RiderTuning& t, RiderKind kind) {
     return t.bow;
 }
 
-FigureLibrary& figures(Engine& engine) {
-    if (FigureLibrary* library = FigureLibrary::of(engine)) return *library;
-    return engine.addSystem<FigureLibrary>(assetPath("figures"));
-}
-
-GameObject& child(GameObject& parent, std::string_view name, Vec2 at) {
-    GameObject& o = parent.engine().createObject(std::string(name), &parent.transform());
-    o.transform().setLocalPosition({at.x, at.y, 0.0f});
-    return o;
-}
-
-Vec2 vec(PointTuning p) { return {p.x, p.y}; }
-
-GameObject& zone(GameObject& owner, std::string_view name, int layer, const ZoneTuning& z) {
-    GameObject& o = child(owner, name, vec(z.centre));
-    o.setLayer(layer);
-    o.addComponent<BoxCollider2D>(vec(z.size)).setTrigger(true);
-    return o;
-}
-
 // A figure drawn facing right, turned half about y to face the archer, with its driver.
 GameObject& figurePart(GameObject& owner, std::string_view name, const std::string& figure, float scale, int order,
                        const std::string& skin, SkeletonAnimation*& animation) {
-    GameObject& part = child(owner, name, {0.0f, 0.0f});
+    GameObject& part = childPart(owner, name, {0.0f, 0.0f});
     part.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     part.transform().setLocalScale({scale, scale, 1.0f});
     animation = nullptr;
-    if (auto data = figures(owner.engine()).figure(figure)) {
+    if (auto data = enemyFigures(owner.engine()).figure(figure)) {
         animation = &part.addComponent<SkeletonAnimation>(data);
         if (!skin.empty() && !animation->setSkin(skin)) Log::warning("figure " + figure + " has no skin " + skin);
         auto& renderer = part.addComponent<SkeletonRenderer>();
@@ -133,26 +114,26 @@ Mount buildMount(GameObject& o, const RiderTuning& t, const RiderKindTuning& k, 
     body.setFixedRotation(true);
 
     Mount m;
-    GameObject& horse = child(o, "Horse", {0.0f, 0.0f});
+    GameObject& horse = childPart(o, "Horse", {0.0f, 0.0f});
     auto& stat = horse.addComponent<enemies::HorseStat>();
     stat.healthLevel0 = h.healthLevel0;
-    zone(horse, "HorseZone", h.layer, h.horse);
+    hitZone(horse, "HorseZone", h.layer, h.horse);
     SkeletonAnimation* horseAnimation = nullptr;
     m.horseFigure = &figurePart(horse, "HorseFigure", h.figure, h.scale, 10, k.horseSkin, horseAnimation);
     m.horse = &horse;
 
-    GameObject& rider = child(o, "Rider", {0.0f, 0.0f});
-    m.head = &zone(rider, combat::hit_zones::Head, f.enemyHead, h.head);
-    m.torso = &zone(rider, combat::hit_zones::Body, f.enemyBody, h.body);
-    m.legs = &zone(rider, combat::hit_zones::Legs, f.enemyLegs, h.legs);
+    GameObject& rider = childPart(o, "Rider", {0.0f, 0.0f});
+    m.head = &hitZone(rider, combat::hit_zones::Head, f.enemyHead, h.head);
+    m.torso = &hitZone(rider, combat::hit_zones::Body, f.enemyBody, h.body);
+    m.legs = &hitZone(rider, combat::hit_zones::Legs, f.enemyLegs, h.legs);
     SkeletonAnimation* riderAnimation = nullptr;
     m.riderFigure = &figurePart(rider, "RiderFigure", k.figure, h.scale, 11, "", riderAnimation);
-    GameObject& upper = child(rider, "UpperBody", {0.0f, h.aimPivotY * h.scale});
+    GameObject& upper = childPart(rider, "UpperBody", {0.0f, h.aimPivotY * h.scale});
     upper.addComponent<enemies::UpperBodyAim>().figure = riderAnimation;
     // The firing points ride on the upper body, so its lean or aim turns the shot.
     const bool ownAim = infinity && k.infinityAim;
-    m.from = &child(upper, "FirePoint", vec(ownAim ? k.infinityAim->release : k.release));
-    m.end = &child(upper, "FireEnd", vec(ownAim ? k.infinityAim->releaseEnd : k.releaseEnd));
+    m.from = &childPart(upper, "FirePoint", vec(ownAim ? k.infinityAim->release : k.release));
+    m.end = &childPart(upper, "FireEnd", vec(ownAim ? k.infinityAim->releaseEnd : k.releaseEnd));
     m.upper = &upper;
     m.rider = &rider;
     return m;

@@ -9,6 +9,7 @@
 #include "combat/particles.h"
 #include "combat/scene_tags.h"
 #include "content/enemies/soldier_effects.h"
+#include "content/enemies/template_parts.h"
 #include "enemies/foot/axe_thrower.h"
 #include "enemies/foot/javelin_thrower.h"
 #include "enemies/foot/spear_soldier.h"
@@ -116,26 +117,6 @@ const SoldierKindTuning& kindTuning(const SoldierTuning& t, Kind kind) {
     return t.sword;
 }
 
-FigureLibrary& figures(Engine& engine) {
-    if (FigureLibrary* library = FigureLibrary::of(engine)) return *library;
-    return engine.addSystem<FigureLibrary>(assetPath("figures"));
-}
-
-GameObject& child(GameObject& parent, std::string_view name, Vec2 at) {
-    GameObject& o = parent.engine().createObject(std::string(name), &parent.transform());
-    o.transform().setLocalPosition({at.x, at.y, 0.0f});
-    return o;
-}
-
-Vec2 vec(PointTuning p) { return {p.x, p.y}; }
-
-GameObject& zone(GameObject& enemy, std::string_view name, int layer, const ZoneTuning& z, float scale) {
-    GameObject& o = child(enemy, name, vec(z.centre) * scale);
-    o.setLayer(layer);
-    o.addComponent<BoxCollider2D>(vec(z.size) * scale).setTrigger(true);
-    return o;
-}
-
 // What every soldier carries whatever his kind: the parts and the shared components.
 struct Body {
     GameObject* upper = nullptr;
@@ -156,16 +137,16 @@ Body buildBody(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k
     o.addComponent<BoxCollider2D>(Vec2{0.44f * s, 1.8f * s}, Vec2{0.0f, 0.9f * s});
 
     Body parts;
-    parts.head = &zone(o, combat::hit_zones::Head, f.enemyHead, f.head, s);
-    parts.torso = &zone(o, combat::hit_zones::Body, f.enemyBody, f.body, s);
-    parts.legs = &zone(o, combat::hit_zones::Legs, f.enemyLegs, f.legs, s);
+    parts.head = &hitZone(o, combat::hit_zones::Head, f.enemyHead, f.head, s);
+    parts.torso = &hitZone(o, combat::hit_zones::Body, f.enemyBody, f.body, s);
+    parts.legs = &hitZone(o, combat::hit_zones::Legs, f.enemyLegs, f.legs, s);
 
-    GameObject& figure = child(o, "Figure", {0.0f, 0.0f});
+    GameObject& figure = childPart(o, "Figure", {0.0f, 0.0f});
     // The figures are drawn facing right; a half turn about y makes them face the archer.
     figure.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     figure.transform().setLocalScale({s, s, 1.0f});
     SkeletonAnimation* animation = nullptr;
-    if (auto data = figures(o.engine()).figure(k.figure)) {
+    if (auto data = enemyFigures(o.engine()).figure(k.figure)) {
         animation = &figure.addComponent<SkeletonAnimation>(data);
         auto& renderer = figure.addComponent<SkeletonRenderer>();
         renderer.setSortingLayerName(sorting_layer_names::Default);
@@ -175,7 +156,7 @@ Body buildBody(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k
     }
     parts.figure = &figure;
 
-    GameObject& upper = child(o, "UpperBody", {0.0f, f.aimPivotY * s});
+    GameObject& upper = childPart(o, "UpperBody", {0.0f, f.aimPivotY * s});
     auto& aim = upper.addComponent<enemies::UpperBodyAim>();
     aim.figure = animation;
     parts.upper = &upper;
@@ -230,7 +211,7 @@ void addEffects(GameObject& o, const SoldierTuning& t, const Body& parts) {
 }
 
 void addWalker(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k) {
-    GameObject& probe = child(o, "RangeProbe", vec(k.probe));
+    GameObject& probe = childPart(o, "RangeProbe", vec(k.probe));
     auto& walker = o.addComponent<combat::EnemyMove>();
     walker.moveSpeed = k.moveSpeed;
     walker.facingDirection = -1;  // towards the archer on the left
@@ -260,8 +241,8 @@ Trio<Stat, Controller, Combat> addTrio(GameObject& o, const SoldierTuning& t, co
 
 // The two firing points ride on the upper body, so its tilt or aim turns the shot.
 std::pair<GameObject*, GameObject*> firingPoints(const Body& parts, const SoldierKindTuning& k) {
-    GameObject& from = child(*parts.upper, "FirePoint", vec(k.release));
-    GameObject& end = child(*parts.upper, "FireEnd", vec(k.releaseEnd));
+    GameObject& from = childPart(*parts.upper, "FirePoint", vec(k.release));
+    GameObject& end = childPart(*parts.upper, "FireEnd", vec(k.releaseEnd));
     return {&from, &end};
 }
 
@@ -274,7 +255,7 @@ struct Arming {
 
     template <class MeleeCombat>
     void strike(MeleeCombat& combat) const {
-        GameObject& point = child(soldier, "StrikePoint", vec(k.strike));
+        GameObject& point = childPart(soldier, "StrikePoint", vec(k.strike));
         combat.attackRange = k.attackRange;
         combat.enemy = t.field.archerLayers();
         combat.attackPoint = &point;
