@@ -14,7 +14,8 @@ void parentSkills::awake() {
 
 void parentSkills::start() {
     itemsManager = economy::ItemsManager::Instance();
-    UpdateUI();
+    // The list starts in the frame after the offer first opened it; that offer stays.
+    if (!drawn_) UpdateUI();
 }
 
 void parentSkills::makeBoxes() {
@@ -37,6 +38,7 @@ bool parentSkills::allowed(int n) const {
 void parentSkills::UpdateUI() {
     makeBoxes();
     picked_ = false;
+    drawn_ = true;
     economy::ItemsManager* items = itemsManager.get();
     if (!items || items->arrSkills.empty()) return;
     const int count = static_cast<int>(items->arrSkills.size());

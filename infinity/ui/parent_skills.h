@@ -43,6 +43,7 @@ private:
     // Whether ability n may stand in the box being filled.
     bool allowed(int n) const;
     bool picked_ = false;
+    bool drawn_ = false;
 };
 
 }  // namespace infinity

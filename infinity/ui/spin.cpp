@@ -22,14 +22,6 @@ void setShown(platform::Ref<platform::GameObject>& object, bool shown) {
     if (platform::GameObject* o = object.get(); o && o->activeSelf() != shown) o->setActive(shown);
 }
 
-// The wait of step i of a spin of `steps` steps, in frame times: slow towards the end.
-float stepFactor(int i, int steps) {
-    if (i > roundHalfEven(0.8 * steps)) return 3.0f;
-    if (i > roundHalfEven(0.6 * steps)) return 1.0f;
-    if (i > roundHalfEven(0.3 * steps)) return 0.3f;
-    return 0.1f;
-}
-
 struct CurrencyPrize {
     int gold;
     int gem;
@@ -40,6 +32,13 @@ constexpr CurrencyPrize kCurrencyPrizes[] = {{100, 0, "+100"}, {500, 0, "+500"},
                                              {0, 2, "+2"},     {0, 4, "+4"}};
 
 }  // namespace
+
+float spinStepFactor(int i, int steps) {
+    if (i > roundHalfEven(0.8 * steps)) return 3.0f;
+    if (i > roundHalfEven(0.6 * steps)) return 1.0f;
+    if (i > roundHalfEven(0.3 * steps)) return 0.3f;
+    return 0.1f;
+}
 
 platform::GameObject& Spin::wheelObject() { return wheel ? *wheel : gameObject(); }
 
@@ -108,12 +107,12 @@ void Spin::follow(float realSeconds) {
 
 void Spin::showPicture() { wheelObject().transform().setLocalEulerAngles({0.0f, 0.0f, shownAngle()}); }
 
-platform::Sequence Spin::spinning() {
+platform::Sequence Spin::turnWheel() {
     spinning_ = true;
     randVal = engine().random().range(80, 100);
     for (int i = 0; i < randVal; ++i) {
         turn(1);
-        timeInterval = engine().time().deltaTime * stepFactor(i, randVal);
+        timeInterval = engine().time().deltaTime * spinStepFactor(i, randVal);
         co_await platform::WaitSeconds{timeInterval};
     }
     if (roundHalfEven(angle()) % static_cast<int>(totalAngle) != 0) turn(-1);
@@ -149,7 +148,7 @@ void Spin::update() {
     follow(engine().time().unscaledDeltaTime);
     if (IsClickedSpin) {
         IsClickedSpin = false;
-        startSequence(spinning());
+        startSequence(turnWheel());
     }
     ads::GoogleAds* ads = googleAds.get();
     if (!ads) return;

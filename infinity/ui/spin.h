@@ -33,6 +33,10 @@ namespace infinity {
 inline constexpr int kWheelPrizeCount = 6;
 inline constexpr int kWheelAbilityPrize = 5;
 
+// How many frame times step `step` of a spin of `steps` steps waits: 0.1 for the first 30 %,
+// then 0.3, 1 and, for the last 20 %, 3 (the bounds rounded halves-to-even).
+float spinStepFactor(int step, int steps);
+
 class Spin : public platform::SingleInstance<Spin, platform::InstanceScope::Scene> {
 public:
     Spin() : SingleInstance(platform::Tick::Update) {}
@@ -76,7 +80,7 @@ public:
     void update() override;
 
 private:
-    platform::Sequence spinning();
+    platform::Sequence turnWheel();
     void turn(int halfSectors);
     void follow(float realSeconds);
     void showPicture();
