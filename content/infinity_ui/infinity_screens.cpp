@@ -15,10 +15,10 @@ using namespace platform::ui;
 
 Vec2 panelOffset(const ScreenBuild& b) { return {0.0f, b.s.layout.bannerHeight * 0.5f}; }
 
-InfinityScreens addInfinityScreens(Engine& engine, std::shared_ptr<const Theme> theme,
+InfinityScreenParts addInfinityScreens(Engine& engine, std::shared_ptr<const Theme> theme,
                                    const InfinityScreensSettings& settings, Collider2D* huntSpace) {
     Engine::ConstructionScope scope(engine);
-    InfinityScreens out;
+    InfinityScreenParts out;
     Canvas& canvas = createCanvas(engine, "InfinityUI", 10);
     GameObject& root = canvas.gameObject();
     auto& ui = root.addComponent<infinity::InfinityUI>();

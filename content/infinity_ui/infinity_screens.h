@@ -24,7 +24,7 @@ class LevelLoader;
 
 namespace content {
 
-struct InfinityScreens {
+struct InfinityScreenParts {
     infinity::InfinityUI* ui = nullptr;
     platform::GameObject* canvas = nullptr;
     // The archer information panel's card, for whoever fills it (PlayerInfinityInfor); hook
@@ -35,7 +35,7 @@ struct InfinityScreens {
 
 // `huntSpace` is the archer's touch area, switched off while a boss comes in; it may be set
 // later on the intro controller (IntroController::Instance()->huntSpace).
-InfinityScreens addInfinityScreens(platform::Engine& engine, std::shared_ptr<const Theme> theme,
+InfinityScreenParts addInfinityScreens(platform::Engine& engine, std::shared_ptr<const Theme> theme,
                                    const InfinityScreensSettings& settings, platform::Collider2D* huntSpace = nullptr);
 
 }  // namespace content

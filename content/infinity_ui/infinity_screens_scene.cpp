@@ -110,7 +110,7 @@ void startPanel(Engine& engine, const SceneLaunch& launch) {
     auto settingsLoad = loadInfinityScreensSettings(assetPath(kInfinityScreensFile));
     if (!settingsLoad.settings) Log::error(settingsLoad.error);
     const InfinityScreensSettings settings = settingsLoad.settings.value_or(InfinityScreensSettings{});
-    InfinityScreens screens = addInfinityScreens(engine, theme, settings);
+    InfinityScreenParts screens = addInfinityScreens(engine, theme, settings);
     auto& opener = screens.canvas->addComponent<PanelOpener>();
     opener.panel = launch.argument;
     opener.ui = screens.ui;

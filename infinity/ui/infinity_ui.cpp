@@ -54,6 +54,8 @@ constexpr const char* kNextOfferTitle = "Choose your next Ability";
 void InfinityUI::awake() { publishAs<InfinityScreens>(*this); }
 
 void InfinityUI::start() {
+    // A run left from a paused panel must not begin with game time stopped.
+    setTimeScale(engine(), 1.0f);
     timeCloseGetSkillsUI = timeCloseGetSkillsUISet;
     if (txtGemRerollSkill) txtGemRerollSkill->setText(std::to_string(gemNeedToRerollSkill));
     currency = economy::Currency::Instance();

@@ -50,7 +50,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return *found;
     }
-    content::InfinityScreens screens_;
+    content::InfinityScreenParts screens_;
 };
 
 TEST_F(DrawnScreensTest, PickingADrawnBoxGivesTheArcherThatAbility) {

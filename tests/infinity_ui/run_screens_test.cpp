@@ -349,6 +349,14 @@ TEST_F(RunScreensTest, EachPanelLeavesTheTimeScaleItNeeds) {
     }
 }
 
+TEST_F(RunScreensTest, ARunEnteredWithGameTimeStoppedStartsItAgain) {
+    managers();
+    standIns();
+    engine().setTimeScale(0.0f);
+    screens();
+    EXPECT_EQ(timeScale(), 1.0f);
+}
+
 TEST_F(RunScreensTest, TheInformationPanelRefreshesAsItOpens) {
     InfinityUI& ui = wholeScreen();
     int refreshed = 0;
