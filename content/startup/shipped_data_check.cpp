@@ -15,6 +15,7 @@
 #include "content/level_map/level_map_layout.h"
 #include "content/bows/bow_screen_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
+#include "content/infinity_ui/screens_settings.h"
 #include "content/shop/shop_layout.h"
 #include "content/shop/shop_settings.h"
 #include "content/outfit/outfit_layout.h"
@@ -192,6 +193,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // The bow screen.
     check.note(loadBowScreenLayout(check.file(kBowScreenLayoutFile)).error);
     check.note(loadMenuLayout(check.file(kMenuLayoutFile)).error);
+    // The infinity run's screens.
+    check.note(loadInfinityScreensSettings(check.file(kInfinityScreensFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
     std::vector<std::string> music;
     if (sounds.recipe) {
