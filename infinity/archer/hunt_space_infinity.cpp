@@ -14,9 +14,11 @@ void HuntSpaceInfinity::start() {
     }
 }
 
+// Also not while he lies dead or revives: a release then would be kept as a shot due and fired
+// the moment he stands again.
 bool HuntSpaceInfinity::archerListens() const {
     const PlayerInfinityController* player = playerController.get();
-    return player && !player->IsMoving && !player->IsIntro;
+    return player && !player->IsMoving && !player->IsIntro && !player->IsDie && !player->IsReborn;
 }
 
 void HuntSpaceInfinity::pressAt(platform::Vec2 screen) {

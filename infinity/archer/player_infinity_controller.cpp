@@ -133,8 +133,10 @@ void PlayerInfinityController::countDeath(float dt) {
             timeDie = timeDieFull_;
         }
     }
-    // The run offers the reborn screen once per death; it keeps count itself.
-    if ((!s || s->numberOfLife < 1) && !IsReborn) {
+    // Out of lives: the run is asked once per death to offer the reborn screen. A life bought
+    // there is spent above in a later frame.
+    if ((!s || s->numberOfLife < 1) && !IsReborn && !askedReborn_) {
+        askedReborn_ = true;
         if (auto* run = combat::sceneInstance<InfinityRun>()) run->CheckReborn();
     }
 }
@@ -144,6 +146,7 @@ void PlayerInfinityController::countRevival(float dt) {
     if (timereborn >= 0.0f) return;
     IsDie = false;
     IsReborn = false;
+    askedReborn_ = false;
     timereborn = timerebornFull_;
     if (PlayerInfinityStat* s = stats()) s->Reborn();
 }

@@ -155,6 +155,7 @@ private:
     float timeDieFull_ = 2.0f;
     float timerebornFull_ = 2.0f;
     bool aimByHand_ = false;
+    bool askedReborn_ = false;  // the run was asked to offer the reborn screen for this death
 };
 
 }  // namespace infinity
