@@ -180,7 +180,7 @@ protected:
         }
         return out;
     }
-    int countTagged(const char* tag) const {
+    int countTagged(std::string_view tag) const {
         std::vector<GameObject*> found;
         engine_->findObjectsWithTag(tag, found);
         int n = 0;
