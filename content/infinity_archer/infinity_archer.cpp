@@ -262,9 +262,11 @@ PlacedInfinityArcher addInfinityArcher(Engine& engine, const InfinityArcherSetup
     addZone(engine, archer, combat::hit_zones::Body, build.body, build.bodyLayer, scale);
     addZone(engine, archer, combat::hit_zones::Legs, build.legs, build.legsLayer, scale);
 
-    // The revival shield: a circle round him, solid only while the revival protects him.
+    // The revival shield: a circle round him, solid only while the revival protects him; the
+    // enemies' missiles stick in it as in him, short of his zones.
     GameObject& shieldObject = child(engine, "RebornShield", archer, {0.0f, build.bodyHeight * scale * 0.5f});
     shieldObject.setLayer(build.playerLayer);
+    shieldObject.setTag(std::string(combat::scene_tags::Player));
     shieldObject.addComponent<CircleCollider2D>(t.protectionRadius).setTrigger(true);
 
     // Body parts by role: the figure, the head, clothes and bow skin parts, the upper body,

@@ -45,7 +45,7 @@ struct InfinityArcherTuning {
 
     float offsetY = 0.45f;
     float arrowBounciness = 0.6f;
-    float protectionRadius = 1.3f;
+    float protectionRadius = 0.92f;
     float dizzySeconds = 1.5f;
 
     float spinLabelMoveSpeed = 1.5f;

@@ -105,6 +105,9 @@ void PlayerInfinityController::dropAim() {
 void PlayerInfinityController::update() {
     rememberPointer();
     const float dt = engine().time().deltaTime;
+    // A press still held when the wave ended cannot be released while he walks (the touch area
+    // ignores it then): it ends here rather than aim, with its dots, along the way.
+    if (IsMoving && IsMouseDown) dropAim();
     if (!IsDie) {
         if (IsMouseDown) aimWhileHeld();
         if (auto* run = combat::sceneInstance<InfinityRun>()) run->checkBouncyArrow();

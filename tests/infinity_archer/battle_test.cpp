@@ -8,6 +8,7 @@
 #include "combat/if_player_arrow.h"
 #include "combat/object_pooler.h"
 #include "combat/scene_tags.h"
+#include "content/enemies/enemy_missiles.h"
 #include "content/enemies/soldier_templates.h"
 #include "content/enemies/soldier_tuning.h"
 #include "infinity_world.h"
@@ -33,6 +34,7 @@ protected:
         ground.addComponent<BoxCollider2D>(Vec2{200.0f, 1.0f});
         pooler_ = &engine().createObject("ObjectPooler").addComponent<combat::ObjectPooler>();
         pooler_->pools.push_back({"SwordEnemy", soldiers_->forTag("SwordEnemy"), 2});
+        pool_->pools.push_back({"EnemyArrow", content::enemyMissileTemplate("EnemyArrow", setup_.projectiles, f), 2});
         archer();
         content::setInfinityArcherCollisions(physics(), f, placed_);
     }
@@ -108,6 +110,30 @@ TEST_F(Battle, PiercingArrowsPassThroughTheSoldier) {
     EXPECT_TRUE(flight->IsHitEnemy);
     EXPECT_FALSE(flight->hasHit) << "it did not stick in him";
     EXPECT_GT(arrows[0]->transform().position().x, enemyX + 1.0f);
+}
+
+TEST_F(Battle, TheRevivalShieldStopsAnEnemyArrowThatWouldHaveHurtHim) {
+    for (bool shielded : {false, true}) {
+        SCOPED_TRACE(shielded ? "shielded" : "open");
+        TearDown();
+        SetUp();
+        physics().setGravity({0.0f, 0.0f});
+        if (shielded) {
+            player().IsOnTimeReborn = true;
+            frame();
+        }
+        const float full = stat().health;
+        GameObject* missile = pool_->SpawnFromPool("EnemyArrow", {kFeet.x + 6.0f, kFeet.y + 1.0f, 0.0f}, {0.0f, 0.0f, 180.0f});
+        ASSERT_NE(missile, nullptr);
+        missile->getComponent<Rigidbody2D>()->setVelocity({-15.0f, 0.0f});
+        seconds(1.0f);
+        if (shielded) {
+            EXPECT_FLOAT_EQ(stat().health, full);
+            EXPECT_GT(missile->transform().position().x, kFeet.x + 0.5f) << "it stuck in the shield, short of him";
+        } else {
+            EXPECT_LT(stat().health, full);
+        }
+    }
 }
 
 TEST_F(Battle, ABouncyArrowReboundsOffASolidWall) {

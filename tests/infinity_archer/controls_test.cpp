@@ -167,6 +167,21 @@ TEST_F(Controls, TheTouchAreaListensOnlyWhileHeStandsAndLives) {
     }
 }
 
+TEST_F(Controls, APressHeldWhenHeSetsOffEndsAndFiresNothingLater) {
+    press(kPress);
+    moveTo(kPress + Vec2{8.0f, 1.0f});
+    ASSERT_GT(countTagged(combat::scene_tags::Point), 0);
+    player().IsMoving = true;
+    frame();
+    EXPECT_FALSE(player().IsMouseDown);
+    EXPECT_EQ(countTagged(combat::scene_tags::Point), 0);
+    EXPECT_EQ(player().currentState, "Run");
+    releaseAt(kPress + Vec2{8.0f, 1.0f});
+    player().IsMoving = false;
+    seconds(0.5f);
+    EXPECT_TRUE(flyingArrows().empty());
+}
+
 TEST_F(Controls, TheTouchAreaKeepsOverTheView) {
     Transform& view = camera_->transform();
     view.setPosition({30.0f, 2.0f, -10.0f});
