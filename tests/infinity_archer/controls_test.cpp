@@ -182,6 +182,52 @@ TEST_F(Controls, APressHeldWhenHeSetsOffEndsAndFiresNothingLater) {
     EXPECT_TRUE(flyingArrows().empty());
 }
 
+// Says "over the interface" for the left quarter of the screen.
+class LeftStripIsUi : public UiHitTester {
+public:
+    bool hitsUi(Vec2 screen) const override { return screen.x < 320.0f; }
+};
+class AllIsUi : public UiHitTester {
+public:
+    bool hitsUi(Vec2) const override { return true; }
+};
+
+TEST_F(Controls, PressesOnTheControlsDoNotAimButAnAimMayEndOverThem) {
+    LeftStripIsUi ui;
+    engine().input().setUiHitTester(&ui);
+    const Vec2 onControls{-10.0f, 4.0f};  // the left quarter of the screen
+    ASSERT_LT(screenOf(onControls).x, 320.0f);
+    drag(onControls, {10.0f, 0.0f});
+    EXPECT_TRUE(flyingArrows().empty());
+    EXPECT_FALSE(player().IsMouseDown);
+    // A press on the field, released over the controls, still shoots.
+    const Vec2 onField{2.0f, 4.0f};
+    press(onField);
+    EXPECT_TRUE(player().IsMouseDown);
+    moveTo(onField + Vec2{6.0f, -1.0f});
+    AllIsUi everywhere;
+    engine().input().setUiHitTester(&everywhere);
+    releaseAt(onField + Vec2{6.0f, -1.0f});
+    EXPECT_EQ(flyingArrows().size(), 1u);
+    engine().input().setUiHitTester(nullptr);
+}
+
+TEST_F(Controls, TheMouseAimsAndShootsLikeAFinger) {
+    Input& input = engine().input();
+    input.injectPointerDown(screenOf(kPress));
+    frame();
+    EXPECT_TRUE(player().IsMouseDown);
+    EXPECT_NEAR(player().MousePosDown.x, kPress.x, 0.05f);
+    for (int i = 1; i <= 4; ++i) {
+        input.injectPointerMove(screenOf(kPress + Vec2{2.5f * static_cast<float>(i), 0.5f * static_cast<float>(i)}));
+        frame();
+    }
+    input.injectPointerUp(screenOf(kPress + Vec2{10.0f, 2.0f}));
+    frame();
+    frame();
+    EXPECT_EQ(flyingArrows().size(), 1u);
+}
+
 TEST_F(Controls, TheTouchAreaKeepsOverTheView) {
     Transform& view = camera_->transform();
     view.setPosition({30.0f, 2.0f, -10.0f});
