@@ -7,6 +7,7 @@
 #include "infinity_world.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
+#include "platform/render/particle_emitter.h"
 
 namespace infarchertest {
 namespace {
@@ -46,6 +47,22 @@ TEST_F(Life, BlowsAreReducedByTheDamageReduction) {
     }
     EXPECT_TRUE(shake_->IsTimeDrop);
     EXPECT_TRUE(audio_->IsPlaying("Hurt"));
+}
+
+TEST_F(Life, TheHitParticleComesWhereTheBlowStruck) {
+    struct Case {
+        const char* zone;
+        std::size_t particles;
+    };
+    const Case cases[] = {{"Head", 1}, {"Body", 2}, {"Legs", 2}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const std::size_t before = live<ParticleEmitter>().size();
+        hit(1, c.zone);
+        EXPECT_EQ(live<ParticleEmitter>().size() - before, c.particles);
+        seconds(1.0f);  // they go by themselves
+        EXPECT_EQ(live<ParticleEmitter>().size(), before);
+    }
 }
 
 TEST_F(Life, ABlowThatLeavesHimLowFlashesTheWarning) {

@@ -4,10 +4,17 @@
 // and what the bars and the stat line show.
 
 #include "infinity_world.h"
+#include "combat/particle_player_controller.h"
 #include "shell/stat.h"
 
 namespace infarchertest {
 namespace {
+
+// Counts the heal glows.
+class GlowMarker : public Component {
+public:
+    GlowMarker() : Component(Tick::None) {}
+};
 
 class StatNumbers : public InfinityWorld {
 protected:
@@ -24,6 +31,8 @@ protected:
         s.cooldownTime = 1.0f;
         s.percenMaximumHealth = percenMaximumHealth;
         s.numberOfLife = 3;  // the scene start clears it
+        auto& particles = o.addComponent<combat::ParticlePlayerController>();
+        particles.particleHealth = [](GameObject& glow) { glow.addComponent<GlowMarker>(); };
         GameObject& healObject = engine().createObject("Heal");
         GameObject& expObject = engine().createObject("ExpStat");
         s.Heal = &healObject.addComponent<shell::Stat>();
@@ -49,6 +58,18 @@ TEST_F(StatNumbers, LevelZeroInTheSceneStartsAtLevelOneWithFullHealth) {
     ASSERT_FALSE(screens_->lines.empty());
     EXPECT_EQ(screens_->lines.back().level, 1);
     EXPECT_FLOAT_EQ(screens_->lines.back().attackDamage, 10.0f);
+}
+
+TEST_F(StatNumbers, TheFirstLevelUpGlowsNotButLaterOnesAndHealsDo) {
+    PlayerInfinityStat& s = numbers();
+    EXPECT_TRUE(live<GlowMarker>().empty());
+    s.LevelUp();
+    EXPECT_EQ(live<GlowMarker>().size(), 1u);
+    s.HPRestore(10.0f);
+    s.IncreaseMaximumHeal(10.0f);
+    s.IncreaseHealRegen(1.0f);
+    s.RegenHP();
+    EXPECT_EQ(live<GlowMarker>().size(), 5u);
 }
 
 TEST_F(StatNumbers, LevelUpScalesHealthByTheLevelRatioAndCapsIt) {
