@@ -12,6 +12,7 @@
 #include "content/level_map/level_map_scene.h"
 #include "content/goal_screens/goal_screens_scene.h"
 #include "content/infinity_ui/infinity_screens_scene.h"
+#include "content/infinity_archer/infinity_archer_scene.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerLevelMapScenes(directory);
     content::registerGoalScreenScenes(directory);
     content::registerInfinityScreenScenes(directory);
+    content::registerInfinityArcherScenes(directory);
 }
 
 }  // namespace game

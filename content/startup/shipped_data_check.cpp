@@ -10,6 +10,7 @@
 #include "content/campaign/level_scene.h"
 #include "content/campaign/scenery_settings.h"
 #include "content/effects/particle_recipes.h"
+#include "content/infinity_archer/infinity_archer_tuning.h"
 #include "content/enemies/rider_tuning.h"
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
@@ -196,6 +197,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // The infinity run's screens.
     check.note(loadInfinityScreensSettings(check.file(kInfinityScreensFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
+    // The infinity archer.
+    check.note(loadInfinityArcherTuning(check.file(kInfinityArcherTuningFile)).error);
     std::vector<std::string> music;
     if (sounds.recipe) {
         for (const platform::MusicRecipe& piece : sounds.recipe->music) music.push_back(piece.name);

@@ -73,6 +73,7 @@ const Breakage kBreakages[] = {
     {"enemies/*", "/stats/healthLevel0", "/figure"},
     {"figures/*", "/bones/1/parent", "/bones"},
     {"infinity/screens.json", "/timing/timeChooseReborn", "/wheel/sectorColours"},
+    {"infinity/archer.json", "/stat/healthPerLevel", "/controller/moveSpeed"},
     {"progress/free_rewards.json", "/gold/countReward", "/bonus/goldReward"},
     {"menu/menu.json", "/purse/gap", "/archerPreview/feet/x"},
     {"progress/achievements.json", "/achievements/0/requiedAmount", "/achievements/0/goalType"},
