@@ -38,7 +38,7 @@ struct MaskTuning {
     BossMoverTuning mover;
     float runSpeed = 12.0f;
     float jumpSpeed = 0.0f;
-    ProbeTuning fightRange, attackRange, strike, groundProbe;
+    BossProbeTuning fightRange, attackRange, strike, groundProbe;
     ZoneTuning outline;
     ZoneTuning head, body, legs;
 };

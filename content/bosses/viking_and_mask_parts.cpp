@@ -86,7 +86,7 @@ void addBossMove(GameObject& o, const BossMoverTuning& mover) {
     move.baka = mover.baka;
 }
 
-void addFightRangeProbe(GameObject& o, const ProbeTuning& fightRange, std::uint32_t archerLayers) {
+void addFightRangeProbe(GameObject& o, const BossProbeTuning& fightRange, std::uint32_t archerLayers) {
     auto& probe = o.addComponent<enemies::BossCheckMove>();
     probe.checkPoint = &bossPoint(o, "FightRangeProbe", fightRange.centre);
     probe.checkRange = fightRange.range;

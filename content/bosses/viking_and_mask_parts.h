@@ -53,7 +53,7 @@ void armBossCombat(combat::EnemyCombat& combat, const SoldierTuning& shared, con
                    float timeFromDieToDestroyObject);
 // The fight-range probe goes on before the boss's controller (which reads it in the same frame)
 // and the mover after it (which moves as the controller has just decided).
-void addFightRangeProbe(platform::GameObject& o, const ProbeTuning& fightRange, std::uint32_t archerLayers);
+void addFightRangeProbe(platform::GameObject& o, const BossProbeTuning& fightRange, std::uint32_t archerLayers);
 void addBossMove(platform::GameObject& o, const BossMoverTuning& mover);
 
 }  // namespace content

@@ -25,7 +25,7 @@ ZoneTuning zone(const DataField& read, const std::string& path) {
             {number(read, path + ".size.x", 0.01f, kFar), number(read, path + ".size.y", 0.01f, kFar)}};
 }
 
-ProbeTuning probe(const DataField& read, const std::string& path) {
+BossProbeTuning probe(const DataField& read, const std::string& path) {
     return {point(read, path + ".centre"), number(read, path + ".range", 0.01f, kFar)};
 }
 

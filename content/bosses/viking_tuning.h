@@ -16,7 +16,7 @@ namespace content {
 inline constexpr const char* kVikingTuningFile = "enemies/viking_boss.json";
 
 // A circle probe: its centre from the feet and its radius.
-struct ProbeTuning {
+struct BossProbeTuning {
     PointTuning centre;
     float range = 0.0f;
 };
@@ -43,7 +43,7 @@ struct VikingTuning {
     float chargeSpeed = 4.0f;
     float moveSpeedShield = 1.5f;
     float moveSpeedNoShield = 3.0f;
-    ProbeTuning fightRange, attackRange, strike;
+    BossProbeTuning fightRange, attackRange, strike;
     ZoneTuning outline;  // the solid box that stops arrows and lands him
     ZoneTuning head, body, legs;
     int countAttack = 0;
@@ -58,7 +58,7 @@ combat::TuningResult<VikingTuning> parseVikingTuning(const std::string& jsonText
 namespace boss_fields {
 PointTuning point(const platform::DataField& read, const std::string& path);
 ZoneTuning zone(const platform::DataField& read, const std::string& path);
-ProbeTuning probe(const platform::DataField& read, const std::string& path);
+BossProbeTuning probe(const platform::DataField& read, const std::string& path);
 BossMoverTuning mover(const platform::DataField& read, const std::string& path);
 }  // namespace boss_fields
 
