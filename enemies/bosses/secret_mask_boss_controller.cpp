@@ -86,6 +86,9 @@ void SecretMaskBossController::leap() {
 
 void SecretMaskBossController::CheckDropBow() {
     if (!IsTimeDropBow) return;
+    // The bow is thrown away: a shot in progress ends with it, so no arrow leaves while he
+    // draws his sword and his first sword cycle starts only when he has the archer in reach.
+    if (IsAttacking) cancelAttackCycle();
     if (platform::GameObject* upper = upperBody.get()) {
         const platform::Vec3 e = upper->transform().eulerAngles();
         upper->transform().setEulerAngles({e.x, e.y, 0.0f});
@@ -175,7 +178,7 @@ void SecretMaskBossController::CheckKnockBack() {
 }
 
 void SecretMaskBossController::CheckAttack() {
-    if (!IsOnRangeFight || !WasIntro) return;
+    if (!IsOnRangeFight || !WasIntro || IsTimeDropBow) return;
     const platform::Time& time = engine().time();
     if (!WasDropBow || IsOnrangeAttack) {
         if (time.time > timeAttack) {

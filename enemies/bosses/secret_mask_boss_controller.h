@@ -2,7 +2,7 @@
 // The masked boss's behaviour. He runs in, plays his intro (held archer, no harm to him), then
 // stands shooting arrows with his upper body tilted at random before each shot. Below 70 % of
 // his health he throws the bow away and draws his sword: from then on he sprints at the
-// archer, strikes once, leaps, and sprints in again.
+// archer, strikes once, leaps, and sprints in again. No attack runs while he changes weapons.
 
 #include "combat/enemy_controller.h"
 #include "platform/core/game_object.h"

@@ -14,7 +14,10 @@ void SecretBossStat::SetUp() {
 void SecretBossStat::update() {
     if (wasSetTimeDropBow) return;
     if (health >= healthLevel0 * static_cast<float>(level) * dropBowPercent / 100.0f) return;
-    if (auto* boss = gameObject().getComponent<SecretMaskBossController>()) boss->IsTimeDropBow = true;
+    auto* boss = gameObject().getComponent<SecretMaskBossController>();
+    // A blow that kills him outright leaves him to his death, not to drawing his sword.
+    if (boss && boss->IsEnemyDead) return;
+    if (boss) boss->IsTimeDropBow = true;
     wasSetTimeDropBow = true;
 }
 
