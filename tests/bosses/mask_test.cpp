@@ -170,7 +170,9 @@ TEST_F(MaskFight, NoShotLeavesWhileHeDrawsHisSwordAndHisFirstSwordCycleWaitsForT
     while (!m.controller->WasDropBow) {
         frame();
         ASSERT_FALSE(m.controller->IsAttacking) << "the bow is being thrown away";
-        if (!m.controller->WasDropBow) ASSERT_EQ(m.controller->currentState, "DropBowDrawSword");
+        if (!m.controller->WasDropBow) {
+            ASSERT_EQ(m.controller->currentState, "DropBowDrawSword");
+        }
     }
     EXPECT_EQ(bowArrows().size(), arrows);
     EXPECT_EQ(m.controller->currentState, "Run") << "he sprints before he swings";
