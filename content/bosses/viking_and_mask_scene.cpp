@@ -46,11 +46,14 @@ struct Drill {
     float forceAttack;
     float aimHeight;   // the stand-in archer's arrows: chest and head of the boss
     float headHeight;
+    // His pace: each hit staggers the masked boss and cancels the shot he is drawing, so the
+    // archer leaves him time between arrows to be seen shooting back.
+    float secondsBetweenShots;
 };
 
 // As the run's wave brings them in: level 19, the wave's force.
-constexpr Drill kViking{kVikingBossTag, infinity::BossPanel::Viking, "VIKING", 5.5f, 1.5f, 2.55f};
-constexpr Drill kMask{kSecretMaskBossTag, infinity::BossPanel::SecretMask, "SECRET MASK", 7.0f, 1.5f, 2.2f};
+constexpr Drill kViking{kVikingBossTag, infinity::BossPanel::Viking, "VIKING", 5.5f, 1.5f, 2.55f, 0.8f};
+constexpr Drill kMask{kSecretMaskBossTag, infinity::BossPanel::SecretMask, "SECRET MASK", 7.0f, 1.5f, 2.2f, 1.6f};
 constexpr int kBossLevel = 19;
 
 ShapeRenderer& scenery(Engine& engine, const char* name, int order) {
@@ -157,6 +160,7 @@ DrillArcher& addArcher(Engine& engine, const BattlefieldTuning& field, const Dri
     auto& archer = o.addComponent<DrillArcher>();
     archer.aimHeight = drill.aimHeight;
     archer.headHeight = drill.headHeight;
+    archer.secondsBetweenShots = drill.secondsBetweenShots;
     for (const auto& part : preview.arrBodyPart) archer.figureParts.push_back(part);
     return archer;
 }
