@@ -42,4 +42,8 @@ bool addVikingAndMaskTemplates(combat::ObjectPooler& pool, std::string& error, i
 
 int vikingShieldLayer(const VikingAndMaskTuning& tuning) { return tuning.viking.shieldLayer; }
 
+void setVikingShieldCollisions(platform::PhysicsWorld& physics, const VikingAndMaskTuning& tuning) {
+    physics.setLayersCollide(tuning.shared.field.enemyMissile, tuning.viking.shieldLayer, false);
+}
+
 }  // namespace content

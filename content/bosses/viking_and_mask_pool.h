@@ -6,6 +6,7 @@
 
 #include "combat/object_pooler.h"
 #include "content/bosses/viking_and_mask_tuning.h"
+#include "platform/physics/physics_world.h"
 
 #include <memory>
 #include <string>
@@ -26,5 +27,9 @@ void addVikingAndMaskTemplates(combat::ObjectPooler& pool, std::shared_ptr<const
 
 // The layer of the Viking's shield, for the archer's arrows to look for (their shieldEnemy).
 int vikingShieldLayer(const VikingAndMaskTuning& tuning);
+
+// The shield in the scene's collision matrix: the enemies' own missiles fly through it (the
+// archer's arrows stick in it); call it with the soldiers' setSoldierCollisions.
+void setVikingShieldCollisions(platform::PhysicsWorld& physics, const VikingAndMaskTuning& tuning);
 
 }  // namespace content

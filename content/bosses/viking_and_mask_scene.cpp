@@ -210,7 +210,7 @@ void buildDrill(Engine& engine, const Drill& drill) {
     addField(engine, field.ground);
     PhysicsWorld& physics = PhysicsWorld::of(engine);
     setSoldierCollisions(physics, field);
-    physics.setLayersCollide(field.enemyMissile, vikingShieldLayer(*tuning), false);
+    setVikingShieldCollisions(physics, *tuning);
 
     GameObject& arrowNode = engine.createObject("ArrowPooler");
     auto& arrows = arrowNode.addComponent<combat::ArrowPooler>();

@@ -182,6 +182,7 @@ protected:
         ASSERT_TRUE(loaded.value.has_value()) << loaded.error;
         tuning = *loaded.value;
         content::setSoldierCollisions(physics(), tuning.shared.field);
+        content::setVikingShieldCollisions(physics(), tuning);
 
         GameObject& ground = engine().createObject("Ground");
         ground.setTag(std::string(scene_tags::Ground));
