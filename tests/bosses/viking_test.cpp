@@ -190,6 +190,26 @@ TEST_F(VikingFight, TheShieldSwallowsCountAttackArrowsThenDropsAndLetsArrowsThro
     EXPECT_FALSE(v.controller->IsOnTimeDropShield);
 }
 
+TEST_F(VikingFight, TheShieldCanBreakDuringTheChargeAndTheSmileStillFollows) {
+    BossArcher& archer = archerAt({-6.0f, kGroundTop});
+    Viking v = spawnViking();
+    frame(3);
+    ASSERT_EQ(v.controller->currentState, "SmileRunTo");
+    enemies::VikingShield& shield = shieldOf(v);
+    while (shield.countAttack > 0) shield.TakeDamage();
+    frame();
+    EXPECT_EQ(v.controller->currentState, "ShieldBroken");
+    EXPECT_FLOAT_EQ(v.controller->rb->velocity().x, 0.0f) << "he stands through the drop, even mid-charge";
+    runUntil([&] { return v.controller->WasShieldBroken; });
+    frame();
+    EXPECT_EQ(v.controller->currentState, "SmileRunTo") << "and charges on";
+    runUntil([&] { return v.controller->currentState == "Smile"; });
+    EXPECT_TRUE(archer.intro) << "the smile still comes";
+    runUntil([&] { return v.controller->WasSmile; });
+    frame();
+    EXPECT_EQ(v.controller->currentState, "MoveNoShield");
+}
+
 TEST_F(VikingFight, ARealArrowOnTheShieldIsSwallowedAndOnTheBodyHurts) {
     tuning.viking.countAttack = 2;
     Viking v = spawnViking();
