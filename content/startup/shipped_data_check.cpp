@@ -4,6 +4,7 @@
 #include "combat/combat_tuning.h"
 #include "content/archer/campaign_archer_tuning.h"
 #include "content/balance/expected_progression.h"
+#include "content/bosses/viking_and_mask_tuning.h"
 #include "content/campaign/hud_layout.h"
 #include "content/campaign/level_catalogue.h"
 #include "content/campaign/level_layout.h"
@@ -219,6 +220,9 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const char* name : kRiderFiles) check.file(std::string("enemies/") + name);
     const auto riders = loadRiderTuning(check.folder("enemies").string(), check.folder("combat").string());
     check.note(riders.error);
+    for (const char* relative : {kVikingTuningFile, kMaskTuningFile}) check.file(relative);
+    const auto bosses = loadVikingAndMaskTuning(check.folder("enemies").string(), check.folder("combat").string());
+    check.note(bosses.error);
 
     // The figures, and the ones the tuning files name.
     const std::set<std::string> figures = checkFigures(check);
@@ -242,6 +246,17 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
         const std::pair<const char*, const RiderKindTuning*> kinds[] = {
             {"enemies/horse_bow.json", &r.bow}, {"enemies/horse_crossbow.json", &r.crossbow}, {"enemies/horse_javelin.json", &r.javelin}};
         for (const auto& [relative, kind] : kinds) checkFigureName(check, figures, relative, "figure", kind->figure);
+    }
+    if (bosses.value) {
+        const VikingTuning& viking = bosses.value->viking;
+        checkFigureName(check, figures, kVikingTuningFile, "figure", viking.figure);
+        checkFigureName(check, figures, kMaskTuningFile, "figure", bosses.value->mask.figure);
+        // Without the shieldless skin his deaths would show the broken shield whole again.
+        const platform::SkeletonData* figure = check.figure(viking.figure);
+        if (figure && !viking.shieldlessSkin.empty() && !figure->findSkin(viking.shieldlessSkin)) {
+            check.note(check.folder(kVikingTuningFile).string() + ": shieldlessSkin: the figure \"" + figure->name +
+                       "\" has no skin \"" + viking.shieldlessSkin + "\"");
+        }
     }
     return check.take();
 }

@@ -70,6 +70,8 @@ const Breakage kBreakages[] = {
     {"economy/purse.json", "/gold", nullptr},
     {"economy/shop.json", "/chests/1/gemNeedOpen1Treasure", "/accessories/gemToRefeshShop"},
     {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
+    {"enemies/viking_boss.json", "/shield/countAttack", "/shield/outline"},
+    {"enemies/mask_boss.json", "/timing/timeIntroSet", "/groundProbe"},
     {"enemies/*", "/stats/healthLevel0", "/figure"},
     {"figures/*", "/bones/1/parent", "/bones"},
     {"infinity/screens.json", "/timing/timeChooseReborn", "/wheel/sectorColours"},
