@@ -27,6 +27,8 @@ public:
 
 protected:
     EnemyStat() : platform::Component(platform::Tick::None) {}
+    // For a kind whose stats also watch something every frame.
+    explicit EnemyStat(platform::Tick ticks) : platform::Component(ticks) {}
 };
 
 }  // namespace combat
