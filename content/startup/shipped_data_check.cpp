@@ -3,6 +3,7 @@
 #include "ads/ad_settings_loader.h"
 #include "combat/combat_tuning.h"
 #include "content/archer/campaign_archer_tuning.h"
+#include "content/bosses/godfather_tuning.h"
 #include "content/balance/expected_progression.h"
 #include "content/campaign/hud_layout.h"
 #include "content/campaign/level_catalogue.h"
@@ -213,6 +214,9 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const char* name : kRiderFiles) check.file(std::string("enemies/") + name);
     const auto riders = loadRiderTuning(check.folder("enemies").string(), check.folder("combat").string());
     check.note(riders.error);
+    for (const char* name : kGodFatherFiles) check.file(std::string("enemies/") + name);
+    const auto godFather = loadGodFatherTuning(check.folder("enemies").string(), check.folder("combat").string());
+    check.note(godFather.error);
 
     // The figures, and the ones the tuning files name.
     const std::set<std::string> figures = checkFigures(check);
@@ -236,6 +240,20 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
         const std::pair<const char*, const RiderKindTuning*> kinds[] = {
             {"enemies/horse_bow.json", &r.bow}, {"enemies/horse_crossbow.json", &r.crossbow}, {"enemies/horse_javelin.json", &r.javelin}};
         for (const auto& [relative, kind] : kinds) checkFigureName(check, figures, relative, "figure", kind->figure);
+    }
+    if (godFather.value) {
+        const GodFatherTuning& g = *godFather.value;
+        const std::pair<const char*, const GodFatherLook*> forms[] = {{"enemies/godfather15.json", &g.wave15.look},
+                                                                      {"enemies/godfather20.json", &g.wave20.look}};
+        for (const auto& [relative, look] : forms) {
+            checkFigureName(check, figures, relative, "figure", look->figure);
+            // The skin the form is dressed in is one of its figure's.
+            const platform::SkeletonData* figure = check.figure(look->figure);
+            if (figure && !look->skin.empty() && !figure->findSkin(look->skin)) {
+                check.note(check.folder(relative).string() + ": skin: the figure \"" + figure->name + "\" has no skin \"" +
+                           look->skin + "\"");
+            }
+        }
     }
     return check.take();
 }

@@ -70,6 +70,8 @@ const Breakage kBreakages[] = {
     {"economy/purse.json", "/gold", nullptr},
     {"economy/shop.json", "/chests/1/gemNeedOpen1Treasure", "/accessories/gemToRefeshShop"},
     {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
+    {"enemies/godfather15.json", "/fightRange/radius", "/throw/end"},
+    {"enemies/godfather20.json", "/barrage/moveSpeedSkill", "/platform/size"},
     {"enemies/*", "/stats/healthLevel0", "/figure"},
     {"figures/*", "/bones/1/parent", "/bones"},
     {"progress/free_rewards.json", "/gold/countReward", "/bonus/goldReward"},
