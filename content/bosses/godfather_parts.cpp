@@ -74,8 +74,8 @@ Template brokenRockTemplate(float radius) {
 }  // namespace
 
 GameObject& godFatherFigure(GameObject& owner, const GodFatherLook& look) {
+    // Unlike the soldiers' figures, his is drawn facing the archer: no half turn.
     GameObject& part = childPart(owner, "GodFatherFigure", {0.0f, 0.0f});
-    part.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     part.transform().setLocalScale({look.scale, look.scale, 1.0f});
     if (auto data = enemyFigures(owner.engine()).figure(look.figure)) {
         auto& animation = part.addComponent<SkeletonAnimation>(data);

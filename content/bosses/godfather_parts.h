@@ -13,7 +13,7 @@ class EnemyCombat;
 
 namespace content {
 
-// The figure drawn facing right, turned half about y to face the archer, with its driver.
+// His figure, facing the archer on the left, with its driver.
 platform::GameObject& godFatherFigure(platform::GameObject& owner, const GodFatherLook& look);
 
 // Head, body and legs zones on the enemy layers.

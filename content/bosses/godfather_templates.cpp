@@ -27,6 +27,7 @@ constexpr const char* kWave20 = "GodFatherWave20";
 
 // What both forms share: the body, the figure, the zones and the throw points.
 struct Frame {
+    GameObject* pivot = nullptr;
     GameObject* figure = nullptr;
     GodFatherZones zones;
     GameObject* from = nullptr;
@@ -38,6 +39,9 @@ Frame buildFrame(GameObject& o, const GodFatherLook& look, PointTuning from, Poi
     o.setLayer(f.enemyMain);
     o.addComponent<Rigidbody2D>(BodyType::Kinematic).setFixedRotation(true);
     Frame frame;
+    // The base levels its first part at every spawn (an aiming part for the soldiers); the
+    // GodFather does not aim, and his figure keeps its half turn towards the archer.
+    frame.pivot = &childPart(o, "Pivot", {0.0f, 0.0f});
     frame.figure = &godFatherFigure(o, look);
     frame.zones = godFatherZones(o, look, f);
     frame.from = &childPart(o, "ThrowPoint", vec(from));
@@ -59,7 +63,7 @@ void buildWave15(GameObject& o, const GodFatherTuning& t) {
     fillStats(o.addComponent<enemies::GodFatherEnemyStat>(), g.stats);
 
     auto& c = o.addComponent<enemies::GodFatherEnemyController>();
-    c.arrEnemyPart = {frame.figure};
+    c.arrEnemyPart = {frame.pivot, frame.figure};
     c.arrGodFatherBodyPart = {frame.figure};
     c.timeWaitAttackSet = g.stats.timeWaitAttackSet;
     c.timeWaitInstantiateArrowSet = g.stats.timeWaitInstantiateArrowSet;
@@ -99,7 +103,7 @@ void buildWave20(GameObject& o, const GodFatherTuning& t) {
     fillStats(o.addComponent<enemies::GodFather20Stat>(), g.stats);
 
     auto& c = o.addComponent<enemies::GodFather20Controller>();
-    c.arrEnemyPart = {frame.figure};
+    c.arrEnemyPart = {frame.pivot, frame.figure};
     c.arrGodFatherBodyPart = {frame.figure};
     c.timeWaitAttackSet = g.stats.timeWaitAttackSet;
     c.timeWaitInstantiateArrowSet = g.stats.timeWaitInstantiateArrowSet;

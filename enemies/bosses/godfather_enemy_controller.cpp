@@ -10,6 +10,8 @@
 #include "infinity/run_links.h"
 #include "platform/physics/physics_world.h"
 
+#include <cmath>
+
 namespace enemies {
 
 namespace s = godfather_states;
@@ -29,6 +31,7 @@ void GodFatherEnemyController::SetUp(int level, float forceAttack) {
     timeWaitDeactivate = timeWaitDeactivateSet;
     timeBetweenDropCameraMove = 0.0;
     timeBetweenDropCameraGrowl = 0.0;
+    if (partsTurned_) turnParts();
     if (auto* run = combat::sceneInstance<infinity::InfinityRun>()) run->StartIntro(timeBetweenDropCamera);
     bossCheckMove = gameObject().getComponentInChildren<BossCheckMove>(true);
     bossMove = gameObject().getComponentInChildren<BossMove>(true);
@@ -146,6 +149,7 @@ void GodFatherEnemyController::CheckLose() {
         currentState = s::DizzyRun;
         setMover(false, moveSpeedDizzyRun);
         if (bossMove) bossMove->facingDirection = 1;
+        if (!partsTurned_) turnParts();
     }
     if (timeWaitDeactivate < 0.0f) {
         // The whole boss leaves: his carrier when he has one, else his own object (the
@@ -156,6 +160,15 @@ void GodFatherEnemyController::CheckLose() {
             gameObject().setActive(false);
         }
     }
+}
+
+void GodFatherEnemyController::turnParts() {
+    for (const auto& part : arrGodFatherBodyPart) {
+        if (!part) continue;
+        const platform::Vec3 e = part->transform().localEulerAngles();
+        part->transform().setLocalEulerAngles({e.x, std::fmod(e.y + 180.0f, 360.0f), e.z});
+    }
+    partsTurned_ = !partsTurned_;
 }
 
 void GodFatherEnemyController::CheckCameraAnimation() {

@@ -66,8 +66,11 @@ public:
 
 private:
     void setMover(bool stopped, float speed);
+    // Turns the parts half about y: to the right as he runs off, back at the next spawn.
+    void turnParts();
 
     bool wasLose_ = false;
+    bool partsTurned_ = false;
 };
 
 }  // namespace enemies

@@ -7,7 +7,9 @@ namespace enemies {
 
 void showBossHealth(shell::Stat* bar, const combat::EnemyStat& stats) {
     if (!bar) return;
-    bar->SetStats(static_cast<float>(static_cast<int>(stats.health)), stats.healthLevel0 * static_cast<float>(stats.level));
+    // The wave-15 form takes hits after he is beaten: his bar stays at 0, never below.
+    const float health = stats.health > 0.0f ? stats.health : 0.0f;
+    bar->SetStats(static_cast<float>(static_cast<int>(health)), stats.healthLevel0 * static_cast<float>(stats.level));
 }
 
 }  // namespace enemies

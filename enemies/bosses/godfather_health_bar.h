@@ -1,6 +1,6 @@
 #pragma once
-// A boss's health on his bar of the run's screen: the health as a whole number over the
-// maximum of his level.
+// A boss's health on his bar of the run's screen: the health as a whole number (never below
+// 0) over the maximum of his level.
 
 namespace shell {
 class Stat;

@@ -22,6 +22,7 @@
 #include "platform/audio/silent_audio_device.h"
 #include "shell/audio_manager.h"
 #include "shell/stat.h"
+#include "platform/ui/widgets.h"
 
 #include <map>
 
@@ -134,7 +135,12 @@ public:
     void DeactivateStatsBoss(infinity::BossPanel panel) override { shown[panel] = false; }
     shell::Stat* bossStat(infinity::BossPanel panel) override {
         auto& bar = bars[panel];
-        if (!bar) bar = &engine().createObject("BossBar", &transform()).addComponent<shell::Stat>();
+        if (!bar) {
+            ui::Canvas& canvas = ui::createCanvas(engine(), "BossPanel");
+            ui::Image& fill = ui::createImage(canvas.gameObject(), "Health", ui::Place::centered({300, 30}), Color::white());
+            bar = &fill.gameObject().addComponent<shell::Stat>();
+            bar->txtStat = &ui::createLabel(fill.gameObject(), "Text", ui::Place::fill(), "");
+        }
         return bar;
     }
     void UpdateStatUI(float, float, float, int) override {}

@@ -8,6 +8,8 @@
 #include "combat/rock.h"
 #include "enemies/bosses/boss_check_move.h"
 
+#include <cmath>
+
 namespace godfathertest {
 namespace {
 
@@ -159,9 +161,13 @@ TEST_F(Wave15, TheKillingBlowBeatsHimAndHeReelsAndRunsOff) {
     RunArcher& archer = archerAt({-4, kGroundTop});
     run->fighting = 3;
     const Boss15 b = spawn15({6, kGroundTop});
+    shell::Stat* bar = screens->bossStat(infinity::BossPanel::GodFather15);
+    b.stat->SetupShowStat(*bar);
     pastIntro(b);
     const float x = b.x();
     for (int i = 0; i < 4; ++i) b.combat->TakeDamage(100000, false, false);
+    // The hits after the beating still land, but his bar stays at 0.
+    EXPECT_EQ(bar->txtStat->text(), "0/" + std::to_string(static_cast<int>(bar->GetMaxStat())));
     EXPECT_TRUE(b.controller->WasLose());
     EXPECT_FALSE(b.controller->IsEnemyDead);
     EXPECT_EQ(run->fighting, 2);
@@ -175,6 +181,8 @@ TEST_F(Wave15, TheKillingBlowBeatsHimAndHeReelsAndRunsOff) {
     EXPECT_NEAR((dizzy + 1) * 0.02f, bosses.wave15.timeWaitDizzySet, 0.05f);
     EXPECT_NEAR(b.x(), x, 0.01f);
     EXPECT_EQ(b.move->facingDirection, 1);
+    GameObject& figure = *b.controller->arrGodFatherBodyPart.front();
+    EXPECT_NEAR(std::abs(figure.transform().localEulerAngles().y), 180.0f, 1e-3f);  // he runs off facing right
     int jolts = 0;
     const float runFrom = b.x();
     for (int i = 0; i < 50; ++i) {
@@ -189,6 +197,12 @@ TEST_F(Wave15, TheKillingBlowBeatsHimAndHeReelsAndRunsOff) {
     EXPECT_FALSE(b.root->activeSelf());
     EXPECT_EQ(run->fighting, 2);
     EXPECT_EQ(archer.regens, 1);
+    // Handed out again, he faces the archer and has his first life back.
+    const Boss15 again = spawn15({6, kGroundTop});
+    EXPECT_EQ(again.root, b.root);
+    EXPECT_NEAR(figure.transform().localEulerAngles().y, 0.0f, 1e-3f);
+    EXPECT_FALSE(again.controller->WasLose());
+    EXPECT_FALSE(again.controller->WasIntro);
 }
 
 TEST_F(Wave15, WhileTheArcherLiesDeadHisPartsIdle) {
