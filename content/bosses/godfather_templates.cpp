@@ -101,6 +101,12 @@ void buildWave20(GameObject& o, const GodFatherTuning& t) {
     const BattlefieldTuning& f = t.shared.field;
     const Frame frame = buildFrame(o, g.look, g.throwFrom, g.throwEnd, f);
     fillStats(o.addComponent<enemies::GodFather20Stat>(), g.stats);
+    // The probe looks before the controller reads it, in the same frame.
+    auto& ground = o.addComponent<combat::CheckGround>();
+    ground.checkPoint = &childPart(o, "GroundPoint", vec(g.groundPoint));
+    ground.checkRange = g.groundRange;
+    ground.groundLayer = 1u << f.ground;
+
 
     auto& c = o.addComponent<enemies::GodFather20Controller>();
     c.arrEnemyPart = {frame.pivot, frame.figure};
@@ -120,11 +126,6 @@ void buildWave20(GameObject& o, const GodFatherTuning& t) {
     c.timeBetweenDropCameraGrowlSet = g.timeBetweenDropCameraGrowlSet;
     c.timeBetweenDropCamera = g.timeBetweenDropCamera;
     c.dropSpeed = g.dropSpeed;
-
-    auto& ground = o.addComponent<combat::CheckGround>();
-    ground.checkPoint = &childPart(o, "GroundPoint", vec(g.groundPoint));
-    ground.checkRange = g.groundRange;
-    ground.groundLayer = 1u << f.ground;
 
     auto& combat = o.addComponent<enemies::GodFather20Combat>();
     combat.timeFromDieToDestroyObject = g.stats.timeFromDieToDestroyObject;

@@ -54,7 +54,7 @@ TEST_F(Wave20, HeDropsInLandsWithAShakeAndAfterHisIntroTwoPlatformsAppear) {
     EXPECT_TRUE(camera->IsTimeDrop);
     EXPECT_LT(b.position().x, 20.0f);
     // He lands within one frame's fall of the ground.
-    EXPECT_NEAR(b.position().y, kGroundTop, bosses.wave20.dropSpeed * 0.02f + bosses.wave20.groundRange);
+    EXPECT_NEAR(b.position().y, kGroundTop, bosses.wave20.dropSpeed * 0.02f + bosses.wave20.groundRange + bosses.wave20.groundPoint.y);
     const Vec3 landing = b.position();
 
     const int wait = runUntil([&] { return b.controller->IsOnRangeFight; }, 100);

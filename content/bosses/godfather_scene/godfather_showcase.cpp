@@ -34,6 +34,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace content {
 
@@ -237,9 +238,9 @@ bool buildShowcase(Engine& engine, Vec2 camera, float cameraSize, float archerX,
     const UiKit kit(theme);
     ui::Canvas& canvas = ui::createCanvas(engine, "InfinityUI", 10);
     addRun(engine, canvas.gameObject(), kit);
-    kit.text(canvas.gameObject(), "Title", ui::Place::at(ui::anchor::kTop, {0.0f, -100.0f}, {900.0f, 60.0f}), title,
-             theme.text.title);
-    out.bar = &kit.valueBar(canvas.gameObject(), "BossBar", ui::Place::at(ui::anchor::kTop, {0.0f, -172.0f}, {620.0f, 34.0f}),
+    kit.text(canvas.gameObject(), "Title", ui::Place::at(ui::anchor::kTop, {0.0f, -100.0f}, {620.0f, 30.0f}), title,
+             theme.text.label);
+    out.bar = &kit.valueBar(canvas.gameObject(), "BossBar", ui::Place::at(ui::anchor::kTop, {0.0f, -134.0f}, {620.0f, 34.0f}),
                             theme.healthBar, 3.0f);
 
     GameObject& arrowNode = engine.createObject("ArrowPooler");
@@ -255,7 +256,7 @@ bool buildShowcase(Engine& engine, Vec2 camera, float cameraSize, float archerX,
 
 void buildGodFather15Showcase(Engine& engine) {
     Showcase s;
-    if (!buildShowcase(engine, {0.0f, 4.0f}, 7.5f, -11.0f, "GodFather - wave 15", s)) return;
+    if (!buildShowcase(engine, {0.0f, 3.5f}, 7.5f, -11.0f, "GodFather - wave 15", s)) return;
     auto& entrance = engine.createObject("BossEntrance").addComponent<BossEntrance>();
     entrance.pool = s.pool;
     entrance.tag = "GodFatherWave15";
@@ -277,7 +278,7 @@ void buildGodFather15Showcase(Engine& engine) {
 
 void buildGodFather20Showcase(Engine& engine) {
     Showcase s;
-    if (!buildShowcase(engine, {-4.0f, 6.5f}, 9.5f, -17.0f, "GodFather - wave 20", s)) return;
+    if (!buildShowcase(engine, {-4.0f, 7.6f}, 11.0f, -17.0f, "GodFather - wave 20", s)) return;
     auto& entrance = engine.createObject("BossEntrance").addComponent<BossEntrance>();
     entrance.pool = s.pool;
     entrance.tag = "GodFatherWave20";
@@ -291,11 +292,19 @@ void buildGodFather20Showcase(Engine& engine) {
         hits.every = 0.4f;
         hits.share = 0.02f;
         hits.ready = [controller] { return controller && controller->WasIntro; };
-        // One hit drains the bar a little while he charges; none during the barrage and his rest.
-        hits.rest = [controller] {
+        // One hit drains the bar once halfway through each charge; none during the barrage
+        // and his rest.
+        auto drained = std::make_shared<bool>(false);
+        hits.rest = [controller, drained] {
             if (!controller) return true;
-            if (controller->IsOnTimeAttackSkill || controller->IsOnTimeWaitNextAttackSkill) return true;
-            return controller->IsTimeCreatePower && (controller->powerFill < 0.5f || controller->powerFill > 0.52f);
+            if (controller->IsOnTimeAttackSkill || controller->IsOnTimeWaitNextAttackSkill) {
+                *drained = false;
+                return true;
+            }
+            if (!controller->IsTimeCreatePower) return false;
+            if (*drained || controller->powerFill < 0.5f) return true;
+            *drained = true;
+            return false;
         };
     };
 }
