@@ -9,6 +9,7 @@
 
 #include "combat/camera_drop.h"
 #include "combat/dizzy_controller.h"
+#include "combat/if_player_arrow.h"
 #include "content/bosses/godfather_templates.h"
 #include "content/bosses/godfather_tuning.h"
 #include "enemies/bosses/boss_move.h"
@@ -265,6 +266,27 @@ protected:
     void pastIntro(const Boss15& b) { runUntil([&] { return b.controller->WasIntro; }, 1000); }
     // Frames until the wave-20 boss has landed and played his intro.
     void pastIntro(const Boss20& b) { runUntil([&] { return b.controller->WasIntro; }, 1000); }
+
+    // A real infinity archer's arrow flying from `from` at `velocity`, its tip probe looking for
+    // the enemies' zones.
+    IfPlayerArrow& fireArrow(Vec2 from, Vec2 velocity) {
+        GameObject& a = engine().createObject("arrow");
+        a.setLayer(20);
+        a.transform().setPosition({from.x, from.y, 0});
+        auto& body = a.addComponent<Rigidbody2D>();
+        body.setGravityScale(0.0f);
+        a.addComponent<BoxCollider2D>(Vec2{0.8f, 0.05f});
+        GameObject& eye = engine().createObject("eye", &a.transform());
+        eye.transform().setLocalPosition({0.4f, 0, 0});
+        auto& arrow = a.addComponent<IfPlayerArrow>();
+        arrow.vision = 0.1f;
+        arrow.eye = &eye;
+        arrow.HeadEnemy = 1u << tuning.field.enemyHead;
+        arrow.BodyEnemy = 1u << tuning.field.enemyBody;
+        arrow.LegsEnemy = 1u << tuning.field.enemyLegs;
+        body.setVelocity(velocity);
+        return arrow;
+    }
 
     static std::string playing(SkeletonAnimation* figure) {
         const TrackEntry* entry = figure ? figure->currentEntry() : nullptr;

@@ -254,9 +254,12 @@ TEST_F(Wave20, AFullBarFiresABarrageStraightAtTheArcherThenHeRests) {
     ASSERT_TRUE(c.IsOnTimeAttackSkill);
     std::set<GameObject*> seen;
     int frames = 0;
+    bool dizzied = false;
+    auto* dizzy = archer->gameObject().getComponent<DizzyController>();
     while (c.IsOnTimeAttackSkill && frames < 500) {
         frame();
         ++frames;
+        dizzied = dizzied || dizzy->IsDizzy;
         for (GameObject* rock : barrageRocks()) {
             if (!seen.insert(rock).second) continue;
             // Launched straight at the archer from around the barrage point.
@@ -270,6 +273,7 @@ TEST_F(Wave20, AFullBarFiresABarrageStraightAtTheArcherThenHeRests) {
         }
     }
     EXPECT_NEAR(frames * 0.02f, bosses.wave20.timeWaitAttackSkillSet, 0.05f);
+    EXPECT_TRUE(dizzied);
     const int expected = static_cast<int>(bosses.wave20.timeWaitAttackSkillSet / bosses.wave20.timeBetweenTwoTimeDropSKillSet);
     EXPECT_NEAR(static_cast<int>(seen.size()), expected, 1);
     EXPECT_TRUE(c.IsOnTimeWaitNextAttackSkill);
@@ -288,6 +292,20 @@ TEST_F(Wave20, AHitDrawsHimOverTheArcherForAMoment) {
     EXPECT_TRUE(b.combat->IsTimeShowInvi);
     const int shown = runUntil([&] { return !b.combat->IsTimeShowInvi; }, 100);
     EXPECT_NEAR((shown + 1) * 0.02f, bosses.wave20.timeSetUpShowInviSet, 0.03f);
+}
+
+// A real infinity arrow flown into his body zone hurts him once his intro is over.
+TEST_F(Wave20, ARealArcherArrowHurtsHim) {
+    RunArcher* archer = nullptr;
+    const Boss20 b = landed(archer);
+    // Between throws, where he stands still.
+    runUntil([&] { return !b.controller->IsAttacking; }, 200);
+    const Vec3 at = b.position();
+    const float full = b.stat->health;
+    fireArrow({at.x - 3.0f, at.y + bosses.wave20.look.body.centre.y}, {20.0f, 0.0f});
+    runUntil([&] { return b.stat->health < full; }, 20);
+    EXPECT_LT(b.stat->health, full);
+    EXPECT_EQ(b.controller->attackPoint, "Body");
 }
 
 TEST_F(Wave20, HeDiesAsAnyEnemyDoesLoweringTheWaveOnce) {
