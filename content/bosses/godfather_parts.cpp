@@ -161,14 +161,10 @@ Template dizzyStarsTemplate(float lifetime) {
     };
 }
 
-Template godFatherPlatformTemplate(PointTuning size, float top, const BattlefieldTuning& field) {
-    const int ground = field.ground;
-    return [size, top, ground](GameObject& o) {
+Template godFatherPlatformTemplate(PointTuning size, float top) {
+    return [size, top](GameObject& o) {
         o.setName("GodFatherPlatform");
-        o.setTag(std::string(combat::scene_tags::Ground));
-        o.setLayer(ground);
         const Vec2 centre{0.0f, top - size.y * 0.5f};
-        o.addComponent<BoxCollider2D>(Vec2{size.x, size.y}).setOffset(centre);
         auto& shapes = drawn(o, sorting_layer_names::Default, 2);
         shapes.addShape(VectorShape::roundedRectangle({size.x, size.y}, size.y * 0.3f, Color::hex(0x7b746a))
                             .withOutline(0.05f, Color::hex(0x3d3832))

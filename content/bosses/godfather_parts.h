@@ -33,8 +33,10 @@ void addGodFatherEffects(platform::GameObject& owner, combat::EnemyCombat& comba
 platform::Template godFatherRockTemplate(const GodFatherRockTuning& rock, const BattlefieldTuning& field);
 // Stars spinning over his head for `lifetime` seconds.
 platform::Template dizzyStarsTemplate(float lifetime);
-// A stone slab whose top is `top` above its object: ground he stands on, arrows stick in.
-platform::Template godFatherPlatformTemplate(PointTuning size, float top, const BattlefieldTuning& field);
+// A stone slab whose top is `top` above its object. He stands on it held in place (his body is
+// kinematic once he has landed), so it has no collider: his rocks and the archer's arrows fly
+// past it.
+platform::Template godFatherPlatformTemplate(PointTuning size, float top);
 
 // The power bar: its background (hidden until he charges) holding the fill, which grows from
 // the bar's left end.

@@ -12,6 +12,7 @@
 #include "enemies/bosses/godfather_enemy_combat.h"
 #include "enemies/bosses/godfather_enemy_controller.h"
 #include "enemies/bosses/godfather_enemy_stat.h"
+#include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ Frame buildFrame(GameObject& o, const GodFatherLook& look, PointTuning from, Poi
     o.setTag(std::string(combat::scene_tags::Enemy));
     o.setLayer(f.enemyMain);
     o.addComponent<Rigidbody2D>(BodyType::Kinematic).setFixedRotation(true);
+    // The solid part, as the soldiers have: it lands him on the ground and stops the archer's arrows.
+    o.addComponent<BoxCollider2D>(vec(look.solid), Vec2{0.0f, look.solid.y * 0.5f});
     Frame frame;
     // The base levels its first part at every spawn (an aiming part for the soldiers); the
     // GodFather does not aim, and his figure keeps its half turn towards the archer.
@@ -116,7 +119,7 @@ void buildWave20(GameObject& o, const GodFatherTuning& t) {
     const PowerBar bar = godFatherPowerBar(o, g.powerBarPoint, g.powerBarSize);
     c.power = bar.fill;
     c.bgPower = bar.background;
-    c.platform = godFatherPlatformTemplate(g.platformSize, g.platformTop, f);
+    c.platform = godFatherPlatformTemplate(g.platformSize, g.platformTop);
     c.timeWaitIntroSet = g.timeWaitIntroSet;
     c.timeWaitStartIntroSet = g.timeWaitStartIntroSet;
     c.timeWaitAttackSkillSet = g.timeWaitAttackSkillSet;

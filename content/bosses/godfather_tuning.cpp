@@ -32,6 +32,7 @@ GodFatherLook look(const DataField& read) {
     if (l.figure.empty()) read.child("figure").fail("must name a figure file");
     l.skin = read.stringAt("skin");
     l.scale = number(read, "scale", 0.1f, 10.0f);
+    l.solid = size(read, "solid");
     l.head = zone(read, "zones.head");
     l.body = zone(read, "zones.body");
     l.legs = zone(read, "zones.legs");

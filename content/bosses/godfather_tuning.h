@@ -16,6 +16,7 @@ struct GodFatherLook {
     std::string figure;
     std::string skin;
     float scale = 1.0f;
+    PointTuning solid;  // his solid body, standing on his feet: lands him, stops the archer's arrows
     ZoneTuning head, body, legs;
 };
 
