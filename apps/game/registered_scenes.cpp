@@ -5,6 +5,7 @@
 #include "content/archer/archer_scene.h"
 #include "content/archer/wardrobe_scene.h"
 #include "content/bosses/viking_and_mask_scene.h"
+#include "content/bosses/godfather_scene/godfather_showcase.h"
 #include "content/campaign/campaign_scenes.h"
 #include "content/demo/demo_scene.h"
 #include "content/enemies/enemies_scene.h"
@@ -26,6 +27,7 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerCampaignScenes(directory);
     content::registerEnemyScenes(directory);
     content::registerVikingAndMaskScenes(directory);
+    content::registerGodFatherScenes(directory);
     content::registerLevelMapScenes(directory);
     content::registerGoalScreenScenes(directory);
     content::registerInfinityScreenScenes(directory);

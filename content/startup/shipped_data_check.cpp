@@ -3,6 +3,7 @@
 #include "ads/ad_settings_loader.h"
 #include "combat/combat_tuning.h"
 #include "content/archer/campaign_archer_tuning.h"
+#include "content/bosses/godfather_tuning.h"
 #include "content/balance/expected_progression.h"
 #include "content/bosses/viking_and_mask_tuning.h"
 #include "content/campaign/hud_layout.h"
@@ -223,6 +224,9 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const char* relative : {kVikingTuningFile, kMaskTuningFile}) check.file(relative);
     const auto bosses = loadVikingAndMaskTuning(check.folder("enemies").string(), check.folder("combat").string());
     check.note(bosses.error);
+    for (const char* name : kGodFatherFiles) check.file(std::string("enemies/") + name);
+    const auto godFather = loadGodFatherTuning(check.folder("enemies").string(), check.folder("combat").string());
+    check.note(godFather.error);
 
     // The figures, and the ones the tuning files name.
     const std::set<std::string> figures = checkFigures(check);
@@ -256,6 +260,20 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
         if (figure && !viking.shieldlessSkin.empty() && !figure->findSkin(viking.shieldlessSkin)) {
             check.note(check.folder(kVikingTuningFile).string() + ": shieldlessSkin: the figure \"" + figure->name +
                        "\" has no skin \"" + viking.shieldlessSkin + "\"");
+        }
+    }
+    if (godFather.value) {
+        const GodFatherTuning& g = *godFather.value;
+        const std::pair<const char*, const GodFatherLook*> forms[] = {{"enemies/godfather15.json", &g.wave15.look},
+                                                                      {"enemies/godfather20.json", &g.wave20.look}};
+        for (const auto& [relative, look] : forms) {
+            checkFigureName(check, figures, relative, "figure", look->figure);
+            // The skin the form is dressed in is one of its figure's.
+            const platform::SkeletonData* figure = check.figure(look->figure);
+            if (figure && !look->skin.empty() && !figure->findSkin(look->skin)) {
+                check.note(check.folder(relative).string() + ": skin: the figure \"" + figure->name + "\" has no skin \"" +
+                           look->skin + "\"");
+            }
         }
     }
     return check.take();
