@@ -1,6 +1,6 @@
 #include "enemies/bosses/godfather20_stat.h"
 
-#include "enemies/bosses/godfather_health_bar.h"
+#include "enemies/bosses/boss_health_bar.h"
 
 namespace enemies {
 

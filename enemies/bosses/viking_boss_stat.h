@@ -3,6 +3,7 @@
 // run's screen he writes them to: his health as a whole number out of healthLevel0 x level.
 
 #include "combat/enemy_stat.h"
+#include "enemies/bosses/boss_health_bar.h"
 #include "platform/core/handle.h"
 #include "shell/stat.h"
 
@@ -16,9 +17,5 @@ public:
     void SetupShowStat(shell::Stat* healthstat);
     void UpdateUI();
 };
-
-// What a boss's health bar shows: the health truncated to a whole number, out of the
-// maximum of his level.
-void showBossHealth(shell::Stat* bar, const combat::EnemyStat& stat);
 
 }  // namespace enemies

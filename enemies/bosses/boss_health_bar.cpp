@@ -1,4 +1,4 @@
-#include "enemies/bosses/godfather_health_bar.h"
+#include "enemies/bosses/boss_health_bar.h"
 
 #include "combat/enemy_stat.h"
 #include "shell/stat.h"
@@ -7,7 +7,7 @@ namespace enemies {
 
 void showBossHealth(shell::Stat* bar, const combat::EnemyStat& stats) {
     if (!bar) return;
-    // The wave-15 form takes hits after he is beaten: his bar stays at 0, never below.
+    // A beaten boss may still take hits (the wave-15 GodFather): his bar stays at 0, never below.
     const float health = stats.health > 0.0f ? stats.health : 0.0f;
     bar->SetStats(static_cast<float>(static_cast<int>(health)), stats.healthLevel0 * static_cast<float>(stats.level));
 }
