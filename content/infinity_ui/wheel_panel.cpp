@@ -90,8 +90,10 @@ void addWheelPanel(const ScreenBuild& b) {
                  [wheelSpin] { wheelSpin->SpinAgain(); });
     ads.setActive(false);
     spin.buttonGroupUI = &ads;
-    b.kit.button(right, "btnClose", rows.at(3), "Carry on", theme.buttons.neutral,
-                 [&ui = b.ui] { ui.DeactivateSpinUI(); });
+    // Not while the wheel turns: the prize it is about to land on would be lost.
+    b.kit.button(right, "btnClose", rows.at(3), "Carry on", theme.buttons.neutral, [&ui = b.ui, wheelSpin] {
+        if (!wheelSpin->spinning()) ui.DeactivateSpinUI();
+    });
 }
 
 }  // namespace content

@@ -115,6 +115,29 @@ TEST_F(DrawnScreensTest, TheDrawnWheelPaysWhereItsPictureStops) {
     EXPECT_EQ(timeScale(), 1.0f);
 }
 
+TEST_F(DrawnScreensTest, CarryOnWaitsForTheTurningWheelSoItsPrizeIsPaid) {
+    InfinityUI& ui = drawn();
+    ui.ActivateSpinUI();
+    frames();
+    infinity::Spin* spin = infinity::Spin::Instance();
+    ASSERT_NE(spin, nullptr);
+    const int gold = this->gold();
+    const int gem = gems();
+    button(*ui.SpinUI, "btnSpin").press();
+    frames(5);
+    ASSERT_TRUE(spin->spinning());
+    button(*ui.SpinUI, "btnClose").press();
+    EXPECT_TRUE(ui.SpinUI->activeSelf());
+    EXPECT_EQ(timeScale(), 0.0f);
+    for (int i = 0; i < 400 && spin->spinning(); ++i) frames();
+    ASSERT_FALSE(spin->spinning());
+    EXPECT_GT(this->gold() - gold + gems() - gem + static_cast<int>(archer_->spinAbilities.size()), 0)
+        << "the prize landed on is paid";
+    button(*ui.SpinUI, "btnClose").press();
+    EXPECT_FALSE(ui.SpinUI->activeSelf());
+    EXPECT_EQ(timeScale(), 1.0f);
+}
+
 TEST_F(DrawnScreensTest, TheDrawnRebornAndFinishButtonsPay) {
     InfinityUI& ui = drawn(10);
     ui.ActivateRebornUI();
