@@ -210,7 +210,7 @@ void Collider2D::buildFixtures(b2Body& target, const Pose2D& pose) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     FixtureSink sink(target, def, fixtures_);
     describe(builtFrame_, sink);
-    world_->shapesChanged();
+    world_->shapesChanged(target);
     built_ = true;
     shapeDirty_ = false;
     if (fixtures_.empty() && !warnedEmpty_) {
@@ -221,9 +221,9 @@ void Collider2D::buildFixtures(b2Body& target, const Pose2D& pose) {
 
 void Collider2D::destroyFixtures() {
     if (fixtures_.empty()) return;
+    world_->shapesChanged(*fixtures_.front()->GetBody());
     for (b2Fixture* f : fixtures_) f->GetBody()->DestroyFixture(f);
     fixtures_.clear();
-    world_->shapesChanged();
 }
 
 void Collider2D::destroyShape() {
@@ -245,6 +245,7 @@ void Collider2D::refresh() {
     if (gameObject().layer() != builtLayer_) {
         builtLayer_ = gameObject().layer();
         for (b2Fixture* f : fixtures_) f->Refilter();
+        if (!fixtures_.empty()) world_->shapesChanged(*fixtures_.front()->GetBody());
     }
     const Transform& t = transform();
     if (!t.changedSinceSync()) return;

@@ -196,7 +196,7 @@ void Rigidbody2D::destroyBody() {
         c->body_ = nullptr;
         c->built_ = false;
     }
-    if (!colliders_.empty()) world_->shapesChanged();
+    if (!colliders_.empty()) world_->shapesChanged(*body_);
     colliders_.clear();
     world_->box2d().DestroyBody(body_);  // joints on it are dropped and told so
     body_ = nullptr;
@@ -204,6 +204,7 @@ void Rigidbody2D::destroyBody() {
 
 void Rigidbody2D::applyType() {
     body_->SetType(toBox2d(type_));
+    world_->bodyTypeChanged();
     applyMass();
     // Box2D forgets the body's contacts on a type change and only finds them again
     // a step later; fresh fixtures make it look at once, so a trigger the body is
