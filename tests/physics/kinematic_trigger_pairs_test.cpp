@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -421,6 +422,63 @@ TEST(KinematicTriggerPairs, ACrowdGetsThePairsTheAllPairsSearchFinds) {
     });
     // The crowd did meet: the comparison covered many real pairs at once.
     EXPECT_GT(most, 100u);
+}
+
+}  // namespace
+
+namespace {
+
+const b2Fixture& fixtureOf(PhysicsWorld& world, const Collider2D& collider) {
+    for (const b2Body* b = PhysicsWorldProbe::box2d(world).GetBodyList(); b; b = b->GetNext()) {
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            if (colliderOf(f) == &collider) return *f;
+        }
+    }
+    throw std::logic_error("the collider has no shape in the world");
+}
+
+// The colliders one fixture's box holds in Box2D's broad phase, in the order it reports them.
+std::vector<const Collider2D*> inBroadPhaseOrder(PhysicsWorld& world, const b2Fixture& fixture) {
+    struct Lister final : b2QueryCallback {
+        std::vector<const Collider2D*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(colliderOf(f));
+            return true;
+        }
+    } lister;
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    PhysicsWorldProbe::box2d(world).QueryAABB(&lister, box);
+    return lister.found;
+}
+
+// When one zone begins several pairs in one step (here with solid static boxes, which do not
+// look for pairs themselves) they are told in the order Box2D's broad phase holds the
+// partners, as the game has always heard them, so that its battles replay the same.
+TEST(KinematicTriggerPairs, PairsOneZoneBeginsTogetherAreToldInTheBroadPhasesOrder) {
+    // Boxes on two layers, made in a different order each time, so the broad phase holds them differently.
+    constexpr int kAreas = 6;
+    const int madeInOrder[][kAreas] = {{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {3, 0, 5, 1, 4, 2}, {2, 5, 0, 4, 1, 3}};
+    for (const auto& order : madeInOrder) {
+        SCOPED_TRACE(testing::Message() << "made from area " << order[0]);
+        Field field;
+        for (const int i : order) {
+            const float x = 0.15f * static_cast<float>(i) - 0.4f;
+            field.box("area" + std::to_string(i), {x, 0.1f * static_cast<float>(i % 3)}, {0.6f, 0.6f}, false, i % 2);
+        }
+        field.box("apart", {5, 5}, {0.5f, 0.5f}, false);
+        field.zoned("leaper", {-2.4f, 0}, BodyType::Kinematic, {{{0, 0}, {0.5f, 0.5f}, 0}}, {120, 0});
+        field.scene.step();  // it lands in the middle of them all
+
+        const Collider2D& zone = field.collider("leaper.0");
+        const std::set<Pair> touching = allPairsSearch(field.scene.physics);
+        std::vector<std::string> expected;
+        for (const Collider2D* c : inBroadPhaseOrder(field.scene.physics, fixtureOf(field.scene.physics, zone))) {
+            if (c != &zone && touching.contains(ordered(&zone, c))) expected.push_back(c->gameObject().name());
+        }
+        ASSERT_GE(expected.size(), 4u) << "the zone lands among several areas";
+        EXPECT_EQ(field["leaper.0"].getComponent<EventLog>()->triggers, expected);
+    }
 }
 
 }  // namespace
