@@ -210,7 +210,7 @@ void Collider2D::buildFixtures(b2Body& target, const Pose2D& pose) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     FixtureSink sink(target, def, fixtures_);
     describe(builtFrame_, sink);
-    world_->shapesChanged(target);
+    world_->shapesBuilt(*this);
     built_ = true;
     shapeDirty_ = false;
     if (fixtures_.empty() && !warnedEmpty_) {
@@ -221,7 +221,7 @@ void Collider2D::buildFixtures(b2Body& target, const Pose2D& pose) {
 
 void Collider2D::destroyFixtures() {
     if (fixtures_.empty()) return;
-    world_->shapesChanged(*fixtures_.front()->GetBody());
+    world_->shapesGoing(*this);
     for (b2Fixture* f : fixtures_) f->GetBody()->DestroyFixture(f);
     fixtures_.clear();
 }
@@ -245,7 +245,8 @@ void Collider2D::refresh() {
     if (gameObject().layer() != builtLayer_) {
         builtLayer_ = gameObject().layer();
         for (b2Fixture* f : fixtures_) f->Refilter();
-        if (!fixtures_.empty()) world_->shapesChanged(*fixtures_.front()->GetBody());
+        world_->shapesGoing(*this);
+        world_->shapesBuilt(*this);
     }
     const Transform& t = transform();
     if (!t.changedSinceSync()) return;

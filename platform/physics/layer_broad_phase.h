@@ -5,6 +5,8 @@
 // spot walks through the whole crowd before the layer matrix drops it; here a look only walks
 // the layers it asks for. Boxes are kept a little larger than their shapes and follow them
 // when update() is called, so a look finds at least every shape whose box overlaps its own.
+// Shapes come and go one by one (a soldier's zones as he is handed out and put back), and
+// once the room has grown to a scene's size nothing is allocated.
 // For the physics world's own searches; game code never sees Box2D.
 
 #include <box2d/box2d.h>
@@ -24,15 +26,20 @@ public:
     LayerBroadPhase(const LayerBroadPhase&) = delete;
     LayerBroadPhase& operator=(const LayerBroadPhase&) = delete;
 
-    // Forgets every shape (the memory stays for the next ones).
-    void clear();
-    // Holds the fixture's first child on `layer` (0..31), at the box Box2D holds for it now.
-    void add(b2Fixture& fixture, int layer);
+    // Names one held shape.
+    using Handle = std::int32_t;
+    static constexpr Handle kNone = -1;
+
+    // Holds the fixture's first child on `layer` (0..31), at the box Box2D holds for it now;
+    // kNone for a layer outside that range.
+    Handle add(b2Fixture& fixture, int layer);
+    // Lets a shape go (before its fixture is destroyed).
+    void remove(Handle handle);
     // Carries every box to where its fixture is now.
     void update();
     // The layers holding at least one shape, as a bit mask.
     std::uint32_t occupiedLayers() const { return occupied_; }
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return entries_.size() - free_.size(); }
 
     // Calls visit(b2Fixture&) for every shape on the layers of `layers` whose box overlaps
     // `box`: each once, in no particular order.
@@ -59,13 +66,16 @@ private:
         }
     };
     struct Entry {
-        b2Fixture* fixture;
+        b2Fixture* fixture;  // null: a free slot
         int layer;
         std::int32_t proxy;
     };
+    static constexpr std::size_t kLayers = 32;
 
-    std::array<std::unique_ptr<b2DynamicTree>, 32> trees_;
+    std::array<std::unique_ptr<b2DynamicTree>, kLayers> trees_;
+    std::array<int, kLayers> counts_{};  // shapes held per layer
     std::vector<Entry> entries_;
+    std::vector<Handle> free_;
     std::uint32_t occupied_ = 0;
 };
 

@@ -165,6 +165,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Collider2D* c : colliders_) {
         c->fixtures_.clear();
+        c->layerShapes_.clear();
         c->staticBody_ = nullptr;
         c->body_ = nullptr;
         c->built_ = false;
@@ -419,22 +420,28 @@ void PhysicsWorld::collectTouchingPairs() {
     addKinematicTriggerPairs();
 }
 
-void PhysicsWorld::shapesChanged(const b2Body& body) {
-    if (body.GetType() != b2_dynamicBody) quietShapesDirty_ = true;
+void PhysicsWorld::shapesBuilt(Collider2D& collider) {
+    if (collider.fixtures_.empty() || collider.fixtures_.front()->GetBody()->GetType() == b2_dynamicBody) return;
+    for (b2Fixture* f : collider.fixtures_) collider.layerShapes_.push_back(quietShapes_->add(*f, collider.builtLayer_));
+    quietTriggersDirty_ = true;
 }
 
-void PhysicsWorld::listQuietShapes() {
+void PhysicsWorld::shapesGoing(Collider2D& collider) {
+    if (collider.layerShapes_.empty()) return;
+    for (LayerBroadPhase::Handle h : collider.layerShapes_) quietShapes_->remove(h);
+    collider.layerShapes_.clear();
+    quietTriggersDirty_ = true;
+}
+
+void PhysicsWorld::listQuietTriggers() {
     quietTriggers_.clear();
-    quietShapes_->clear();
     for (Collider2D* c : colliders_) {
-        if (c->fixtures_.empty() || c->fixtures_.front()->GetBody()->GetType() == b2_dynamicBody) continue;
-        for (b2Fixture* f : c->fixtures_) quietShapes_->add(*f, c->builtLayer_);
-        if (c->trigger_) {
+        if (c->trigger_ && !c->layerShapes_.empty()) {
             c->quietIndex_ = static_cast<int>(quietTriggers_.size());
             quietTriggers_.push_back(c);
         }
     }
-    quietShapesDirty_ = false;
+    quietTriggersDirty_ = false;
 }
 
 namespace {
@@ -502,11 +509,8 @@ void PhysicsWorld::addKinematicTriggerPairs() {
     // on layers that pass through one another, so that look skips the crowd). Two
     // triggers that meet are looked at once, by the one listed first.
     if (kinematicBodies_ == 0) return;
-    if (quietShapesDirty_) {
-        listQuietShapes();
-    } else {
-        quietShapes_->update();
-    }
+    if (quietTriggersDirty_) listQuietTriggers();
+    quietShapes_->update();
     KinematicMeeting meeting;
     meeting.world = this;
     for (std::size_t first = 0; first < quietTriggers_.size();) {

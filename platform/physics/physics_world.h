@@ -128,7 +128,7 @@ private:
     void pushTransforms();
     void writeBackPoses();
     void collectTouchingPairs();
-    void listQuietShapes();
+    void listQuietTriggers();
     void addKinematicTriggerPairs();
     void orderAsBox2dFinds(std::size_t firstTrigger, std::size_t endTrigger, std::size_t firstBegin);
     void chooseNewPairs();
@@ -142,10 +142,10 @@ private:
     void bodyCreated(Rigidbody2D& body);
     void reattachColliders(Rigidbody2D& formerBody);
     void jointLost(FixedJoint2D& joint);
-    // Fixtures were made, dropped or moved to another layer on `body`.
-    void shapesChanged(const b2Body& body);
-    // A body changed type: its fixtures may have joined or left the bodies that are not dynamic.
-    void bodyTypeChanged() { quietShapesDirty_ = true; }
+    // A collider's fixtures were built, or are about to go (or to move to another layer):
+    // those on bodies that are not dynamic join or leave the per-layer broad phase.
+    void shapesBuilt(Collider2D& collider);
+    void shapesGoing(Collider2D& collider);
     static std::uint64_t pairKey(const Collider2D& a, const Collider2D& b, bool trigger);
 
     void queue(Rigidbody2D& body);
@@ -186,7 +186,7 @@ private:
     // and every shape on such bodies, by layer: what they look for.
     std::vector<Collider2D*> quietTriggers_;
     std::unique_ptr<LayerBroadPhase> quietShapes_;
-    bool quietShapesDirty_ = true;
+    bool quietTriggersDirty_ = true;
     struct NearbyFixture;
     std::vector<NearbyFixture> nearby_;  // what Box2D's broad phase holds near one body's triggers
     int kinematicBodies_ = 0;  // simulated kinematic bodies, counted before each step

@@ -192,11 +192,11 @@ void Rigidbody2D::destroyBody() {
     velocity_ = fromB2(body_->GetLinearVelocity());
     angularVelocity_ = body_->GetAngularVelocity();
     for (Collider2D* c : colliders_) {
+        world_->shapesGoing(*c);
         c->fixtures_.clear();  // they go with the Box2D body
         c->body_ = nullptr;
         c->built_ = false;
     }
-    if (!colliders_.empty()) world_->shapesChanged(*body_);
     colliders_.clear();
     world_->box2d().DestroyBody(body_);  // joints on it are dropped and told so
     body_ = nullptr;
@@ -204,7 +204,6 @@ void Rigidbody2D::destroyBody() {
 
 void Rigidbody2D::applyType() {
     body_->SetType(toBox2d(type_));
-    world_->bodyTypeChanged();
     applyMass();
     // Box2D forgets the body's contacts on a type change and only finds them again
     // a step later; fresh fixtures make it look at once, so a trigger the body is
