@@ -135,6 +135,9 @@ bool Collider2D::overlapPoint(Vec2 worldPoint) const {
 void Collider2D::awake() {
     world_ = &PhysicsWorld::of(engine());
     world_->add(*this);
+    // Room for the usual single piece now, so that a pooled collider first put on a body
+    // that is not dynamic (a missile that sticks) does not allocate in the middle of play.
+    layerShapes_.reserve(1);
 }
 
 void Collider2D::onEnable() { sync(); }
