@@ -1,0 +1,460 @@
+#include "content/autoplay/menu_shopper.h"
+
+#include "economy/currency.h"
+#include "economy/items_manager.h"
+#include "economy/outfit/outfit_texts.h"
+#include "economy/outfit/outfit_ui.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
+#include "shell/bows/bow_rules.h"
+#include "shell/bows/show_weapon.h"
+#include "shell/bows/weapons_ui.h"
+#include "shell/game_ui.h"
+#include "shell/header_menu_quest.h"
+#include "shell/notif_faled.h"
+#include "shell/notif_ui.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace content {
+
+using platform::GameObject;
+using platform::Vec2;
+using platform::ui::Button;
+
+namespace {
+
+// An action whose press changed nothing by then ends the visit (real seconds).
+constexpr double kOutcomeSeconds = 3.0;
+// A drag through a list: frames of pulling, then frames held still so it does not coast.
+constexpr int kDragFrames = 12;
+constexpr int kHoldFrames = 4;
+// The shortest pull (reference pixels): less might stay a press.
+constexpr float kShortestDrag = 60.0f;
+// A list slower than this has settled (reference pixels a second).
+constexpr float kSettledSpeed = 1.0f;
+
+bool shown(const GameObject* o) { return o && o->activeInHierarchy() && !o->isBeingDestroyed(); }
+
+Button* buttonAt(GameObject* root, const std::string& path) {
+    platform::Transform* at = root && shown(root) ? root->transform().find(path) : nullptr;
+    auto* button = at ? at->gameObject().getComponent<Button>() : nullptr;
+    return button && shown(&button->gameObject()) ? button : nullptr;
+}
+
+std::optional<int> parseWhole(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The number a price caption ends with ("LEVEL UP 140", "699.9").
+std::optional<float> trailingNumber(std::string_view text) {
+    const std::size_t start = text.find_last_of(' ');
+    const std::string_view number = start == std::string_view::npos ? text : text.substr(start + 1);
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc{} || end != number.data() + number.size() || number.empty()) return std::nullopt;
+    return value;
+}
+
+std::string priceWords(const PriceSeen& price) {
+    return economy::priceText(price.amount) + (price.inGems ? " gems" : " gold");
+}
+
+bool wardrobeAction(ShoppingActionKind kind) {
+    return kind == ShoppingActionKind::BuyClothes || kind == ShoppingActionKind::WearClothes ||
+           kind == ShoppingActionKind::BuyHead || kind == ShoppingActionKind::WearHead;
+}
+
+bool buying(ShoppingActionKind kind) { return kind == ShoppingActionKind::BuyClothes || kind == ShoppingActionKind::BuyHead; }
+
+bool onHeads(ShoppingActionKind kind) { return kind == ShoppingActionKind::BuyHead || kind == ShoppingActionKind::WearHead; }
+
+template <class T>
+T* shownOfType(const platform::Engine& engine) {
+    for (const auto& object : engine.objects()) {
+        if (!shown(object.get())) continue;
+        if (T* c = object->getComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ShoppingVisit::line() const {
+    std::string text = "shop: after level " + std::to_string(afterLevel) + (afterWin ? " won" : " lost") + " gold " +
+                       std::to_string(goldBefore) + " gems " + std::to_string(gemsBefore) + " bought";
+    if (done.empty()) text += " nothing";
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        text += (i ? ", " : " ") + done[i].what;
+        if (done[i].shown.amount > 0.0f) text += " for " + priceWords(done[i].shown);
+    }
+    text += " left gold " + std::to_string(goldAfter) + " gems " + std::to_string(gemsAfter);
+    if (!stoppedBy.empty()) text += " (stopped: " + stoppedBy + ")";
+    return text;
+}
+
+MenuShopper::MenuShopper(platform::Engine& engine, ShoppingPolicy policy, MenuHand hand)
+    : engine_(engine), policy_(std::move(policy)), hand_(std::move(hand)) {}
+
+void MenuShopper::begin(int afterLevel, bool afterWin) {
+    visit_ = ShoppingVisit{};
+    visit_->afterLevel = afterLevel;
+    visit_->afterWin = afterWin;
+    visit_->goldBefore = -1;
+    actions_ = 0;
+    awaited_.reset();
+    drag_.reset();
+    settling_ = {};
+}
+
+// --- what the shopper sees -------------------------------------------------------
+
+// The purse header of the screen shown (the home view's when none is open).
+std::optional<std::pair<int, int>> MenuShopper::shownPurse() const {
+    const shell::GameUI* menu = shell::GameUI::Instance();
+    if (!menu) return std::nullopt;
+    for (GameObject* screen : {menu->WeaponUI.get(), menu->OutfitUI.get(), menu->playerUI.get()}) {
+        if (!shown(screen)) continue;
+        std::vector<shell::HeaderMenuQuest*> headers;
+        screen->getComponentsInChildren<shell::HeaderMenuQuest>(headers);
+        for (const shell::HeaderMenuQuest* header : headers) {
+            const platform::ui::Label* gold = header->txtGold.get();
+            const platform::ui::Label* gems = header->txtGem.get();
+            if (!gold || !gems || !shown(&header->gameObject())) continue;
+            const std::optional<int> g = parseWhole(gold->text());
+            const std::optional<int> m = parseWhole(gems->text());
+            if (g && m) return std::pair{*g, *m};
+        }
+    }
+    return std::nullopt;
+}
+
+// The gear as the bow screen and the wardrobe show it, and the purse as its header shows it.
+std::optional<ShopperView> MenuShopper::look() const {
+    const economy::ItemsManager* items = economy::ItemsManager::Instance();
+    const economy::Currency* purse = economy::Currency::Instance();
+    const std::optional<std::pair<int, int>> money = shownPurse();
+    if (!items || !purse || !money) return std::nullopt;
+    ShopperView view;
+    view.gold = money->first;
+    view.gems = money->second;
+    for (std::size_t i = 0; i < items->arrWeapons.size(); ++i) {
+        const economy::Weapons& bow = items->arrWeapons[i];
+        BowSeen seen;
+        seen.name = bow.name;
+        seen.owned = bow.WasOwned;
+        seen.equipped = bow.WasEquiped;
+        seen.level = bow.level;
+        seen.levelCap = static_cast<int>(shell::levelCap(bow));
+        seen.stars = bow.stars;
+        seen.maxStars = bow.maxStars;
+        seen.fragments = purse->GetCountFragByIdWeapon(static_cast<int>(i));
+        seen.fragmentsForStar = bow.flagToUpWeapon;
+        seen.damage = bow.baseDamage;
+        seen.levelUpPrice = {static_cast<float>(shell::levelUpPrice(bow)), bow.typePrice == economy::TypePrice::gem};
+        view.bows.push_back(seen);
+    }
+    const auto outfits = [](const std::vector<economy::Outfit>& entries, bool heads) {
+        std::vector<OutfitSeen> out;
+        for (const economy::Outfit& entry : entries) {
+            OutfitSeen seen;
+            seen.name = entry.name;
+            seen.owned = entry.WasOwned;
+            seen.worn = entry.WasEquiped;
+            seen.bonus = heads ? entry.blockHits : static_cast<int>(std::lround(entry.health));
+            seen.price = {entry.price, entry.typePrice == economy::TypePrice::gem};
+            out.push_back(seen);
+        }
+        return out;
+    };
+    view.clothes = outfits(items->arrClothes, false);
+    view.heads = outfits(items->arrHeads, true);
+    return view;
+}
+
+// What an action may change: the purse and every piece of gear.
+std::string MenuShopper::gearSignature() const {
+    const economy::ItemsManager* items = economy::ItemsManager::Instance();
+    const economy::Currency* purse = economy::Currency::Instance();
+    if (!items || !purse) return {};
+    std::string s = std::to_string(purse->gold) + "/" + std::to_string(purse->gem);
+    for (std::size_t i = 0; i < items->arrWeapons.size(); ++i) {
+        const economy::Weapons& bow = items->arrWeapons[i];
+        s += "|" + std::to_string(bow.level) + "," + std::to_string(bow.stars) + "," + std::to_string(bow.WasOwned) +
+             std::to_string(bow.WasEquiped) + "," + std::to_string(purse->GetCountFragByIdWeapon(static_cast<int>(i)));
+    }
+    for (const auto* list : {&items->arrClothes, &items->arrHeads}) {
+        s += "|";
+        for (const economy::Outfit& entry : *list) s += std::to_string(entry.WasOwned) + std::to_string(entry.WasEquiped);
+    }
+    return s;
+}
+
+// --- one frame -------------------------------------------------------------------
+
+void MenuShopper::step(bool print) {
+    if (!visit_ || hand_.busy() || hand_.closeAd()) return;
+    if (drag_) {
+        dragStep();
+        return;
+    }
+    if (platform::ui::ScrollView* list = settling_.get()) {
+        if (list->velocity().length() > kSettledSpeed) return;
+        settling_ = {};
+    }
+    if (awaited_) {
+        watchOutcome();
+        return;
+    }
+    const std::optional<ShopperView> view = look();
+    if (!view) return;
+    if (visit_->goldBefore < 0) {
+        visit_->goldBefore = view->gold;
+        visit_->gemsBefore = view->gems;
+    }
+    ShoppingAction action;
+    if (visit_->stoppedBy.empty()) {
+        if (actions_ >= policy_.maxActionsPerVisit) visit_->stoppedBy = "the most actions a visit takes";
+        else action = nextShopping(policy_, *view);
+    }
+    if (action.kind == ShoppingActionKind::None) {
+        if (closeNotices()) return;
+        if (backHome()) finish(print);
+        return;
+    }
+    perform(action, *view);
+}
+
+void MenuShopper::perform(const ShoppingAction& action, const ShopperView& view) {
+    if (wardrobeAction(action.kind)) {
+        performInWardrobe(action, view);
+    } else {
+        if (closeNotices()) return;
+        performOnBows(action, view);
+    }
+}
+
+void MenuShopper::performOnBows(const ShoppingAction& action, const ShopperView& view) {
+    shell::GameUI* menu = shell::GameUI::Instance();
+    if (!menu) return;
+    GameObject* bows = menu->WeaponUI.get();
+    if (!shown(bows)) {
+        if (GameObject* wardrobe = menu->OutfitUI.get(); shown(wardrobe)) {
+            if (Button* close = buttonAt(wardrobe, "Card/Close")) hand_.pressWhenSettled(*close);
+            return;
+        }
+        if (Button* open = buttonAt(menu->playerUI.get(), "Weapons")) hand_.pressWhenSettled(*open);
+        return;
+    }
+    const auto* screen = bows->getComponent<shell::WeaponsUI>();
+    const shell::ShowWeapon* panel = screen ? screen->showWeapon.get() : nullptr;
+    if (!panel) {
+        visit_->stoppedBy = "the bow screen has no bow panel";
+        return;
+    }
+    if (!shown(screen->BowUI.get())) {
+        if (Button* tab = screen->btnBow.get()) hand_.pressWhenSettled(*tab);
+        return;
+    }
+    if (panel->IdWeapon != action.index) {
+        if (Button* box = buttonAt(bows, "Card/BowUI/List/Bow" + std::to_string(action.index))) hand_.pressWhenSettled(*box);
+        return;
+    }
+    const char* path = action.kind == ShoppingActionKind::EvolveBow  ? "Card/BowUI/Detail/imgEvolve/btnEvolve"
+                       : action.kind == ShoppingActionKind::LevelBow ? "Card/BowUI/Detail/btnLevelUp"
+                                                                     : "Card/BowUI/Detail/btnEquip";
+    Button* button = buttonAt(bows, path);
+    if (!button) {
+        visit_->stoppedBy = std::string("no button ") + path;
+        return;
+    }
+    const platform::ui::Label* caption = panel->txtPriceLevelUp.get();
+    pressAction(*button, action, view,
+                action.kind == ShoppingActionKind::LevelBow && caption ? caption->text() : std::string());
+}
+
+void MenuShopper::performInWardrobe(const ShoppingAction& action, const ShopperView& view) {
+    shell::GameUI* menu = shell::GameUI::Instance();
+    if (!menu) return;
+    // The pop-up a buy button opened: confirmed when it offers what the rules chose.
+    if (shell::NotifUI* notif = shownOfType<shell::NotifUI>(engine_)) {
+        const platform::ui::Label* title = notif->txtTitle.get();
+        const platform::ui::Label* name = notif->txtName.get();
+        const auto& items = onHeads(action.kind) ? view.heads : view.clothes;
+        const bool offered = buying(action.kind) && title && title->text() == "CONFIRM" && name &&
+                             name->text() == items[static_cast<std::size_t>(action.index)].name;
+        if (offered) {
+            if (Button* confirm = notif->btnBuy.get(); confirm && shown(&confirm->gameObject())) {
+                const platform::ui::Label* price = notif->txtPrice.get();
+                pressAction(*confirm, action, view, price ? price->text() : std::string());
+            }
+            return;
+        }
+        closeNotices();
+        return;
+    }
+    if (closeNotices()) return;
+    GameObject* wardrobe = menu->OutfitUI.get();
+    if (!shown(wardrobe)) {
+        if (GameObject* bows = menu->WeaponUI.get(); shown(bows)) {
+            if (Button* close = buttonAt(bows, "Card/Close")) hand_.pressWhenSettled(*close);
+            return;
+        }
+        if (Button* open = buttonAt(menu->playerUI.get(), "Outfit")) hand_.pressWhenSettled(*open);
+        return;
+    }
+    const auto* screen = wardrobe->getComponent<economy::OutfitUI>();
+    if (!screen) {
+        visit_->stoppedBy = "the wardrobe has no tabs";
+        return;
+    }
+    const bool heads = onHeads(action.kind);
+    GameObject* tab = (heads ? screen->HeadUI : screen->ClothesUI).get();
+    if (!shown(tab)) {
+        if (Button* tabButton = (heads ? screen->btnHead : screen->btnClothes).get()) hand_.pressWhenSettled(*tabButton);
+        return;
+    }
+    platform::Transform* listAt = tab->transform().find("ListArea/List");
+    auto* list = listAt ? listAt->gameObject().getComponent<platform::ui::ScrollView>() : nullptr;
+    const std::string rowName = std::string(heads ? "Head" : "Clothes") + std::to_string(action.index);
+    platform::Transform* rowAt = listAt ? listAt->find("Viewport/Content/" + rowName) : nullptr;
+    if (!list || !rowAt) {
+        visit_->stoppedBy = "no wardrobe row " + rowName;
+        return;
+    }
+    if (!scrolledIntoView(*list, rowAt->gameObject())) return;
+    Button* button = buttonAt(&rowAt->gameObject(), buying(action.kind) ? "btnBuy" : "btnEquip");
+    if (!button) {
+        visit_->stoppedBy = "no button on wardrobe row " + rowName;
+        return;
+    }
+    // A buy button only opens the pop-up; the pop-up's button is the purchase.
+    if (buying(action.kind)) hand_.pressWhenSettled(*button);
+    else pressAction(*button, action, view, {});
+}
+
+void MenuShopper::pressAction(Button& button, const ShoppingAction& action, const ShopperView& view,
+                              const std::string& priceText) {
+    hand_.pressWhenSettled(button);
+    if (!hand_.busy()) return;  // still looking at it
+    Awaited awaited;
+    awaited.action = action;
+    awaited.before = gearSignature();
+    awaited.since = engine_.time().realtimeSinceStartup;
+    awaited.purchase.what = describeShopping(action, view);
+    if (!priceText.empty()) {
+        if (const std::optional<float> amount = trailingNumber(priceText)) {
+            awaited.purchase.shown = {*amount, action.price.inGems};
+            awaited.purchase.paid = economy::pricePaid(*amount);
+        }
+    }
+    awaited_ = awaited;
+}
+
+void MenuShopper::watchOutcome() {
+    if (gearSignature() != awaited_->before) {
+        visit_->done.push_back(awaited_->purchase);
+        ++actions_;
+        awaited_.reset();
+        return;
+    }
+    if (const shell::NotifFaled* notice = shownOfType<shell::NotifFaled>(engine_)) {
+        const platform::ui::Label* text = notice->txtContent.get();
+        visit_->stoppedBy = awaited_->purchase.what + " showed \"" + (text ? text->text() : std::string()) + "\"";
+        awaited_.reset();
+        return;
+    }
+    if (engine_.time().realtimeSinceStartup - awaited_->since > kOutcomeSeconds) {
+        visit_->stoppedBy = awaited_->purchase.what + " changed nothing";
+        awaited_.reset();
+    }
+}
+
+bool MenuShopper::closeNotices() {
+    if (shell::NotifFaled* notice = shownOfType<shell::NotifFaled>(engine_)) {
+        if (Button* ok = notice->btnNotif.get(); ok && shown(&ok->gameObject())) hand_.pressWhenSettled(*ok);
+        return true;
+    }
+    if (shell::NotifUI* notif = shownOfType<shell::NotifUI>(engine_)) {
+        // Its own close: its button would buy what it offers.
+        if (Button* close = buttonAt(&notif->gameObject(), "Card/Close")) hand_.pressWhenSettled(*close);
+        return true;
+    }
+    return false;
+}
+
+// --- lists ---------------------------------------------------------------------------
+
+bool MenuShopper::scrolledIntoView(platform::ui::ScrollView& list, GameObject& row) {
+    const auto* viewRect = list.gameObject().getComponent<platform::ui::RectTransform>();
+    const auto* rowRect = row.getComponent<platform::ui::RectTransform>();
+    if (!viewRect || !rowRect) return false;
+    const platform::Rect view = viewRect->screenRect();
+    const platform::Rect at = rowRect->screenRect();
+    const float rowCentre = at.center().y;
+    const bool inside = at.y >= view.y && at.y + at.height <= view.y + view.height;
+    if (inside) return true;
+    // Pull the list by the row's distance from the middle, from a point on the list.
+    float pull = view.center().y - rowCentre;
+    const float most = view.height * 0.8f;
+    pull = std::clamp(pull, -most, most);
+    if (std::abs(pull) < kShortestDrag) pull = pull < 0.0f ? -kShortestDrag : kShortestDrag;
+    const Vec2 from{view.center().x, view.center().y - pull * 0.5f};
+    drag_ = Drag{from, {from.x, from.y + pull}, 0};
+    engine_.input().injectPointerDown(from);
+    settling_ = &list;
+    return false;
+}
+
+void MenuShopper::dragStep() {
+    Drag& d = *drag_;
+    ++d.frame;
+    const float k = std::min(1.0f, static_cast<float>(d.frame) / static_cast<float>(kDragFrames));
+    const Vec2 at = d.from + (d.to - d.from) * k;
+    if (d.frame < kDragFrames + kHoldFrames) {
+        engine_.input().injectPointerMove(at);
+        return;
+    }
+    engine_.input().injectPointerUp(d.to);
+    drag_.reset();
+}
+
+// --- the end of a visit ----------------------------------------------------------------
+
+bool MenuShopper::backHome() {
+    shell::GameUI* menu = shell::GameUI::Instance();
+    if (!menu) return false;
+    for (GameObject* screen : {menu->WeaponUI.get(), menu->OutfitUI.get()}) {
+        if (!shown(screen)) continue;
+        if (Button* close = buttonAt(screen, "Card/Close")) hand_.pressWhenSettled(*close);
+        return false;
+    }
+    return shown(menu->playerUI.get());
+}
+
+void MenuShopper::finish(bool print) {
+    ShoppingVisit visit = std::move(*visit_);
+    visit_.reset();
+    if (const std::optional<std::pair<int, int>> money = shownPurse()) {
+        visit.goldAfter = money->first;
+        visit.gemsAfter = money->second;
+    }
+    if (!visit.stoppedBy.empty()) platform::Log::warning("autoplay: shopping stopped: " + visit.stoppedBy);
+    if (print) {
+        std::printf("%s\n", visit.line().c_str());
+        std::fflush(stdout);
+    }
+    visits_.push_back(std::move(visit));
+}
+
+}  // namespace content
