@@ -33,9 +33,10 @@ namespace {
 
 // An action whose press changed nothing by then ends the visit (real seconds).
 constexpr double kOutcomeSeconds = 3.0;
-// A drag through a list: frames of pulling, then frames held still so it does not coast.
+// A drag through a list: frames of pulling, then frames held still, long enough for the list
+// to lose the speed it would coast on with.
 constexpr int kDragFrames = 12;
-constexpr int kHoldFrames = 4;
+constexpr int kHoldFrames = 40;
 // The shortest pull (reference pixels): less might stay a press.
 constexpr float kShortestDrag = 60.0f;
 // A list slower than this has settled (reference pixels a second).

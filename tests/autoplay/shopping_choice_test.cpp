@@ -1,0 +1,153 @@
+// The shopper's next step, from the purse and the gear it sees: a table of purses and gear,
+// each with the one action the shipped kind of rule list should pick.
+
+#include "content/autoplay/shopping_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using content::ShoppingActionKind;
+using content::ShoppingRuleKind;
+
+// Two bows (the first owned and held) and a few clothes and head items, like the catalogue's.
+content::ShopperView startingGear() {
+    content::ShopperView v;
+    v.gold = 500;
+    v.gems = 10;
+    content::BowSeen longbow{"Longbow", true, true, 3, 10, 1, 5, 4, 10, 24.0f, {160.0f, false}};
+    content::BowSeen recurve{"Recurve", false, false, 1, 0, 0, 5, 2, 15, 24.0f, {150.0f, false}};
+    v.bows = {longbow, recurve};
+    v.clothes = {{"Gown", false, false, 50, {1800.0f, false}},
+                 {"Motley", false, false, 30, {800.0f, false}},
+                 {"Floatie", false, false, 25, {699.9f, false}},
+                 {"Onesie", false, false, 80, {30.0f, true}}};
+    v.heads = {{"Hood", false, false, 1, {400.0f, false}}, {"Cap", false, false, 2, {1200.0f, false}}};
+    return v;
+}
+
+content::ShoppingPolicy rules(int keepGold = 0) {
+    content::ShoppingPolicy p;
+    p.rules = {{ShoppingRuleKind::EvolveEquippedBow},
+               {ShoppingRuleKind::EquipStrongerBow},
+               {ShoppingRuleKind::LevelEquippedBow, keepGold},
+               {ShoppingRuleKind::BuyClothes, keepGold, 0, 25},
+               {ShoppingRuleKind::BuyHead, keepGold, 0, 1}};
+    return p;
+}
+
+TEST(ShoppingChoice, PurseAndGearGiveTheNextAction) {
+    struct Case {
+        const char* what;
+        std::function<void(content::ShopperView&)> set;
+        int keepGold;
+        ShoppingActionKind kind;
+        int index;
+        float price;
+    };
+    const Case cases[] = {
+        {"the bow's level first", [](auto&) {}, 0, ShoppingActionKind::LevelBow, 0, 160.0f},
+        {"a level the purse holds to the coin", [](auto& v) { v.gold = 160; }, 0, ShoppingActionKind::LevelBow, 0, 160.0f},
+        {"a coin short of a level, and nothing else to afford", [](auto& v) { v.gold = 159; }, 0,
+         ShoppingActionKind::None, -1, 0.0f},
+        {"the reserve kept", [](auto& v) { v.gold = 300; }, 200, ShoppingActionKind::None, -1, 0.0f},
+        {"a level above the reserve", [](auto& v) { v.gold = 360; }, 200, ShoppingActionKind::LevelBow, 0, 160.0f},
+        {"the fragments for a star", [](auto& v) { v.bows[0].fragments = 10; }, 0, ShoppingActionKind::EvolveBow, 0, 0.0f},
+        {"no star past the most", [](auto& v) {
+             v.bows[0].fragments = 10;
+             v.bows[0].stars = 5;
+         },
+         0, ShoppingActionKind::LevelBow, 0, 160.0f},
+        {"an owned bow that hits harder", [](auto& v) {
+             v.bows[1].owned = true;
+             v.bows[1].damage = 30.0f;
+         },
+         0, ShoppingActionKind::EquipBow, 1, 0.0f},
+        {"an owned bow that hits as hard stays in the rack", [](auto& v) { v.bows[1].owned = true; }, 0,
+         ShoppingActionKind::LevelBow, 0, 160.0f},
+        {"at the cap, the cheapest clothes with enough health", [](auto& v) {
+             v.bows[0].level = 10;
+             v.gold = 900;
+         },
+         0, ShoppingActionKind::BuyClothes, 2, 699.9f},
+        {"a fraction of a coin short of the clothes: the head item", [](auto& v) {
+             v.bows[0].level = 10;
+             v.gold = 699;
+         },
+         0, ShoppingActionKind::BuyHead, 0, 400.0f},
+        {"gem clothes when the gems hold them", [](auto& v) {
+             v.bows[0].level = 10;
+             v.gold = 100;
+             v.gems = 30;
+         },
+         0, ShoppingActionKind::BuyClothes, 3, 30.0f},
+        {"bought clothes are worn next", [](auto& v) {
+             v.bows[0].level = 10;
+             v.clothes[2].owned = true;
+         },
+         0, ShoppingActionKind::WearClothes, 2, 0.0f},
+        {"the owned clothes with the most health are worn", [](auto& v) {
+             v.bows[0].level = 10;
+             v.clothes[1].owned = true;
+             v.clothes[2].owned = true;
+             v.clothes[2].worn = true;
+         },
+         0, ShoppingActionKind::WearClothes, 1, 0.0f},
+        {"too small a gain is not bought", [](auto& v) {
+             v.bows[0].level = 10;
+             v.gold = 1000;
+             v.clothes[2].owned = true;
+             v.clothes[2].worn = true;  // 25 worn: the motley (30) adds too little, the gown (50) is too dear
+         },
+         0, ShoppingActionKind::BuyHead, 0, 400.0f},
+        {"nothing better to wear or buy", [](auto& v) {
+             v.bows[0].level = 10;
+             v.gold = 100000;
+             v.gems = 1000;
+             for (auto& c : v.clothes) c.owned = true;
+             v.clothes[3].worn = true;
+             for (auto& h : v.heads) h.owned = true;
+             v.heads[1].worn = true;
+         },
+         0, ShoppingActionKind::None, -1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        content::ShopperView view = startingGear();
+        c.set(view);
+        const content::ShoppingAction action = content::nextShopping(rules(c.keepGold), view);
+        EXPECT_EQ(action.kind, c.kind) << content::describeShopping(action, view);
+        EXPECT_EQ(action.index, c.index);
+        EXPECT_FLOAT_EQ(action.price.amount, c.price);
+    }
+}
+
+// The rules are read in their order: the same gear with the clothes rule put first buys the
+// clothes before the bow's level.
+TEST(ShoppingChoice, TheFirstRuleThatAppliesWins) {
+    content::ShopperView view = startingGear();
+    view.gold = 2000;
+    content::ShoppingPolicy policy;
+    policy.rules = {{ShoppingRuleKind::BuyClothes, 0, 0, 25}, {ShoppingRuleKind::LevelEquippedBow}};
+    EXPECT_EQ(content::nextShopping(policy, view).kind, ShoppingActionKind::BuyClothes);
+    std::swap(policy.rules[0], policy.rules[1]);
+    EXPECT_EQ(content::nextShopping(policy, view).kind, ShoppingActionKind::LevelBow);
+}
+
+TEST(ShoppingChoice, WithoutAHeldBowTheBowRulesDoNothing) {
+    content::ShopperView view = startingGear();
+    view.bows[0].equipped = false;
+    view.bows[0].fragments = 10;
+    content::ShoppingPolicy policy;
+    policy.rules = {{ShoppingRuleKind::EvolveEquippedBow}, {ShoppingRuleKind::LevelEquippedBow}};
+    EXPECT_EQ(content::nextShopping(policy, view).kind, ShoppingActionKind::None);
+    // But an owned bow is taken up.
+    policy.rules.push_back({ShoppingRuleKind::EquipStrongerBow});
+    const content::ShoppingAction action = content::nextShopping(policy, view);
+    EXPECT_EQ(action.kind, ShoppingActionKind::EquipBow);
+    EXPECT_EQ(action.index, 0);
+}
+
+}  // namespace
