@@ -1,5 +1,9 @@
 #include "content/autoplay/menu_shopper.h"
 
+#include "content/shop/accessories_box.h"
+#include "content/shop/accessories_controller.h"
+#include "content/shop/notif_successed.h"
+#include "content/shop/shop_ui.h"
 #include "economy/currency.h"
 #include "economy/items_manager.h"
 #include "economy/outfit/outfit_texts.h"
@@ -31,6 +35,8 @@ using platform::ui::Button;
 
 namespace {
 
+// The question the accessory shop's early refresh asks.
+constexpr const char* kRefreshTitle = "REFRESH SHOP";
 // An action whose press changed nothing by then ends the visit (real seconds).
 constexpr double kOutcomeSeconds = 3.0;
 // A drag through a list: frames of pulling, then frames held still, long enough for the list
@@ -89,6 +95,22 @@ T* shownOfType(const platform::Engine& engine) {
     return nullptr;
 }
 
+// The shop's box that offers the healing booster, once the shop has filled it.
+AccessoriesBox* healerBox(const platform::Engine& engine) {
+    for (const auto& object : engine.objects()) {
+        if (object->isBeingDestroyed()) continue;
+        auto* box = object->getComponent<AccessoriesBox>();
+        const economy::Accessories* entry = box && box->IsBooster ? box->entry() : nullptr;
+        if (entry && entry->typeAccessories == economy::TypeAccessories::Healer) return box;
+    }
+    return nullptr;
+}
+
+// The screens a visit goes through.
+std::vector<GameObject*> shoppingScreens(const shell::GameUI& menu) {
+    return {menu.WeaponUI.get(), menu.OutfitUI.get(), menu.ShopUI.get()};
+}
+
 }  // namespace
 
 std::string ShoppingVisit::line() const {
@@ -124,7 +146,7 @@ void MenuShopper::begin(int afterLevel, bool afterWin) {
 std::optional<std::pair<int, int>> MenuShopper::shownPurse() const {
     const shell::GameUI* menu = shell::GameUI::Instance();
     if (!menu) return std::nullopt;
-    for (GameObject* screen : {menu->WeaponUI.get(), menu->OutfitUI.get(), menu->playerUI.get()}) {
+    for (GameObject* screen : {menu->WeaponUI.get(), menu->OutfitUI.get(), menu->ShopUI.get(), menu->playerUI.get()}) {
         if (!shown(screen)) continue;
         std::vector<shell::HeaderMenuQuest*> headers;
         screen->getComponentsInChildren<shell::HeaderMenuQuest>(headers);
@@ -180,6 +202,28 @@ std::optional<ShopperView> MenuShopper::look() const {
     };
     view.clothes = outfits(items->arrClothes, false);
     view.heads = outfits(items->arrHeads, true);
+    for (const economy::Accessories& booster : items->arrBoosters) {
+        if (booster.typeAccessories != economy::TypeAccessories::Healer) continue;
+        // Until the shop has been opened its offer reads as the catalogue's.
+        OfferSeen offer{booster.name, false, {static_cast<float>(booster.Price), booster.typePrice == economy::TypePrice::gem},
+                        purse->healers};
+        if (const AccessoriesBox* box = healerBox(engine_)) {
+            offer.soldOut = box->soldOut();
+            const platform::ui::Label* price = box->txtPrice.get();
+            if (const std::optional<int> shownPrice = price ? parseWhole(price->text()) : std::nullopt)
+                offer.price.amount = static_cast<float>(*shownPrice);
+        }
+        view.healer = offer;
+        break;
+    }
+    if (healerBox(engine_)) {
+        for (const auto& object : engine_.objects()) {
+            if (const auto* shop = object->getComponent<AccessoriesController>()) {
+                view.shopRefresh = PriceSeen{static_cast<float>(shop->gemToRefeshShop), true};
+                break;
+            }
+        }
+    }
     return view;
 }
 
@@ -188,7 +232,7 @@ std::string MenuShopper::gearSignature() const {
     const economy::ItemsManager* items = economy::ItemsManager::Instance();
     const economy::Currency* purse = economy::Currency::Instance();
     if (!items || !purse) return {};
-    std::string s = std::to_string(purse->gold) + "/" + std::to_string(purse->gem);
+    std::string s = std::to_string(purse->gold) + "/" + std::to_string(purse->gem) + "/" + std::to_string(purse->healers);
     for (std::size_t i = 0; i < items->arrWeapons.size(); ++i) {
         const economy::Weapons& bow = items->arrWeapons[i];
         s += "|" + std::to_string(bow.level) + "," + std::to_string(bow.stars) + "," + std::to_string(bow.WasOwned) +
@@ -239,6 +283,8 @@ void MenuShopper::step(bool print) {
 void MenuShopper::perform(const ShoppingAction& action, const ShopperView& view) {
     if (wardrobeAction(action.kind)) {
         performInWardrobe(action, view);
+    } else if (action.kind == ShoppingActionKind::BuyHealer || action.kind == ShoppingActionKind::RefreshShop) {
+        performInShop(action, view);
     } else {
         if (closeNotices()) return;
         performOnBows(action, view);
@@ -249,14 +295,7 @@ void MenuShopper::performOnBows(const ShoppingAction& action, const ShopperView&
     shell::GameUI* menu = shell::GameUI::Instance();
     if (!menu) return;
     GameObject* bows = menu->WeaponUI.get();
-    if (!shown(bows)) {
-        if (GameObject* wardrobe = menu->OutfitUI.get(); shown(wardrobe)) {
-            if (Button* close = buttonAt(wardrobe, "Card/Close")) hand_.pressWhenSettled(*close);
-            return;
-        }
-        if (Button* open = buttonAt(menu->playerUI.get(), "Weapons")) hand_.pressWhenSettled(*open);
-        return;
-    }
+    if (!screenShown(bows, "Weapons")) return;
     const auto* screen = bows->getComponent<shell::WeaponsUI>();
     const shell::ShowWeapon* panel = screen ? screen->showWeapon.get() : nullptr;
     if (!panel) {
@@ -306,14 +345,7 @@ void MenuShopper::performInWardrobe(const ShoppingAction& action, const ShopperV
     }
     if (closeNotices()) return;
     GameObject* wardrobe = menu->OutfitUI.get();
-    if (!shown(wardrobe)) {
-        if (GameObject* bows = menu->WeaponUI.get(); shown(bows)) {
-            if (Button* close = buttonAt(bows, "Card/Close")) hand_.pressWhenSettled(*close);
-            return;
-        }
-        if (Button* open = buttonAt(menu->playerUI.get(), "Outfit")) hand_.pressWhenSettled(*open);
-        return;
-    }
+    if (!screenShown(wardrobe, "Outfit")) return;
     const auto* screen = wardrobe->getComponent<economy::OutfitUI>();
     if (!screen) {
         visit_->stoppedBy = "the wardrobe has no tabs";
@@ -344,6 +376,73 @@ void MenuShopper::performInWardrobe(const ShoppingAction& action, const ShopperV
     else pressAction(*button, action, view, {});
 }
 
+void MenuShopper::performInShop(const ShoppingAction& action, const ShopperView& view) {
+    shell::GameUI* menu = shell::GameUI::Instance();
+    if (!menu) return;
+    const bool refreshing = action.kind == ShoppingActionKind::RefreshShop;
+    // The question the refresh button asked: its one button pays the fee.
+    if (shell::NotifFaled* ask = shownOfType<shell::NotifFaled>(engine_); refreshing && ask) {
+        const platform::ui::Label* title = ask->txtTittle.get();
+        Button* confirm = ask->btnNotif.get();
+        if (title && title->text() == kRefreshTitle && confirm && shown(&confirm->gameObject())) {
+            const platform::ui::Label* fee = ask->txtButton.get();
+            pressAction(*confirm, action, view, fee ? fee->text() : std::string());
+            return;
+        }
+    }
+    // The confirmation an offer's buy button opened: confirmed when it offers the healer.
+    if (NotifSuccessed* confirm = shownOfType<NotifSuccessed>(engine_)) {
+        const platform::ui::Label* name = confirm->txtName.get();
+        if (view.healer && name && name->text() == view.healer->name) {
+            if (Button* buy = buttonAt(&confirm->gameObject(), "Card/btnBuy")) {
+                const platform::ui::Label* price = confirm->txtPrice.get();
+                pressAction(*buy, action, view, price ? price->text() : std::string());
+            }
+            return;
+        }
+        closeNotices();
+        return;
+    }
+    if (closeNotices()) return;
+    GameObject* shop = menu->ShopUI.get();
+    if (!screenShown(shop, "Shop")) return;
+    const auto* screen = shop->getComponent<ShopUI>();
+    if (!screen) {
+        visit_->stoppedBy = "the shop has no tabs";
+        return;
+    }
+    if (!shown(screen->accessoriesUI.get())) {
+        if (Button* tab = screen->btnAccessories.get()) hand_.pressWhenSettled(*tab);
+        return;
+    }
+    if (refreshing) {
+        if (Button* refresh = buttonAt(shop, "Card/accessoriesUI/btnRefresh")) hand_.pressWhenSettled(*refresh);
+        else visit_->stoppedBy = "the shop has no refresh button";
+        return;
+    }
+    AccessoriesBox* box = healerBox(engine_);
+    Button* buy = box ? box->btnBuy.get() : nullptr;
+    if (!buy || !shown(&buy->gameObject())) {
+        visit_->stoppedBy = "the shop offers no healer to buy";
+        return;
+    }
+    // The box's button only opens the confirmation; the confirmation's button is the purchase.
+    hand_.pressWhenSettled(*buy);
+}
+
+bool MenuShopper::screenShown(GameObject* wanted, const char* homeButton) {
+    shell::GameUI* menu = shell::GameUI::Instance();
+    if (!menu || !wanted) return false;
+    if (shown(wanted)) return true;
+    for (GameObject* other : shoppingScreens(*menu)) {
+        if (other == wanted || !shown(other)) continue;
+        if (Button* close = buttonAt(other, "Card/Close")) hand_.pressWhenSettled(*close);
+        return false;
+    }
+    if (Button* open = buttonAt(menu->playerUI.get(), homeButton)) hand_.pressWhenSettled(*open);
+    return false;
+}
+
 void MenuShopper::pressAction(Button& button, const ShoppingAction& action, const ShopperView& view,
                               const std::string& priceText) {
     hand_.pressWhenSettled(button);
@@ -353,6 +452,7 @@ void MenuShopper::pressAction(Button& button, const ShoppingAction& action, cons
     awaited.before = gearSignature();
     awaited.since = engine_.time().realtimeSinceStartup;
     awaited.purchase.what = describeShopping(action, view);
+    if (shell::NotifFaled* notice = shownOfType<shell::NotifFaled>(engine_)) awaited.noticeAtPress = &notice->gameObject();
     if (!priceText.empty()) {
         if (const std::optional<float> amount = trailingNumber(priceText)) {
             awaited.purchase.shown = {*amount, action.price.inGems};
@@ -369,7 +469,9 @@ void MenuShopper::watchOutcome() {
         awaited_.reset();
         return;
     }
-    if (const shell::NotifFaled* notice = shownOfType<shell::NotifFaled>(engine_)) {
+    // A notice says why nothing changed (the one pressed may still be closing).
+    if (const shell::NotifFaled* notice = shownOfType<shell::NotifFaled>(engine_);
+        notice && &notice->gameObject() != awaited_->noticeAtPress.get()) {
         const platform::ui::Label* text = notice->txtContent.get();
         visit_->stoppedBy = awaited_->purchase.what + " showed \"" + (text ? text->text() : std::string()) + "\"";
         awaited_.reset();
@@ -386,12 +488,13 @@ bool MenuShopper::closeNotices() {
         if (Button* ok = notice->btnNotif.get(); ok && shown(&ok->gameObject())) hand_.pressWhenSettled(*ok);
         return true;
     }
-    if (shell::NotifUI* notif = shownOfType<shell::NotifUI>(engine_)) {
-        // Its own close: its button would buy what it offers.
-        if (Button* close = buttonAt(&notif->gameObject(), "Card/Close")) hand_.pressWhenSettled(*close);
-        return true;
-    }
-    return false;
+    // The pop-ups that offer a purchase close by their own close: their button would buy.
+    GameObject* offer = nullptr;
+    if (shell::NotifUI* notif = shownOfType<shell::NotifUI>(engine_)) offer = &notif->gameObject();
+    else if (NotifSuccessed* confirm = shownOfType<NotifSuccessed>(engine_)) offer = &confirm->gameObject();
+    if (!offer) return false;
+    if (Button* close = buttonAt(offer, "Card/Close")) hand_.pressWhenSettled(*close);
+    return true;
 }
 
 // --- lists ---------------------------------------------------------------------------
@@ -435,7 +538,7 @@ void MenuShopper::dragStep() {
 bool MenuShopper::backHome() {
     shell::GameUI* menu = shell::GameUI::Instance();
     if (!menu) return false;
-    for (GameObject* screen : {menu->WeaponUI.get(), menu->OutfitUI.get()}) {
+    for (GameObject* screen : shoppingScreens(*menu)) {
         if (!shown(screen)) continue;
         if (Button* close = buttonAt(screen, "Card/Close")) hand_.pressWhenSettled(*close);
         return false;

@@ -1,9 +1,9 @@
 #pragma once
 // Shops on the main menu between two self-played levels, as a thrifty player does: it looks
 // at the purse header and the gear, asks the shopping rules what to do next, and does it
-// through injected touches on the bow screen and the wardrobe (the home view's buttons, the
-// tabs, a bow's box, a wardrobe row scrolled into view, the action's button and the pop-up's
-// confirmation), one settled screen after another. What a purchase pays is the price its
+// through injected touches on the bow screen, the wardrobe and the shop's accessory tab (the
+// home view's buttons, the tabs, a bow's box, a wardrobe row scrolled into view, an offer, the
+// action's button and the pop-up's confirmation), one settled screen after another. What a purchase pays is the price its
 // button showed when it was pressed. A notice (the purse short after all, a cap) or an action
 // that changes nothing ends the visit. When the rules have nothing more to do, it closes the
 // screen it is on and the visit is over, with the home view shown again.
@@ -73,6 +73,7 @@ private:
         std::string before;  // the gear and purse when the button was pressed
         ShoppingPurchase purchase;
         double since = 0.0;
+        platform::Ref<platform::GameObject> noticeAtPress;  // a notice whose button was the press
     };
 
     std::optional<ShopperView> look() const;
@@ -83,6 +84,10 @@ private:
     void perform(const ShoppingAction& action, const ShopperView& view);
     void performOnBows(const ShoppingAction& action, const ShopperView& view);
     void performInWardrobe(const ShoppingAction& action, const ShopperView& view);
+    void performInShop(const ShoppingAction& action, const ShopperView& view);
+    // Shows `wanted`, opened by the home view's button `homeButton`, closing any other screen
+    // first; true once it shows.
+    bool screenShown(platform::GameObject* wanted, const char* homeButton);
     // Presses a button whose press is the action; watches what it does from then.
     void pressAction(platform::ui::Button& button, const ShoppingAction& action, const ShopperView& view,
                      const std::string& priceText);

@@ -5,6 +5,7 @@
 
 #include "content/autoplay/shopping_policy.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,19 +40,40 @@ struct OutfitSeen {
     PriceSeen price;
 };
 
+// An offer of the accessory shop.
+struct OfferSeen {
+    std::string name;
+    bool soldOut = false;
+    PriceSeen price;
+    int held = 0;  // of the item, in the purse
+};
+
 struct ShopperView {
     int gold = 0;
     int gems = 0;
     std::vector<BowSeen> bows;
     std::vector<OutfitSeen> clothes;
     std::vector<OutfitSeen> heads;
+    std::optional<OfferSeen> healer;  // the healing booster, where the shop sells one
+    std::optional<PriceSeen> shopRefresh;  // the fee of the shop's early refresh, once it has been seen
 };
 
-enum class ShoppingActionKind { None, EvolveBow, EquipBow, LevelBow, BuyClothes, WearClothes, BuyHead, WearHead };
+enum class ShoppingActionKind {
+    None,
+    EvolveBow,
+    EquipBow,
+    LevelBow,
+    BuyClothes,
+    WearClothes,
+    BuyHead,
+    WearHead,
+    BuyHealer,
+    RefreshShop
+};
 
 struct ShoppingAction {
     ShoppingActionKind kind = ShoppingActionKind::None;
-    int index = -1;  // into the view's bows, clothes or heads
+    int index = -1;  // into the view's bows, clothes or heads (0 for the healer)
     PriceSeen price;  // what it costs, for the purchases
     bool operator==(const ShoppingAction&) const = default;
 };

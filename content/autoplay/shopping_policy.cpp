@@ -3,6 +3,7 @@
 #include "platform/data/data_reader.h"
 
 #include <array>
+#include <limits>
 
 namespace content {
 
@@ -10,8 +11,8 @@ namespace {
 
 using platform::DataField;
 
-constexpr std::array<std::string_view, 5> kRuleNames{"evolveEquippedBow", "equipStrongerBow", "levelEquippedBow",
-                                                     "buyClothes", "buyHead"};
+constexpr std::array<std::string_view, 6> kRuleNames{"evolveEquippedBow", "equipStrongerBow", "levelEquippedBow",
+                                                     "buyClothes", "buyHead", "buyHealer"};
 constexpr int kMaxReserve = 1000000;
 constexpr int kMaxGain = 100000;
 
@@ -28,13 +29,20 @@ ShoppingRule readRule(const DataField& f) {
         case ShoppingRuleKind::LevelEquippedBow:
             f.allowOnly({"do", "keepGold", "keepGems"});
             break;
+        case ShoppingRuleKind::BuyHealer:
+            f.allowOnly({"do", "keepGold", "keepGems", "holdAtMost", "saveForClothes", "refreshForGems"});
+            rule.refreshForGems = f.booleanOr("refreshForGems", false);
+            rule.holdAtMost = f.integerOr("holdAtMost", rule.holdAtMost, 1, std::numeric_limits<int>::max());
+            rule.saveForClothes = f.booleanOr("saveForClothes", false);
+            break;
         case ShoppingRuleKind::BuyClothes:
             f.allowOnly({"do", "keepGold", "keepGems", "minHealthGain"});
             rule.minGain = f.integerOr("minHealthGain", 1, 1, kMaxGain);
             break;
         case ShoppingRuleKind::BuyHead:
-            f.allowOnly({"do", "keepGold", "keepGems", "minBlockGain"});
+            f.allowOnly({"do", "keepGold", "keepGems", "minBlockGain", "saveForClothes"});
             rule.minGain = f.integerOr("minBlockGain", 1, 1, kMaxGain);
+            rule.saveForClothes = f.booleanOr("saveForClothes", false);
             break;
     }
     rule.keepGold = f.integerOr("keepGold", 0, 0, kMaxReserve);

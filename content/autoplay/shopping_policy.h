@@ -11,9 +11,16 @@
 //   "buyClothes"         wear owned clothes with more health than the worn ones, else buy the
 //                        cheapest clothes that add at least minHealthGain health, when the
 //                        purse holds their price beside the reserve;
-//   "buyHead"            the same for head items and the head hits they block (minBlockGain).
+//   "buyHead"            the same for head items and the head hits they block (minBlockGain);
+//   "buyHealer"          buy the accessory shop's healing booster while it is offered (once
+//                        a stock), fewer than holdAtMost are held, and the purse holds its
+//                        price beside the reserve; with "refreshForGems", a sold-out healer is
+//                        stocked again by the shop's early refresh while the gems allow.
+// A buying rule with "saveForClothes" also leaves in the purse the price of the clothes the
+// buyClothes rule waits to afford (none once no clothes would add its gain).
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,13 +30,16 @@ namespace content {
 
 inline constexpr const char* kShoppingPolicyFile = "autoplay/shopping.json";
 
-enum class ShoppingRuleKind { EvolveEquippedBow, EquipStrongerBow, LevelEquippedBow, BuyClothes, BuyHead };
+enum class ShoppingRuleKind { EvolveEquippedBow, EquipStrongerBow, LevelEquippedBow, BuyClothes, BuyHead, BuyHealer };
 
 struct ShoppingRule {
     ShoppingRuleKind kind = ShoppingRuleKind::LevelEquippedBow;
     int keepGold = 0;  // left in the purse by a purchase in gold
     int keepGems = 0;  // and by one in gems
     int minGain = 1;   // health (clothes) or blocked head hits (head items) a purchase adds at least
+    int holdAtMost = std::numeric_limits<int>::max();  // healers: bought while fewer are held
+    bool saveForClothes = false;  // the clothes the buyClothes rule waits for come first
+    bool refreshForGems = false;  // healers: a sold-out shop is refreshed for its gem fee
 };
 
 struct ShoppingPolicy {

@@ -25,6 +25,7 @@ content::ShopperView startingGear() {
                  {"Floatie", false, false, 25, {699.9f, false}},
                  {"Onesie", false, false, 80, {30.0f, true}}};
     v.heads = {{"Hood", false, false, 1, {400.0f, false}}, {"Cap", false, false, 2, {1200.0f, false}}};
+    v.healer = content::OfferSeen{"Draught", false, {300.0f, false}};
     return v;
 }
 
@@ -33,6 +34,7 @@ content::ShoppingPolicy rules(int keepGold = 0) {
     p.rules = {{ShoppingRuleKind::EvolveEquippedBow},
                {ShoppingRuleKind::EquipStrongerBow},
                {ShoppingRuleKind::LevelEquippedBow, keepGold},
+               {ShoppingRuleKind::BuyHealer, keepGold},
                {ShoppingRuleKind::BuyClothes, keepGold, 0, 25},
                {ShoppingRuleKind::BuyHead, keepGold, 0, 1}};
     return p;
@@ -67,29 +69,46 @@ TEST(ShoppingChoice, PurseAndGearGiveTheNextAction) {
          0, ShoppingActionKind::EquipBow, 1, 0.0f},
         {"an owned bow that hits as hard stays in the rack", [](auto& v) { v.bows[1].owned = true; }, 0,
          ShoppingActionKind::LevelBow, 0, 160.0f},
-        {"at the cap, the cheapest clothes with enough health", [](auto& v) {
+        {"at the cap, a healer while one is offered", [](auto& v) { v.bows[0].level = 10; }, 0,
+         ShoppingActionKind::BuyHealer, 0, 300.0f},
+        {"a healer above the reserve only", [](auto& v) {
              v.bows[0].level = 10;
+             v.gold = 499;
+         },
+         200, ShoppingActionKind::None, -1, 0.0f},
+        {"no healer when the shop sells none", [](auto& v) {
+             v.bows[0].level = 10;
+             v.healer.reset();
+         },
+         0, ShoppingActionKind::BuyHead, 0, 400.0f},
+        {"at the cap and the healer sold out, the cheapest clothes with enough health", [](auto& v) {
+             v.bows[0].level = 10;
+             v.healer->soldOut = true;
              v.gold = 900;
          },
          0, ShoppingActionKind::BuyClothes, 2, 699.9f},
         {"a fraction of a coin short of the clothes: the head item", [](auto& v) {
              v.bows[0].level = 10;
+             v.healer->soldOut = true;
              v.gold = 699;
          },
          0, ShoppingActionKind::BuyHead, 0, 400.0f},
         {"gem clothes when the gems hold them", [](auto& v) {
              v.bows[0].level = 10;
+             v.healer->soldOut = true;
              v.gold = 100;
              v.gems = 30;
          },
          0, ShoppingActionKind::BuyClothes, 3, 30.0f},
         {"bought clothes are worn next", [](auto& v) {
              v.bows[0].level = 10;
+             v.healer->soldOut = true;
              v.clothes[2].owned = true;
          },
          0, ShoppingActionKind::WearClothes, 2, 0.0f},
         {"the owned clothes with the most health are worn", [](auto& v) {
              v.bows[0].level = 10;
+             v.healer->soldOut = true;
              v.clothes[1].owned = true;
              v.clothes[2].owned = true;
              v.clothes[2].worn = true;
@@ -97,6 +116,7 @@ TEST(ShoppingChoice, PurseAndGearGiveTheNextAction) {
          0, ShoppingActionKind::WearClothes, 1, 0.0f},
         {"too small a gain is not bought", [](auto& v) {
              v.bows[0].level = 10;
+             v.healer->soldOut = true;
              v.gold = 1000;
              v.clothes[2].owned = true;
              v.clothes[2].worn = true;  // 25 worn: the motley (30) adds too little, the gown (50) is too dear
@@ -104,6 +124,7 @@ TEST(ShoppingChoice, PurseAndGearGiveTheNextAction) {
          0, ShoppingActionKind::BuyHead, 0, 400.0f},
         {"nothing better to wear or buy", [](auto& v) {
              v.bows[0].level = 10;
+             v.healer->soldOut = true;
              v.gold = 100000;
              v.gems = 1000;
              for (auto& c : v.clothes) c.owned = true;

@@ -11,15 +11,15 @@ namespace {
 
 using content::ShoppingRuleKind;
 
-TEST(ShoppingPolicy, TheShippedRulesLevelTheBowBeforeTheyDressTheArcher) {
+TEST(ShoppingPolicy, TheShippedRulesLevelTheBowFirstAndDressTheArcherLast) {
     const auto load = content::loadShoppingPolicy(std::filesystem::path(BOWFALL_SOURCE_DIR) / "assets" /
                                                   content::kShoppingPolicyFile);
     ASSERT_TRUE(load.policy) << load.error;
     std::vector<ShoppingRuleKind> kinds;
     for (const content::ShoppingRule& rule : load.policy->rules) kinds.push_back(rule.kind);
     const std::vector<ShoppingRuleKind> expected{ShoppingRuleKind::EvolveEquippedBow, ShoppingRuleKind::EquipStrongerBow,
-                                                 ShoppingRuleKind::LevelEquippedBow, ShoppingRuleKind::BuyClothes,
-                                                 ShoppingRuleKind::BuyHead};
+                                                 ShoppingRuleKind::LevelEquippedBow, ShoppingRuleKind::BuyHealer,
+                                                 ShoppingRuleKind::BuyClothes, ShoppingRuleKind::BuyHead};
     EXPECT_EQ(kinds, expected);
     EXPECT_GT(load.policy->maxActionsPerVisit, 0);
 }
@@ -52,7 +52,7 @@ TEST(ShoppingPolicy, BadRulesAreRefusedByName) {
     const Case cases[] = {
         {"an unknown rule", R"({"rules": [{"do": "levelBow"}]})",
          "shopping.json: rules[0].do: \"levelBow\" is not one of evolveEquippedBow, equipStrongerBow, levelEquippedBow, "
-         "buyClothes, buyHead"},
+         "buyClothes, buyHead, buyHealer"},
         {"a rule without its name", R"({"rules": [{"do": "buyHead"}, {"keepGold": 10}]})",
          "shopping.json: rules[1].do: "},
         {"a rule given twice", R"({"rules": [{"do": "buyHead"}, {"do": "buyHead", "keepGold": 10}]})",
