@@ -31,10 +31,12 @@ content::ShopperView startingGear() {
 
 content::ShoppingPolicy rules(int keepGold = 0) {
     content::ShoppingPolicy p;
+    content::ShoppingRule healer{ShoppingRuleKind::BuyHealer, keepGold};
+    healer.holdAtMost = 2;
     p.rules = {{ShoppingRuleKind::EvolveEquippedBow},
                {ShoppingRuleKind::EquipStrongerBow},
                {ShoppingRuleKind::LevelEquippedBow, keepGold},
-               {ShoppingRuleKind::BuyHealer, keepGold},
+               healer,
                {ShoppingRuleKind::BuyClothes, keepGold, 0, 25},
                {ShoppingRuleKind::BuyHead, keepGold, 0, 1}};
     return p;
@@ -71,6 +73,20 @@ TEST(ShoppingChoice, PurseAndGearGiveTheNextAction) {
          ShoppingActionKind::LevelBow, 0, 160.0f},
         {"at the cap, a healer while one is offered", [](auto& v) { v.bows[0].level = 10; }, 0,
          ShoppingActionKind::BuyHealer, 0, 300.0f},
+        {"no healer while two are held", [](auto& v) {
+             v.bows[0].level = 10;
+             v.healer->held = 2;
+             v.healer->soldOut = false;
+             v.gold = 100;  // and nothing else affordable
+         },
+         0, ShoppingActionKind::None, -1, 0.0f},
+        {"a sold-out healer is not restocked without the rule's say", [](auto& v) {
+             v.bows[0].level = 10;
+             v.healer->soldOut = true;
+             v.shopRefresh = content::PriceSeen{2.0f, true};
+             v.gold = 100;
+         },
+         0, ShoppingActionKind::None, -1, 0.0f},
         {"a healer above the reserve only", [](auto& v) {
              v.bows[0].level = 10;
              v.gold = 499;
@@ -143,6 +159,62 @@ TEST(ShoppingChoice, PurseAndGearGiveTheNextAction) {
         EXPECT_EQ(action.index, c.index);
         EXPECT_FLOAT_EQ(action.price.amount, c.price);
     }
+}
+
+// A sold-out healer is restocked by the shop's early refresh while the gems pay its fee
+// beside the reserve, and the healer is bought once it is offered again.
+TEST(ShoppingChoice, ASoldOutHealerIsRestockedForGemsWhenTheRuleSaysSo) {
+    content::ShopperView view = startingGear();
+    view.bows[0].level = 10;
+    view.gold = 350;
+    view.gems = 3;
+    view.healer->soldOut = true;
+    view.shopRefresh = content::PriceSeen{2.0f, true};
+    content::ShoppingRule healer{ShoppingRuleKind::BuyHealer};
+    healer.refreshForGems = true;
+    healer.holdAtMost = 2;
+    content::ShoppingPolicy policy;
+    policy.rules = {healer};
+    content::ShoppingAction action = content::nextShopping(policy, view);
+    EXPECT_EQ(action.kind, ShoppingActionKind::RefreshShop);
+    EXPECT_EQ(action.price, (content::PriceSeen{2.0f, true}));
+    policy.rules[0].keepGems = 2;
+    EXPECT_EQ(content::nextShopping(policy, view).kind, ShoppingActionKind::None) << "the fee would eat the reserve";
+    policy.rules[0].keepGems = 0;
+    view.shopRefresh.reset();
+    EXPECT_EQ(content::nextShopping(policy, view).kind, ShoppingActionKind::None) << "a shop not seen yet";
+    view.shopRefresh = content::PriceSeen{2.0f, true};
+    view.healer->soldOut = false;
+    action = content::nextShopping(policy, view);
+    EXPECT_EQ(action.kind, ShoppingActionKind::BuyHealer);
+    EXPECT_EQ(content::describeShopping(action, view), "buy Draught");
+}
+
+// A hat that waits for the coat: bought only with the price of the clothes the clothes rule
+// waits to afford left over, and freely once no clothes would add the gain.
+TEST(ShoppingChoice, SavingForClothesHoldsBackTheOtherPurchases) {
+    content::ShopperView view = startingGear();
+    view.bows[0].level = 10;
+    view.healer.reset();
+    content::ShoppingRule head{ShoppingRuleKind::BuyHead};
+    head.saveForClothes = true;
+    content::ShoppingPolicy policy;
+    policy.rules = {{ShoppingRuleKind::BuyClothes, 0, 0, 50}, head};
+    // Saving for the gown (50 health, 1800 gold): the hood waits until 1800 + 400 are held.
+    view.gold = 1700;
+    EXPECT_EQ(content::nextShopping(policy, view).kind, ShoppingActionKind::None);
+    view.gold = 1800;
+    EXPECT_EQ(content::nextShopping(policy, view).kind, ShoppingActionKind::BuyClothes) << "the gown first";
+    view.clothes[0].owned = true;
+    view.clothes[0].worn = true;
+    view.gold = 400;
+    const content::ShoppingAction action = content::nextShopping(policy, view);
+    EXPECT_EQ(action.kind, ShoppingActionKind::BuyHead) << "nothing left to save for: the hood";
+    EXPECT_EQ(action.index, 0);
+    // Gem clothes are saved for in gems, not gold.
+    view.clothes[0] = {"Gown", false, false, 50, {40.0f, true}};
+    view.clothes[0].owned = false;
+    EXPECT_EQ(content::nextShopping(policy, view).kind, ShoppingActionKind::BuyHead);
 }
 
 // The rules are read in their order: the same gear with the clothes rule put first buys the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -18,28 +19,36 @@ TEST(ShoppingPolicy, TheShippedRulesLevelTheBowFirstAndDressTheArcherLast) {
     std::vector<ShoppingRuleKind> kinds;
     for (const content::ShoppingRule& rule : load.policy->rules) kinds.push_back(rule.kind);
     const std::vector<ShoppingRuleKind> expected{ShoppingRuleKind::EvolveEquippedBow, ShoppingRuleKind::EquipStrongerBow,
-                                                 ShoppingRuleKind::LevelEquippedBow, ShoppingRuleKind::BuyHealer,
-                                                 ShoppingRuleKind::BuyClothes, ShoppingRuleKind::BuyHead};
+                                                 ShoppingRuleKind::LevelEquippedBow, ShoppingRuleKind::BuyClothes,
+                                                 ShoppingRuleKind::BuyHealer, ShoppingRuleKind::BuyHead};
     EXPECT_EQ(kinds, expected);
+    EXPECT_TRUE(load.policy->rules[4].refreshForGems);
+    EXPECT_TRUE(load.policy->rules[5].saveForClothes) << "a hat waits for the coat";
     EXPECT_GT(load.policy->maxActionsPerVisit, 0);
 }
 
 TEST(ShoppingPolicy, ARuleReadsItsOwnFieldsAndDefaultsTheRest) {
     const auto load = content::parseShoppingPolicy(
         R"({"rules": [{"do": "buyClothes", "minHealthGain": 30, "keepGold": 200},
-                      {"do": "buyHead", "keepGems": 5},
-                      {"do": "levelEquippedBow"}],
+                      {"do": "buyHead", "keepGems": 5, "saveForClothes": true},
+                      {"do": "levelEquippedBow"},
+                      {"do": "buyHealer", "holdAtMost": 3, "refreshForGems": true}],
             "maxActionsPerVisit": 7})",
         "shopping.json");
     ASSERT_TRUE(load.policy) << load.error;
     const auto& rules = load.policy->rules;
-    ASSERT_EQ(rules.size(), 3u);
+    ASSERT_EQ(rules.size(), 4u);
     EXPECT_EQ(rules[0].minGain, 30);
     EXPECT_EQ(rules[0].keepGold, 200);
     EXPECT_EQ(rules[0].keepGems, 0);
     EXPECT_EQ(rules[1].minGain, 1) << "one more blocked hit by default";
     EXPECT_EQ(rules[1].keepGems, 5);
+    EXPECT_TRUE(rules[1].saveForClothes);
+    EXPECT_FALSE(rules[0].saveForClothes);
     EXPECT_EQ(rules[2].keepGold, 0);
+    EXPECT_EQ(rules[3].holdAtMost, 3);
+    EXPECT_TRUE(rules[3].refreshForGems);
+    EXPECT_EQ(rules[2].holdAtMost, std::numeric_limits<int>::max()) << "no limit by default";
     EXPECT_EQ(load.policy->maxActionsPerVisit, 7);
 }
 
@@ -66,6 +75,10 @@ TEST(ShoppingPolicy, BadRulesAreRefusedByName) {
         {"a gain of nothing", R"({"rules": [{"do": "buyClothes", "minHealthGain": 0}]})",
          "shopping.json: rules[0].minHealthGain: "},
         {"no rules", R"({"rules": []})", "shopping.json: rules: must hold at least one rule"},
+        {"a restock on a rule that buys no healer", R"({"rules": [{"do": "buyHead", "refreshForGems": true}]})",
+         "shopping.json: rules[0].refreshForGems: "},
+        {"a healer limit of none", R"({"rules": [{"do": "buyHealer", "holdAtMost": 0}]})",
+         "shopping.json: rules[0].holdAtMost: "},
         {"a misspelt key", R"({"rules": [{"do": "buyHead"}], "maxActions": 3})", "shopping.json: maxActions: "},
     };
     for (const Case& c : cases) {
