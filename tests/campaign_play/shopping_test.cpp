@@ -71,5 +71,74 @@ TEST_F(PlayedLevel, AfterAWinItLevelsTheBowByTouchesAndPaysWhatTheButtonShowed) 
         << visit.line();
 }
 
+// A rich purse without healers, brought into the first visit: every kind of purchase the
+// rules make, each through its screen - the longbow to its cap on the bow screen, the ranger
+// garb from far down the wardrobe's clothes list (scrolled to) and worn, a healer from the
+// accessory shop and a second after a refresh for gems, and hats one better each time, the last
+// from far down the head list. The saves hold all of it, and the purse lost exactly the
+// prices the buttons showed.
+TEST_F(PlayedLevel, ARichPurseBuysFromEveryScreenAndPaysWhatTheButtonsShowed) {
+    persistence::CurrencyData rich;
+    rich.gold = 20000;
+    rich.gem = 10;
+    ASSERT_TRUE(persistence::SaveSystem::SaveCurrency(rich));
+    content::LevelAutoplayer* player = nullptr;
+    std::optional<persistence::CurrencyData> purseAtHome;
+    play(1, [&] {
+        if (!player) player = engine_->findSystem<content::LevelAutoplayer>();
+        if (!player) return;
+        if (!purseAtHome && player->result().won && !campaign::CampaignManager::Instance() && shell::GameUI::Instance())
+            purseAtHome = persistence::SaveSystem::LoadCurrency();
+        if (!player->shoppingVisits().empty()) quit_.request(0);
+    }, "menu", 2);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->result().won) << player->result().line();
+    const std::vector<content::ShoppingVisit> visits = player->shoppingVisits();
+    ASSERT_EQ(visits.size(), 1u);
+    const content::ShoppingVisit& visit = visits.front();
+    EXPECT_TRUE(visit.stoppedBy.empty()) << visit.line();
+
+    std::vector<std::string> what;
+    int gold = 0;
+    int gems = 0;
+    for (const content::ShoppingPurchase& bought : visit.done) {
+        what.push_back(bought.what);
+        (bought.shown.inGems ? gems : gold) += bought.paid;
+    }
+    std::vector<std::string> expected(9, "level Ashwood Longbow");
+    for (const char* next : {"buy Greenwood Ranger Garb", "wear Greenwood Ranger Garb", "buy Healing Draught",
+                             "refresh the shop", "buy Healing Draught", "buy Alley Cat Hood", "wear Alley Cat Hood",
+                             "buy Captain's Cap", "wear Captain's Cap", "buy Knight's Helm", "wear Knight's Helm"}) {
+        expected.push_back(next);
+    }
+    EXPECT_EQ(what, expected) << visit.line();
+
+    ASSERT_TRUE(purseAtHome);
+    const auto purse = persistence::SaveSystem::LoadCurrency();
+    const auto items = persistence::SaveSystem::LoadItems();
+    ASSERT_TRUE(purse && items);
+    EXPECT_EQ(gold, 1800 + 2200 + 300 + 300 + 400 + 1200 + 2500) << "nine levels, the garb, two healers and three hats";
+    EXPECT_EQ(gems, 2) << "one refresh";
+    EXPECT_EQ(purse->gold, purseAtHome->gold - gold);
+    EXPECT_EQ(purse->gem, purseAtHome->gem - gems);
+    EXPECT_EQ(purse->healers, purseAtHome->healers + 2);
+    ASSERT_FALSE(items->weaponDatas.empty());
+    EXPECT_EQ(items->weaponDatas[0].Level, 10);
+    ASSERT_GT(items->OutfitSkinDatas.size(), 8u);
+    EXPECT_TRUE(items->OutfitSkinDatas[8].WasOwned);
+    EXPECT_TRUE(items->OutfitSkinDatas[8].WasEquiped);
+    ASSERT_GT(items->HeadSkinDatas.size(), 16u);
+    EXPECT_TRUE(items->HeadSkinDatas[0].WasOwned);
+    EXPECT_FALSE(items->HeadSkinDatas[0].WasEqiped) << "the hood taken off for the cap, the cap for the helm";
+    EXPECT_FALSE(items->HeadSkinDatas[1].WasEqiped);
+    EXPECT_TRUE(items->HeadSkinDatas[16].WasEqiped);
+    // The visit ends on the home view, every screen closed.
+    const shell::GameUI* menu = shell::GameUI::Instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->playerUI->activeInHierarchy());
+    for (const auto* screen : {menu->WeaponUI.get(), menu->OutfitUI.get(), menu->ShopUI.get()})
+        EXPECT_FALSE(screen && screen->activeInHierarchy()) << screen->name();
+}
+
 }  // namespace
 }  // namespace campaign_play
