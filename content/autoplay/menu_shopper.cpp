@@ -37,6 +37,8 @@ namespace {
 
 // The question the accessory shop's early refresh asks.
 constexpr const char* kRefreshTitle = "REFRESH SHOP";
+// A visit still under way after this long stops buying and goes home (real seconds).
+constexpr double kLongestVisitSeconds = 300.0;
 // An action whose press changed nothing by then ends the visit (real seconds).
 constexpr double kOutcomeSeconds = 3.0;
 // A drag through a list: frames of pulling, then frames held still, long enough for the list
@@ -134,6 +136,7 @@ void MenuShopper::begin(int afterLevel, bool afterWin) {
     visit_->afterLevel = afterLevel;
     visit_->afterWin = afterWin;
     visit_->goldBefore = -1;
+    visitStart_ = engine_.time().realtimeSinceStartup;
     actions_ = 0;
     awaited_.reset();
     drag_.reset();
@@ -270,6 +273,7 @@ void MenuShopper::step(bool print) {
     ShoppingAction action;
     if (visit_->stoppedBy.empty()) {
         if (actions_ >= policy_.maxActionsPerVisit) visit_->stoppedBy = "the most actions a visit takes";
+        else if (engine_.time().realtimeSinceStartup - visitStart_ > kLongestVisitSeconds) visit_->stoppedBy = "the visit took too long";
         else action = nextShopping(policy_, *view);
     }
     if (action.kind == ShoppingActionKind::None) {

@@ -106,6 +106,7 @@ private:
     MenuHand hand_;
     std::optional<ShoppingVisit> visit_;
     std::vector<ShoppingVisit> visits_;
+    double visitStart_ = 0.0;
     int actions_ = 0;
     std::optional<Awaited> awaited_;
 
