@@ -76,10 +76,6 @@ private:
         platform::Ref<platform::GameObject> noticeAtPress;  // a notice whose button was the press
     };
 
-    std::optional<ShopperView> look() const;
-    std::optional<std::pair<int, int>> shownPurse() const;
-    std::string gearSignature() const;
-
     // Moves one step towards the action's button; true once that button was pressed.
     void perform(const ShoppingAction& action, const ShopperView& view);
     void performOnBows(const ShoppingAction& action, const ShopperView& view);
