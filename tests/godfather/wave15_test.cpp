@@ -268,5 +268,22 @@ TEST_F(Wave15, ARealArcherArrowHurtsHim) {
     EXPECT_EQ(b.controller->attackPoint, "Head");
 }
 
+// The GodFather is a boss: an ice arrow hurts him, but never freezes him.
+TEST_F(Wave15, AnIceArrowHurtsHimButNeverFreezesHim) {
+    RunArcher& archer = archerAt({-4, kGroundTop});
+    archer.s.skills.IsGotIceSkill = true;
+    const Boss15 b = spawn15({6, kGroundTop});
+    pastIntro(b);
+    auto* effects = b.root->getComponent<EffectDamage>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->IsBoss);
+    const float full = b.stat->health;
+    fireArrow({3.0f, kGroundTop + bosses.wave15.look.body.centre.y}, {20.0f, 0.0f});
+    runUntil([&] { return b.stat->health < full; }, 50);
+    EXPECT_LT(b.stat->health, full);
+    EXPECT_FALSE(effects->IsGotArrowIce);
+    EXPECT_FALSE(b.controller->isFrozen());
+}
+
 }  // namespace
 }  // namespace godfathertest
