@@ -40,6 +40,9 @@ public:
     virtual void SetUp();
     virtual void Attack() {}
     virtual void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit);
+    // False while hits cost him nothing (a boss's entrance): an arrow's fire, poison or ice
+    // then does not take hold either.
+    virtual bool IsTakingHits() const { return true; }
     virtual void EnemyDie(const std::string& currentEffect);
     virtual void Die(const std::string& currentEffect);
 

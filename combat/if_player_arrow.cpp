@@ -139,6 +139,7 @@ void IfPlayerArrow::SetTakeDamage(EnemyCombat& EC) {
     const auto* archer = dynamic_cast<const InfinityArcher*>(player());
     if (!archer) return;
     platform::Random& random = engine().random();
+    const bool hurtable = EC.IsTakingHits();
     if (zone_ == hit_zones::Head) {
         attackDamage = archer->headShotDamage() + static_cast<float>(random.range(0, 30));
         EC.TakeDamage(static_cast<int>(attackDamage), true, false);
@@ -152,7 +153,7 @@ void IfPlayerArrow::SetTakeDamage(EnemyCombat& EC) {
         }
         EC.TakeDamage(static_cast<int>(attackDamage), false, critical);
     }
-    applyEffects(EC);
+    if (hurtable) applyEffects(EC);
 }
 
 void IfPlayerArrow::applyEffects(EnemyCombat& EC) const {

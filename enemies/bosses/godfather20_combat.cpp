@@ -44,6 +44,11 @@ void GodFather20Combat::update() {
     }
 }
 
+bool GodFather20Combat::IsTakingHits() const {
+    const GodFather20Controller* boss = godFather.get();
+    return boss && boss->WasIntro;
+}
+
 void GodFather20Combat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
     GodFather20Controller* boss = godFather.get();
     // A dead boss takes no more hits: nothing to count towards his power, nothing to show.

@@ -34,6 +34,8 @@ public:
     void SetUp() override;
     void update() override;
     void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) override;
+    // Not before his entrance is over.
+    bool IsTakingHits() const override;
     // Lobs a rock at the archer.
     void Attack() override;
     // One rock of the barrage, when the next one is due: from around the barrage point,

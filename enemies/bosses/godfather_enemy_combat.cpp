@@ -22,6 +22,11 @@ void GodFatherEnemyCombat::SetUp() {
     IsGodFatherFirstState = true;
 }
 
+bool GodFatherEnemyCombat::IsTakingHits() const {
+    const auto* boss = gameObject().getComponent<GodFatherEnemyController>();
+    return boss && boss->WasIntro;
+}
+
 void GodFatherEnemyCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
     const auto* boss = gameObject().getComponent<GodFatherEnemyController>();
     if (!boss || !boss->WasIntro) return;

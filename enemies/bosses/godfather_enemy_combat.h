@@ -19,6 +19,8 @@ public:
 
     void SetUp() override;
     void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) override;
+    // Not before his entrance is over.
+    bool IsTakingHits() const override;
     // Lobs a rock at the archer.
     void Attack() override;
     // A burn that empties his health beats him as a blow does: his first life never ends in

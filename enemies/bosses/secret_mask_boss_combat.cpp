@@ -29,6 +29,11 @@ void SecretMaskBossCombat::AttackSword() {
     strikeArcher(*this, {attackPoint.get(), attackRange, playerLayer}, Foe::Infinity);
 }
 
+bool SecretMaskBossCombat::IsTakingHits() const {
+    const auto* boss = dynamic_cast<const SecretMaskBossController*>(enemyController.get());
+    return boss && boss->WasIntro;
+}
+
 void SecretMaskBossCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
     const auto* boss = dynamic_cast<const SecretMaskBossController*>(enemyController.get());
     if (!boss || !boss->WasIntro) return;

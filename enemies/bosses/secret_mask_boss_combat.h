@@ -24,6 +24,8 @@ public:
     void Attack() override;
     void AttackSword();
     void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) override;
+    // Not before his entrance is over.
+    bool IsTakingHits() const override;
     void EnemyDie(const std::string& currentEffect) override;
 };
 

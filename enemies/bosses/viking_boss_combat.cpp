@@ -14,6 +14,11 @@ namespace enemies {
 
 void VikingBossCombat::Attack() { strikeArcher(*this, {attackPoint.get(), attackRange, playerLayer}, Foe::Infinity); }
 
+bool VikingBossCombat::IsTakingHits() const {
+    const auto* viking = dynamic_cast<const VikingBossController*>(enemyController.get());
+    return viking && viking->WasSmile;
+}
+
 void VikingBossCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) {
     auto* viking = dynamic_cast<VikingBossController*>(enemyController.get());
     combat::EnemyStat* stat = enemyStat.get();

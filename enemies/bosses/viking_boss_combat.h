@@ -19,6 +19,8 @@ public:
 
     void Attack() override;
     void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) override;
+    // Not before his entrance is over.
+    bool IsTakingHits() const override;
 };
 
 }  // namespace enemies

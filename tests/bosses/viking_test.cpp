@@ -4,6 +4,7 @@
 
 #include "boss_world.h"
 
+#include "combat/effect_damage.h"
 #include "combat/hit_zones.h"
 #include "enemies/bosses/boss_check_move.h"
 #include "enemies/bosses/boss_move.h"
@@ -243,6 +244,36 @@ TEST_F(VikingFight, ARealArrowOnTheShieldIsSwallowedAndOnTheBodyHurts) {
     EXPECT_FLOAT_EQ(v.stat->health, afterBody);
     shoot(throughShield);
     EXPECT_LT(v.stat->health, afterBody) << "with the shield gone the arrow reaches his body";
+}
+
+TEST_F(VikingFight, AFireAndPoisonArrowDuringHisSmileTakesNoHoldButAfterItDoes) {
+    BossArcher& archer = archerAt({-6.0f, kGroundTop});
+    archer.s.skills.IsGotFireSkill = true;
+    archer.s.skills.IsGotPoisonSkill = true;
+    Viking v = spawnViking();
+    runUntil([&] { return v.controller->IsOnRangeFight; });
+    frame();
+    ASSERT_TRUE(archer.intro) << "he is smiling";
+    auto* effects = v.root->getComponentInChildren<EffectDamage>(true);
+    ASSERT_NE(effects, nullptr);
+    const float health = v.stat->health;
+    const content::VikingTuning& t = tuning.viking;
+    auto shootBody = [&] {
+        const Vec2 feet = v.root->transform().position().xy();
+        IfPlayerArrow& arrow = playerArrow(feet + Vec2{t.body.centre.x, t.body.centre.y}, false);
+        frame(2);
+        engine().destroy(arrow.gameObject());
+        frame();
+    };
+    shootBody();
+    EXPECT_FALSE(effects->IsGotArrowFire);
+    EXPECT_FALSE(effects->IsGotArrowPoison);
+    EXPECT_FLOAT_EQ(v.stat->health, health);
+    runUntil([&] { return v.controller->WasSmile; });
+    v.root->getComponent<enemies::BossMove>()->IsStop = true;
+    shootBody();
+    EXPECT_TRUE(effects->IsGotArrowFire) << "once he can be hurt, the arrow burns";
+    EXPECT_TRUE(effects->IsGotArrowPoison);
 }
 
 TEST_F(VikingFight, HeFlinchesOnlyWithoutHisShieldAndOnlyBeforeHeHasReachedTheArcher) {
