@@ -5,13 +5,18 @@
 
 #include "content/infinity_ui/infinity_screens.h"
 #include "content/infinity_ui/wheel_picture.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/widgets.h"
+#include "render/sdl/offscreen_scene.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "screens_world.h"
 #include "shell/load_dungeon_entry.h"
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -113,6 +118,45 @@ TEST_F(DrawnScreensTest, TheDrawnWheelPaysWhereItsPictureStops) {
     EXPECT_TRUE(spin->buttonGroupUI->activeSelf());
     button(*ui.SpinUI, "btnClose").press();
     EXPECT_EQ(timeScale(), 1.0f);
+}
+
+// The wheel as the screen paints it: every sector in its own colour right up to its two
+// edges, wherever the wheel stands (the picture eases through any angle, not only whole half
+// sectors), with no wedge of background between two neighbours.
+TEST(WheelSectors, EachSectorIsPaintedUpToItsEdgesAtAnyAngle) {
+    const InfinityScreensSettings s = shippedSettings();
+    rendertest::OffscreenScene scene({1280, 720});
+    ASSERT_TRUE(scene.host);
+    ui::UiSystem::ensure(scene.engine);
+    ui::Canvas& canvas = ui::createCanvas(scene.engine, "Canvas", 10);
+    GameObject& wheel = ui::createWidget(canvas.gameObject(), "Wheel", ui::Place::centered({s.wheelSize, s.wheelSize}));
+    auto& picture = wheel.addComponent<content::WheelPicture>();
+    picture.sectorColours = s.sectorColours;
+    picture.setEnabled(false);  // drawn by hand below, at each angle
+    for (int k = 0; k < s.wheelSection; ++k) {
+        ui::Image& sector = ui::createImage(wheel, "Sector", ui::Place::fill(), Color::white());
+        sector.setPreserveAspect(false);
+        picture.arrSectors.emplace_back(&sector);
+    }
+    const float sweep = 360.0f / static_cast<float>(s.wheelSection);
+    const float toRadians = std::numbers::pi_v<float> / 180.0f;
+    const float radius = s.wheelSize * 0.45f;
+    // Six pixels inside each edge, clear of the line drawn along it, near the rim, where a
+    // missing wedge is widest.
+    const float inset = 6.0f / radius / toRadians;
+    for (float at = 0.0f; at < 360.0f; at += 7.5f) {
+        picture.draw(at);
+        scene.frame();
+        for (int k = 0; k < s.wheelSection; ++k) {
+            const float start = 90.0f - sweep * static_cast<float>(k) + at - sweep * 0.5f;
+            const PackedColor colour(s.sectorColours[static_cast<std::size_t>(k)]);
+            for (const float edge : {start + inset, start + sweep - inset}) {
+                const Vec2 p{640.0f + radius * std::cos(edge * toRadians), 360.0f + radius * std::sin(edge * toRadians)};
+                EXPECT_TRUE(rendertest::near(rendertest::rgb(scene.atReference(p)), {colour.r, colour.g, colour.b}, 8))
+                    << "sector " << k << " with the wheel at " << at << " degrees, " << edge << " degrees";
+            }
+        }
+    }
 }
 
 TEST_F(DrawnScreensTest, CarryOnWaitsForTheTurningWheelSoItsPrizeIsPaid) {
