@@ -198,6 +198,32 @@ TEST_F(DrawnScreensTest, TheDrawnRebornAndFinishButtonsPay) {
     EXPECT_EQ(run_->adsRemoved, 1);
 }
 
+// Every panel's card lies wholly on the screen, from the 4:3 phone to the 21:9 one, whose
+// canvas is the shortest (the canvas scales halfway between width and height).
+TEST_F(DrawnScreensTest, EveryCardFitsTheScreenFromFourByThreeToTwentyOneByNine) {
+    const Vec2 shapes[] = {{960.0f, 720.0f}, {1280.0f, 720.0f}, {1680.0f, 720.0f}};
+    engine().setScreenSize(shapes[2]);
+    InfinityUI& ui = drawn();
+    const Ref<GameObject>* panels[] = {&ui.GetSkillsUI, &ui.SpinUI,  &ui.PauseGameUI,  &ui.InforPlayerUI,
+                                       &ui.RebornUI,    &ui.loseGameUI, &ui.FinishGameUI};
+    for (const Vec2 shape : shapes) {
+        engine().setScreenSize(shape);
+        const Rect screen = screens_.canvas->getComponent<ui::RectTransform>()->canvasRect();
+        for (const Ref<GameObject>* panel : panels) {
+            GameObject& screenPanel = **panel;
+            screenPanel.setActive(true);
+            frames();
+            const Rect card = screenPanel.transform().child(0)->gameObject().getComponent<ui::RectTransform>()->canvasRect();
+            EXPECT_TRUE(card.left() >= screen.left() - 0.5f && card.right() <= screen.right() + 0.5f &&
+                        card.bottom() >= screen.bottom() - 0.5f && card.top() <= screen.top() + 0.5f)
+                << screenPanel.name() << " at " << shape.x << "x" << shape.y << ": card " << card.left() << ".."
+                << card.right() << " x " << card.bottom() << ".." << card.top() << ", screen " << screen.left() << ".."
+                << screen.right() << " x " << screen.bottom() << ".." << screen.top();
+            screenPanel.setActive(false);
+        }
+    }
+}
+
 TEST_F(DrawnScreensTest, TheBossBarsAreTheValueBarsTheBossesWriteTo) {
     InfinityUI& ui = drawn();
     ui.ActivateStatsBoss(infinity::BossPanel::GodFather20);
@@ -231,6 +257,8 @@ TEST(InfinityScreensSettings, TheShippedFileIsReadAndABadOneIsRefusedByField) {
          "screens.json: timing.timeChoseReborn: "},
         {"a free re-roll price below zero", [](nlohmann::json& j) { j["prices"]["gemNeedToRerollSkill"] = -1; },
          "screens.json: prices.gemNeedToRerollSkill: "},
+        {"a card taller than a 21:9 screen", [](nlohmann::json& j) { j["layout"]["wheelCard"]["y"] = 600; },
+         "screens.json: layout.wheelCard: "},
     };
     for (const Spoil& s : spoils) {
         nlohmann::json j = shipped;
