@@ -155,7 +155,9 @@ VectorShape waveMarkerPicture(bool reached) {
 }
 
 VectorShape wheelSectorPicture(float start, float sweep, Color colour) {
-    return VectorShape::ring(0.0f, 0.5f, start, sweep, Paint(colour)).withOutline(0.012f, Color::hex(0x2A1E14));
+    // No outline: a slice drawn with one loses a wedge by one of its edges on the canvas,
+    // which shows the rim through; neighbouring colours part the sectors well enough.
+    return VectorShape::ring(0.0f, 0.5f, start, sweep, Paint(colour));
 }
 
 VectorShape wheelPointerPicture() {

@@ -4,6 +4,8 @@
 #include "content/data/layout_fields.h"
 #include "platform/data/data_reader.h"
 
+#include <utility>
+
 namespace content {
 
 namespace {
@@ -52,6 +54,15 @@ InfinityScreensLayout readLayout(const DataField& l) {
         l.child("skillBox").fail("three boxes do not fit on the offer card");
     }
     if (s.skillBox.y > s.offerCard.y) l.child("skillBox").fail("is taller than the offer card");
+    // The canvas scales halfway between width and height, so a 21:9 phone's is the shortest:
+    // 720 / sqrt((21 / 9) / (16 / 9)) units. The cards stand above the banner.
+    constexpr float kShortestHeight = 628.0f;
+    const std::pair<const char*, platform::Vec2> cards[] = {{"offerCard", s.offerCard}, {"wheelCard", s.wheelCard},
+                                                            {"pauseCard", s.pauseCard}, {"resultCard", s.resultCard},
+                                                            {"rebornCard", s.rebornCard}};
+    for (const auto& [name, size] : cards) {
+        if (size.y + s.bannerHeight > kShortestHeight) l.child(name).fail("with the banner, is taller than a 21:9 screen");
+    }
     return s;
 }
 

@@ -40,7 +40,9 @@ void addWheelPanel(const ScreenBuild& b) {
 
     const float size = b.s.wheelSize;
     const float buttonsWidth = l.wheelCard.x - size - 90.0f;
-    GameObject& wheel = createWidget(card, "Wheel", Place::at(anchor::kLeft, {40.0f, -30.0f}, {size, size}));
+    // Low enough on the card that the pointer over it clears the title.
+    const float wheelY = -50.0f;
+    GameObject& wheel = createWidget(card, "Wheel", Place::at(anchor::kLeft, {40.0f, wheelY}, {size, size}));
     auto& spin = wheel.addComponent<infinity::Spin>();
     spin.section = b.s.wheelSection;
     spin.followRate = b.s.timing.wheelFollowRate;
@@ -71,7 +73,7 @@ void addWheelPanel(const ScreenBuild& b) {
         picture.arrPrizes.emplace_back(prize.getComponent<RectTransform>());
     }
     b.kit.picture(wheel, "Hub", Place::centered({size * 0.12f, size * 0.12f}), coinPicture());
-    b.kit.picture(card, "Pointer", Place::at(anchor::kLeft, {40.0f + size * 0.5f - 22.0f, -30.0f + size * 0.5f + 16.0f}, {44.0f, 52.0f}),
+    b.kit.picture(card, "Pointer", Place::at(anchor::kLeft, {40.0f + size * 0.5f - 22.0f, wheelY + size * 0.5f + 16.0f}, {44.0f, 52.0f}),
                   wheelPointerPicture());
 
     const float h = theme.sizes.button;

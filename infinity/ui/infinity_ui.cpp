@@ -51,11 +51,14 @@ constexpr const char* kNextOfferTitle = "Choose your next Ability";
 
 }  // namespace
 
-void InfinityUI::awake() { publishAs<InfinityScreens>(*this); }
+void InfinityUI::awake() {
+    publishAs<InfinityScreens>(*this);
+    // A run left from a paused panel must not begin with game time stopped. This comes
+    // before anything starts, so a first offer the run opens as it starts stays paused.
+    setTimeScale(engine(), 1.0f);
+}
 
 void InfinityUI::start() {
-    // A run left from a paused panel must not begin with game time stopped.
-    setTimeScale(engine(), 1.0f);
     timeCloseGetSkillsUI = timeCloseGetSkillsUISet;
     if (txtGemRerollSkill) txtGemRerollSkill->setText(std::to_string(gemNeedToRerollSkill));
     currency = economy::Currency::Instance();

@@ -5,13 +5,18 @@
 
 #include "content/infinity_ui/infinity_screens.h"
 #include "content/infinity_ui/wheel_picture.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/widgets.h"
+#include "render/sdl/offscreen_scene.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "screens_world.h"
 #include "shell/load_dungeon_entry.h"
 
+#include <cmath>
 #include <fstream>
+#include <numbers>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -115,6 +120,45 @@ TEST_F(DrawnScreensTest, TheDrawnWheelPaysWhereItsPictureStops) {
     EXPECT_EQ(timeScale(), 1.0f);
 }
 
+// The wheel as the screen paints it: every sector in its own colour right up to its two
+// edges, wherever the wheel stands (the picture eases through any angle, not only whole half
+// sectors), with no wedge of background between two neighbours.
+TEST(WheelSectors, EachSectorIsPaintedUpToItsEdgesAtAnyAngle) {
+    const InfinityScreensSettings s = shippedSettings();
+    rendertest::OffscreenScene scene({1280, 720});
+    ASSERT_TRUE(scene.host);
+    ui::UiSystem::ensure(scene.engine);
+    ui::Canvas& canvas = ui::createCanvas(scene.engine, "Canvas", 10);
+    GameObject& wheel = ui::createWidget(canvas.gameObject(), "Wheel", ui::Place::centered({s.wheelSize, s.wheelSize}));
+    auto& picture = wheel.addComponent<content::WheelPicture>();
+    picture.sectorColours = s.sectorColours;
+    picture.setEnabled(false);  // drawn by hand below, at each angle
+    for (int k = 0; k < s.wheelSection; ++k) {
+        ui::Image& sector = ui::createImage(wheel, "Sector", ui::Place::fill(), Color::white());
+        sector.setPreserveAspect(false);
+        picture.arrSectors.emplace_back(&sector);
+    }
+    const float sweep = 360.0f / static_cast<float>(s.wheelSection);
+    const float toRadians = std::numbers::pi_v<float> / 180.0f;
+    const float radius = s.wheelSize * 0.45f;
+    // Six pixels inside each edge, clear of the line drawn along it, near the rim, where a
+    // missing wedge is widest.
+    const float inset = 6.0f / radius / toRadians;
+    for (float at = 0.0f; at < 360.0f; at += 7.5f) {
+        picture.draw(at);
+        scene.frame();
+        for (int k = 0; k < s.wheelSection; ++k) {
+            const float start = 90.0f - sweep * static_cast<float>(k) + at - sweep * 0.5f;
+            const PackedColor colour(s.sectorColours[static_cast<std::size_t>(k)]);
+            for (const float edge : {start + inset, start + sweep - inset}) {
+                const Vec2 p{640.0f + radius * std::cos(edge * toRadians), 360.0f + radius * std::sin(edge * toRadians)};
+                EXPECT_TRUE(rendertest::near(rendertest::rgb(scene.atReference(p)), {colour.r, colour.g, colour.b}, 8))
+                    << "sector " << k << " with the wheel at " << at << " degrees, " << edge << " degrees";
+            }
+        }
+    }
+}
+
 TEST_F(DrawnScreensTest, CarryOnWaitsForTheTurningWheelSoItsPrizeIsPaid) {
     InfinityUI& ui = drawn();
     ui.ActivateSpinUI();
@@ -154,6 +198,32 @@ TEST_F(DrawnScreensTest, TheDrawnRebornAndFinishButtonsPay) {
     EXPECT_EQ(run_->adsRemoved, 1);
 }
 
+// Every panel's card lies wholly on the screen, from the 4:3 phone to the 21:9 one, whose
+// canvas is the shortest (the canvas scales halfway between width and height).
+TEST_F(DrawnScreensTest, EveryCardFitsTheScreenFromFourByThreeToTwentyOneByNine) {
+    const Vec2 shapes[] = {{960.0f, 720.0f}, {1280.0f, 720.0f}, {1680.0f, 720.0f}};
+    engine().setScreenSize(shapes[2]);
+    InfinityUI& ui = drawn();
+    const Ref<GameObject>* panels[] = {&ui.GetSkillsUI, &ui.SpinUI,  &ui.PauseGameUI,  &ui.InforPlayerUI,
+                                       &ui.RebornUI,    &ui.loseGameUI, &ui.FinishGameUI};
+    for (const Vec2 shape : shapes) {
+        engine().setScreenSize(shape);
+        const Rect screen = screens_.canvas->getComponent<ui::RectTransform>()->canvasRect();
+        for (const Ref<GameObject>* panel : panels) {
+            GameObject& screenPanel = **panel;
+            screenPanel.setActive(true);
+            frames();
+            const Rect card = screenPanel.transform().child(0)->gameObject().getComponent<ui::RectTransform>()->canvasRect();
+            EXPECT_TRUE(card.left() >= screen.left() - 0.5f && card.right() <= screen.right() + 0.5f &&
+                        card.bottom() >= screen.bottom() - 0.5f && card.top() <= screen.top() + 0.5f)
+                << screenPanel.name() << " at " << shape.x << "x" << shape.y << ": card " << card.left() << ".."
+                << card.right() << " x " << card.bottom() << ".." << card.top() << ", screen " << screen.left() << ".."
+                << screen.right() << " x " << screen.bottom() << ".." << screen.top();
+            screenPanel.setActive(false);
+        }
+    }
+}
+
 TEST_F(DrawnScreensTest, TheBossBarsAreTheValueBarsTheBossesWriteTo) {
     InfinityUI& ui = drawn();
     ui.ActivateStatsBoss(infinity::BossPanel::GodFather20);
@@ -187,6 +257,8 @@ TEST(InfinityScreensSettings, TheShippedFileIsReadAndABadOneIsRefusedByField) {
          "screens.json: timing.timeChoseReborn: "},
         {"a free re-roll price below zero", [](nlohmann::json& j) { j["prices"]["gemNeedToRerollSkill"] = -1; },
          "screens.json: prices.gemNeedToRerollSkill: "},
+        {"a card taller than a 21:9 screen", [](nlohmann::json& j) { j["layout"]["wheelCard"]["y"] = 600; },
+         "screens.json: layout.wheelCard: "},
     };
     for (const Spoil& s : spoils) {
         nlohmann::json j = shipped;

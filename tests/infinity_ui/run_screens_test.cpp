@@ -357,6 +357,25 @@ TEST_F(RunScreensTest, ARunEnteredWithGameTimeStoppedStartsItAgain) {
     EXPECT_EQ(timeScale(), 1.0f);
 }
 
+// The run opens its first offer as it starts, and the scene may start the run before the
+// screens: the game stays paused behind that offer all the same.
+TEST_F(RunScreensTest, TheFirstOfferOpenedAsTheRunStartsKeepsTheGamePaused) {
+    class OpeningRun : public Component {
+    public:
+        OpeningRun() : Component(Tick::None) {}
+        void start() override {
+            if (auto* screens = combat::sceneInstance<infinity::InfinityScreens>()) screens->ActivateGetSkillsUI(true);
+        }
+    };
+    managers();
+    standIns();
+    engine().createObject("RunStart").addComponent<OpeningRun>();
+    InfinityUI& ui = screens();
+    frames(3);
+    EXPECT_TRUE(shown(ui.GetSkillsUI));
+    EXPECT_EQ(timeScale(), 0.0f);
+}
+
 TEST_F(RunScreensTest, TheInformationPanelRefreshesAsItOpens) {
     InfinityUI& ui = wholeScreen();
     int refreshed = 0;

@@ -38,6 +38,30 @@ TEST(MenuLayout, TheShippedLayoutReadsWithThePreviewsSpotOnTheRoadInView) {
     EXPECT_LT(m.archerPreviewFeet.y + m.archerPreviewHeight, m.camera.y + m.cameraSize);
 }
 
+// The infinity run's button sits beside the archer preview, not over his legs: on the
+// 16:9 and wider screens, where the canvas is 720 units tall and the preview stands at the
+// same distance left of the middle, the button stays clear of the box his legs fill (up to
+// half his height, a fifth of it either side of his feet).
+TEST(MenuLayout, TheRunsButtonStandsClearOfTheArcherPreviewsLegs) {
+    const auto load = content::loadMenuLayout(platform::assetRoot() / content::kMenuLayoutFile);
+    ASSERT_TRUE(load.layout) << load.error;
+    const content::MenuLayout& m = *load.layout;
+    const float unitsPerWorld = 720.0f / (2.0f * m.cameraSize);
+    // In canvas units from the bottom middle of the screen.
+    const float feetX = (m.archerPreviewFeet.x - m.camera.x) * unitsPerWorld;
+    const float feetY = (m.archerPreviewFeet.y - m.camera.y) * unitsPerWorld + 360.0f;
+    const float height = m.archerPreviewHeight * unitsPerWorld;
+    const float legsLeft = feetX - 0.2f * height, legsRight = feetX + 0.2f * height;
+    const float legsBottom = feetY, legsTop = feetY + 0.5f * height;
+    const float left = m.dungeonX - m.dungeon.size.x * 0.5f, right = m.dungeonX + m.dungeon.size.x * 0.5f;
+    const float bottom = m.dungeon.distance, top = m.dungeon.distance + m.dungeon.size.y;
+    const bool apart = right <= legsLeft || left >= legsRight || top <= legsBottom || bottom >= legsTop;
+    EXPECT_TRUE(apart) << "button " << left << ".." << right << " x " << bottom << ".." << top << ", legs " << legsLeft
+                       << ".." << legsRight << " x " << legsBottom << ".." << legsTop;
+    // And it does not run into the play button beside it.
+    EXPECT_LE(right, m.playX - m.play.size.x * 0.5f);
+}
+
 TEST(MenuLayout, ABadLayoutIsRefusedNamingTheField) {
     struct Case {
         const char* what;
