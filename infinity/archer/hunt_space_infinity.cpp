@@ -31,6 +31,9 @@ void HuntSpaceInfinity::pressAt(platform::Vec2 screen) {
 void HuntSpaceInfinity::release(bool overUi) {
     PlayerInfinityController* player = playerController.get();
     if (!player || !(!overUi || player->IsMouseDown) || !archerListens()) return;
+    const std::uint64_t frame = engine().time().frameCount;
+    if (frame == releaseFrame_) return;
+    releaseFrame_ = frame;
     if (player->GotDizzy) {
         player->GotDizzy = false;
         return;

@@ -139,6 +139,39 @@ TEST_F(Controls, DizzinessBreaksTheAimAndSwallowsTheNextRelease) {
     EXPECT_EQ(flyingArrows().size(), 1u);
 }
 
+// The mouse reports its release twice, as the first touch and on the touch area's collider:
+// the release that dizziness swallows must stay swallowed.
+TEST_F(Controls, DizzinessSwallowsTheNextMouseReleaseToo) {
+    auto* dizzy = placed_.archer->getComponent<combat::DizzyController>();
+    ASSERT_NE(dizzy, nullptr);
+    Input& input = engine().input();
+    const Vec2 end = kPress + Vec2{8.0f, 1.0f};
+    input.injectPointerDown(screenOf(kPress));
+    frame();
+    input.injectPointerMove(screenOf(end));
+    frame();
+    ASSERT_TRUE(player().IsMouseDown);
+    dizzy->IsDizzy = true;
+    frame();
+    ASSERT_TRUE(player().GotDizzy);
+    seconds(dizzy->timeDizzySet + 0.1f);
+    input.injectPointerUp(screenOf(end));
+    frame();
+    frame();
+    EXPECT_FALSE(player().GotDizzy);
+    EXPECT_FALSE(player().IsMouseLeave);
+    EXPECT_TRUE(flyingArrows().empty());
+    // The next mouse drag shoots.
+    input.injectPointerDown(screenOf(kPress));
+    frame();
+    input.injectPointerMove(screenOf(end));
+    frame();
+    input.injectPointerUp(screenOf(end));
+    frame();
+    frame();
+    EXPECT_EQ(flyingArrows().size(), 1u);
+}
+
 TEST_F(Controls, TheTouchAreaListensOnlyWhileHeStandsAndLives) {
     struct Case {
         const char* name;
