@@ -31,13 +31,15 @@ void HuntSpaceInfinity::pressAt(platform::Vec2 screen) {
 void HuntSpaceInfinity::release(bool overUi) {
     PlayerInfinityController* player = playerController.get();
     if (!player || !(!overUi || player->IsMouseDown) || !archerListens()) return;
-    const std::uint64_t frame = engine().time().frameCount;
-    if (frame == releaseFrame_) return;
-    releaseFrame_ = frame;
     if (player->GotDizzy) {
         player->GotDizzy = false;
         return;
     }
+    // Only the release of a held aim shoots. Without one (its press fell on the controls, or
+    // the aim was dropped) the shot would leave from the press point of an earlier aim; and
+    // the mouse, which reports one release twice (as the first touch and on this area's
+    // collider), would shoot the release that dizziness swallowed.
+    if (!player->IsMouseDown) return;
     player->IsMouseDown = false;
     player->IsMouseLeave = true;
 }

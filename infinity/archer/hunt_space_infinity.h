@@ -9,9 +9,6 @@
 #include "platform/core/link.h"
 #include "platform/core/math.h"
 
-#include <cstdint>
-#include <limits>
-
 namespace infinity {
 
 class PlayerInfinityController;
@@ -34,11 +31,6 @@ private:
     void pressAt(platform::Vec2 screen);
     void release(bool overUi);
     void followView();
-
-    // The frame whose release was taken: the mouse reports one release twice (as the first
-    // touch and on the area's collider), and the second report must not undo what the first
-    // decided (a release swallowed after dizziness would shoot after all).
-    std::uint64_t releaseFrame_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace infinity
