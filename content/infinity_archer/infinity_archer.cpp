@@ -69,6 +69,7 @@ Template healGlowTemplate(const InfinityArcherTuning& t) {
         settings.lifetimeMax = t.healGlowLifetime;
         settings.speedMin = t.healGlowSpeed * 0.5f;
         settings.speedMax = t.healGlowSpeed;
+        settings.gravity = {0.0f, t.healGlowRise};
         settings.directionDegrees = 90.0f;
         settings.spreadDegrees = 120.0f;
         settings.startSize = t.healGlowSize;
@@ -92,6 +93,7 @@ Template dustTemplate(const InfinityArcherTuning& t) {
         settings.lifetimeMax = t.dustLifetime;
         settings.speedMin = 0.1f;
         settings.speedMax = 0.4f;
+        settings.gravity = {0.0f, t.dustRise};
         settings.directionDegrees = 150.0f;
         settings.spreadDegrees = 40.0f;
         settings.startSize = t.dustSize;

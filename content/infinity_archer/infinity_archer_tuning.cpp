@@ -64,11 +64,13 @@ void readLooks(const DataField& read, InfinityArcherTuning& t) {
     t.healGlowLifetime = read.numberAt("healGlow.lifetime", 0.01f, 10.0f);
     t.healGlowSize = read.numberAt("healGlow.size", 0.001f, 10.0f);
     t.healGlowSpeed = read.numberAt("healGlow.speed", 0.0f, 100.0f);
+    t.healGlowRise = read.numberAt("healGlow.rise", 0.0f, 100.0f);
     t.healGlowColor = read.colorAt("healGlow.color");
 
     t.dustRate = read.numberAt("dust.rate", 0.0f, 1000.0f);
     t.dustLifetime = read.numberAt("dust.lifetime", 0.01f, 10.0f);
     t.dustSize = read.numberAt("dust.size", 0.001f, 10.0f);
+    t.dustRise = read.numberAt("dust.rise", 0.0f, 100.0f);
     t.dustColor = read.colorAt("dust.color");
 }
 

@@ -59,11 +59,13 @@ struct InfinityArcherTuning {
     float healGlowLifetime = 0.6f;
     float healGlowSize = 0.14f;
     float healGlowSpeed = 1.2f;
+    float healGlowRise = 0.0f;  // upward pull on the glow, units per second squared
     platform::Color healGlowColor = platform::Color::white();
 
     float dustRate = 14.0f;
     float dustLifetime = 0.5f;
     float dustSize = 0.12f;
+    float dustRise = 0.0f;  // upward pull on the dust, units per second squared
     platform::Color dustColor = platform::Color::white();
 };
 

@@ -35,6 +35,11 @@ void HuntSpaceInfinity::release(bool overUi) {
         player->GotDizzy = false;
         return;
     }
+    // Only the release of a held aim shoots. Without one (its press fell on the controls, or
+    // the aim was dropped) the shot would leave from the press point of an earlier aim; and
+    // the mouse, which reports one release twice (as the first touch and on this area's
+    // collider), would shoot the release that dizziness swallowed.
+    if (!player->IsMouseDown) return;
     player->IsMouseDown = false;
     player->IsMouseLeave = true;
 }

@@ -173,7 +173,12 @@ void PlayerInfinityController::countProtection(float dt) {
 // --- every physics step -----------------------------------------------------------
 
 void PlayerInfinityController::fixedUpdate() {
-    if (IsDie) return;
+    if (IsDie) {
+        // Struck down as he walked (a missile still in the air when the wave ended), he lies
+        // where he fell; he walks on once revived, as IsMoving still says.
+        if (platform::Rigidbody2D* body = rb.get()) body->setVelocity({0.0f, body->velocity().y});
+        return;
+    }
     CheckMove();
     CheckAttack();
 }
@@ -218,7 +223,8 @@ void PlayerInfinityController::setAimDrawOrder(int order) {
 }
 
 void PlayerInfinityController::CheckAnimation() {
-    if (IsMoving) {
+    // Dead on the way, he plays his death, not the walk.
+    if (IsMoving && !IsDie) {
         currentState = combat::archer_states::Run;
     } else if (IsMouseDown) {
         currentState = combat::archer_states::ShootIdle;

@@ -139,6 +139,39 @@ TEST_F(Controls, DizzinessBreaksTheAimAndSwallowsTheNextRelease) {
     EXPECT_EQ(flyingArrows().size(), 1u);
 }
 
+// The mouse reports its release twice, as the first touch and on the touch area's collider:
+// the release that dizziness swallows must stay swallowed.
+TEST_F(Controls, DizzinessSwallowsTheNextMouseReleaseToo) {
+    auto* dizzy = placed_.archer->getComponent<combat::DizzyController>();
+    ASSERT_NE(dizzy, nullptr);
+    Input& input = engine().input();
+    const Vec2 end = kPress + Vec2{8.0f, 1.0f};
+    input.injectPointerDown(screenOf(kPress));
+    frame();
+    input.injectPointerMove(screenOf(end));
+    frame();
+    ASSERT_TRUE(player().IsMouseDown);
+    dizzy->IsDizzy = true;
+    frame();
+    ASSERT_TRUE(player().GotDizzy);
+    seconds(dizzy->timeDizzySet + 0.1f);
+    input.injectPointerUp(screenOf(end));
+    frame();
+    frame();
+    EXPECT_FALSE(player().GotDizzy);
+    EXPECT_FALSE(player().IsMouseLeave);
+    EXPECT_TRUE(flyingArrows().empty());
+    // The next mouse drag shoots.
+    input.injectPointerDown(screenOf(kPress));
+    frame();
+    input.injectPointerMove(screenOf(end));
+    frame();
+    input.injectPointerUp(screenOf(end));
+    frame();
+    frame();
+    EXPECT_EQ(flyingArrows().size(), 1u);
+}
+
 TEST_F(Controls, TheTouchAreaListensOnlyWhileHeStandsAndLives) {
     struct Case {
         const char* name;
@@ -210,6 +243,46 @@ TEST_F(Controls, PressesOnTheControlsDoNotAimButAnAimMayEndOverThem) {
     releaseAt(onField + Vec2{6.0f, -1.0f});
     EXPECT_EQ(flyingArrows().size(), 1u);
     engine().input().setUiHitTester(nullptr);
+}
+
+// A release shoots only the aim its press began: one whose press fell on the controls, or
+// whose aim was dropped, would shoot from the press point of an earlier aim.
+TEST_F(Controls, AReleaseWithoutAHeldAimShootsNothing) {
+    struct Case {
+        const char* name;
+        bool pressOnControls;  // else: the aim is dropped as he sets off, released once he stands
+    };
+    const Case cases[] = {{"a press on the controls slid onto the field", true},
+                          {"an aim dropped as he set off, released once he stands", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        LeftStripIsUi ui;
+        engine().input().setUiHitTester(&ui);
+        // An earlier shot leaves its press point behind.
+        drag(kPress, {8.0f, 1.0f});
+        ASSERT_EQ(flyingArrows().size(), 1u);
+        seconds(1.0f);
+        const double lastShot = player().timeAttack;  // moves on with every shot
+        const Vec2 end = kPress + Vec2{8.0f, 1.0f};
+        if (c.pressOnControls) {
+            press({-10.0f, 4.0f});
+            ASSERT_FALSE(player().IsMouseDown);
+        } else {
+            press(kPress);
+            moveTo(end);
+            player().IsMoving = true;
+            frame();
+            player().IsMoving = false;
+            frame();
+        }
+        moveTo(end);
+        releaseAt(end);
+        EXPECT_FALSE(player().IsMouseLeave);
+        EXPECT_EQ(player().timeAttack, lastShot);
+        engine().input().setUiHitTester(nullptr);
+    }
 }
 
 TEST_F(Controls, TheMouseAimsAndShootsLikeAFinger) {

@@ -146,6 +146,32 @@ TEST_F(Life, DyingWhileAimingDropsTheAimAndTheDeadArcherNeitherWalksNorFires) {
     EXPECT_TRUE(flyingArrows().empty());
 }
 
+// A blow may still land as he sets off after a wave: he falls where he is struck, lies dead
+// rather than run on, and with a spare life walks on once he has revived.
+TEST_F(Life, DyingWhileWalkingStopsHimWhereHeFallsAndHeWalksOnRevived) {
+    stat().numberOfLife = 1;
+    Rigidbody2D& body = *placed_.archer->getComponent<Rigidbody2D>();
+    body.setKinematic(false);
+    body.setGravityScale(0.0f);
+    player().IsMoving = true;
+    frame(3);
+    ASSERT_GT(body.velocity().x, 0.0f);
+    kill();
+    frame();
+    const float fell = placed_.archer->transform().position().x;
+    seconds(1.0f);
+    EXPECT_NEAR(placed_.archer->transform().position().x, fell, 0.15f);
+    EXPECT_EQ(player().currentState, "Die");
+    seconds(2.0f);
+    EXPECT_EQ(player().currentState, "Reborn");
+    EXPECT_NEAR(placed_.archer->transform().position().x, fell, 0.15f);
+    seconds(2.0f);
+    ASSERT_FALSE(player().IsDie);
+    EXPECT_TRUE(player().IsMoving);
+    EXPECT_EQ(player().currentState, "Run");
+    EXPECT_NEAR(body.velocity().x, player().moveSpeed, 1e-3f);
+}
+
 TEST_F(Life, TheBouncyArrowCheckRunsEveryLivingFrame) {
     const int before = run_->bouncyChecks;
     frame(5);

@@ -6,13 +6,18 @@
 #include "infinity/archer/player_infinity_infor.h"
 #include "infinity/archer/skill_spin_box.h"
 #include "infinity_world.h"
+#include "combat/particle_player_controller.h"
 #include "platform/anim/skeleton_animation.h"
+#include "platform/render/particle_emitter.h"
+#include "platform/render/render_system.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/storage/asset_folder.h"
 #include "platform/ui/label.h"
 #include "shell/game_data.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace infarchertest {
@@ -78,6 +83,42 @@ TEST_F(Look, ThePrizeLabelRisesOverHimInRealTimeAndGoes) {
     EXPECT_NEAR(label.transform().position().y - y, label.moveSpeed * 10 * 0.02f, 1e-3f);
     frame(static_cast<int>(label.disappearTimer / 0.02f) + 2);
     EXPECT_TRUE(live<infinity::SkillSpinBox>().empty());
+}
+
+// The dust at his feet and the glow of a heal drift upwards: neither sinks into the ground
+// he stands on. Each is made on its own in an empty part of the view, and the lowest point
+// drawn there is compared with where it came from.
+TEST_F(Look, TheWalkingDustAndTheHealGlowRiseRatherThanSink) {
+    field();
+    archer();
+    RenderSystem& render = engine().addSystem<RenderSystem>(engine());
+    const Vec2 spot{5.0f, 2.0f};
+    struct Case {
+        const char* name;
+        platform::Template made;
+        int frames;  // how long it is watched
+    };
+    const Case cases[] = {{"walking dust", placed_.particles->particleMove, 50},
+                          {"heal glow", placed_.particles->particleHealth, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& effect = engine().instantiate(c.made, {spot.x, spot.y, 0.0f});
+        auto* emitter = effect.getComponent<ParticleEmitter>();
+        ASSERT_NE(emitter, nullptr);
+        frame(c.frames);
+        ASSERT_GT(emitter->liveCount(), 0);
+        const RenderView view = render.currentView();
+        const Vec2 origin = view.worldToScreen.apply(spot);
+        float lowest = 1e9f;
+        for (const DrawVertex& v : render.drawList().vertices()) {
+            if (std::abs(v.position.x - origin.x) < 1.5f * view.pixelsPerUnit) lowest = std::min(lowest, v.position.y);
+        }
+        ASSERT_LT(lowest, 1e9f) << "nothing drawn";
+        // A particle's own size of fringe below where it came from at most.
+        EXPECT_GT(lowest, origin.y - 0.15f * view.pixelsPerUnit);
+        engine().destroy(effect);
+        frame();
+    }
 }
 
 TEST_F(Look, TheInformationPanelListsHisNumbers) {
