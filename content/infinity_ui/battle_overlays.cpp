@@ -42,7 +42,7 @@ void addStatLine(const ScreenBuild& b) {
             b.kit.text(cell, "Caption", Place::stretch(0.0f, 0.0f, 0.0f, 0.0f).moved({-cells.cell.x * 0.25f, 0.0f}),
                        prefixes[i], resized(theme.text.hint, l.statLine.y * 0.34f));
         }
-        *slots[i] = &b.kit.text(cell, names[i], Place::fill().moved({prefixes[i][0] ? cells.cell.x * 0.18f : 0.0f, 0.0f}),
+        *slots[i] = &b.kit.text(cell, names[i], Place::fill().moved({prefixes[i][0] ? cells.cell.x * 0.22f : 0.0f, 0.0f}),
                                 captions[i], style);
     }
 }
