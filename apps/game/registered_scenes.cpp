@@ -11,6 +11,7 @@
 #include "content/gallery/gallery_scene.h"
 #include "content/level_map/level_map_scene.h"
 #include "content/goal_screens/goal_screens_scene.h"
+#include "content/infinity/infinity_scenes.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerEnemyScenes(directory);
     content::registerLevelMapScenes(directory);
     content::registerGoalScreenScenes(directory);
+    content::registerInfinityScenes(directory);
 }
 
 }  // namespace game

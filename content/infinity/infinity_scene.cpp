@@ -1,0 +1,257 @@
+#include "content/infinity/infinity_scene.h"
+
+#include "ads/admob_banner.h"
+#include "combat/arrow_pooler.h"
+#include "combat/camera_drop.h"
+#include "combat/follow_player_infinity.h"
+#include "combat/object_pooler.h"
+#include "combat/pool_tags.h"
+#include "combat/scene_tags.h"
+#include "content/app/app_managers.h"
+#include "content/campaign/level_scene.h"
+#include "content/campaign/scenery_settings.h"
+#include "content/enemies/enemy_missiles.h"
+#include "content/enemies/rider_templates.h"
+#include "content/enemies/soldier_collisions.h"
+#include "content/enemies/soldier_templates.h"
+#include "content/infinity/run_scenery.h"
+#include "content/ui/theme.h"
+#include "content/ui/ui_kit.h"
+#include "infinity/run/scene_infinity_manager.h"
+#include "platform/core/camera.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/storage/asset_folder.h"
+#include "platform/ui/widgets.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace content {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kDefaultEnemyPool = 8;
+constexpr int kDefaultArrowPool = 8;
+
+// Everything the run is made from, read and checked before anything is built.
+struct RunParts {
+    InfinityRunData run;
+    SceneryLook look;
+    Theme theme;
+    combat::CombatTuning combat;
+    std::shared_ptr<SoldierTemplates> soldiers;
+    std::shared_ptr<RiderTemplates> riders;
+};
+
+std::optional<RunParts> readParts(InfinityRunLoad load, std::string& error) {
+    if (!load.data) {
+        error = load.error;
+        return std::nullopt;
+    }
+    const ScenerySettings settings = ScenerySettings::shipped();
+    const SceneryLook* look = settings.find(load.data->settings.scenerySetting);
+    if (!look) {
+        error = "run.json: scenery.setting: " + settings.problem(load.data->settings.scenerySetting);
+        return std::nullopt;
+    }
+    auto theme = loadTheme(assetPath(kThemeFile));
+    if (!theme.value) {
+        error = theme.error;
+        return std::nullopt;
+    }
+    auto combatTuning = combat::loadCombatTuning(assetPath("combat").string());
+    if (!combatTuning.value) {
+        error = combatTuning.error;
+        return std::nullopt;
+    }
+    auto soldiers = loadSoldierTuning(assetPath("enemies").string(), assetPath("combat").string());
+    if (!soldiers.value) {
+        error = soldiers.error;
+        return std::nullopt;
+    }
+    auto riders = loadRiderTuning(assetPath("enemies").string(), assetPath("combat").string());
+    if (!riders.value) {
+        error = riders.error;
+        return std::nullopt;
+    }
+    return RunParts{std::move(*load.data),
+                    *look,
+                    std::move(*theme.value),
+                    std::move(*combatTuning.value),
+                    std::make_shared<SoldierTemplates>(std::move(*soldiers.value)),
+                    std::make_shared<RiderTemplates>(std::move(*riders.value))};
+}
+
+int poolSize(const std::vector<combat::PoolEntry>& list, std::string_view tag, int fallback) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const combat::PoolEntry& e) { return e.tag == tag; });
+    return it == list.end() ? fallback : it->Size;
+}
+
+// Every infinity kind that has a template, as many as the run's pool list says.
+std::vector<combat::Pool> enemyPools(const RunParts& parts, const InfinityRunPieces& pieces) {
+    std::vector<combat::Pool> pools;
+    for (std::string_view tag : combat::kInfinityEnemyTags) {
+        Template prefab = parts.soldiers->forTag(tag);
+        if (!prefab) prefab = parts.riders->forTag(tag);
+        if (!prefab && pieces.enemyTemplate) prefab = pieces.enemyTemplate(tag);
+        if (!prefab) continue;
+        pools.push_back({std::string(tag), std::move(prefab), poolSize(parts.combat.pools.infinity.enemies, tag, kDefaultEnemyPool)});
+    }
+    return pools;
+}
+
+void addArrowPool(Engine& engine, const RunParts& parts, const InfinityRunPieces& pieces) {
+    auto& pool = engine.createObject("ArrowPooler").addComponent<combat::ArrowPooler>();
+    const BattlefieldTuning& field = parts.soldiers->tuning().field;
+    for (const combat::PoolEntry& entry : parts.combat.pools.infinity.arrows) {
+        Template missile = enemyMissileTemplate(entry.tag, parts.combat.projectiles, field);
+        if (!missile && pieces.arrowTemplate) missile = pieces.arrowTemplate(entry.tag);
+        if (missile) pool.pools.push_back({entry.tag, std::move(missile), entry.Size > 0 ? entry.Size : kDefaultArrowPool});
+    }
+}
+
+GameObject& addCamera(Engine& engine, const RunParts& parts) {
+    const RunLayout& l = parts.run.layout;
+    GameObject& cameraObject = engine.createObject("Main Camera");
+    cameraObject.setTag(std::string(kMainCameraTag));
+    cameraObject.transform().setPosition({l.archerX + l.cameraAheadX, l.cameraY, -10.0f});
+    auto& camera = cameraObject.addComponent<Camera>();
+    camera.setOrthographicSize(l.cameraSize);
+    camera.setBackgroundColor(Color::hex(0x6FA8DC));
+    auto& shake = cameraObject.addComponent<combat::CameraDrop>();
+    shake.timeDropCameraSet = shake.timeDropCamera = parts.combat.feedback.timeDropCameraSet;
+    shake.offsetY = parts.combat.feedback.offsetY;
+    auto& follow = cameraObject.addComponent<combat::FollowPlayerInfinity>();
+    follow.offsetX = l.cameraAheadX;
+    follow.offsetY = l.cameraY - l.groundTop;
+    follow.moveSpeed = parts.combat.feedback.followMoveSpeed;
+    return cameraObject;
+}
+
+// The wall rides with the camera; its boxes let arrows through until the bouncy arrow.
+GameObject& addWall(Engine& engine, const RunLayout& layout, GameObject& camera) {
+    GameObject& wall = engine.createObject("Wall", &camera.transform());
+    wall.transform().setLocalPosition({0.0f, 0.0f, 10.0f});
+    int i = 0;
+    for (const WallBox& box : layout.wall) {
+        GameObject& part = engine.createObject("WallBox" + std::to_string(++i), &wall.transform());
+        part.transform().setLocalPosition({box.centre.x, box.centre.y, 0.0f});
+        part.addComponent<BoxCollider2D>(box.size).setTrigger(true);
+    }
+    return wall;
+}
+
+Template stopPointTemplate(Vec2 size) {
+    return [size](GameObject& marker) {
+        marker.setName("StopPoint");
+        marker.setTag(std::string(combat::scene_tags::StopPoint));
+        marker.addComponent<BoxCollider2D>(size).setTrigger(true);
+    };
+}
+
+ui::Label& addWaveLabel(Engine& engine, const Theme& theme) {
+    ui::Canvas& canvas = ui::createCanvas(engine, "RunHud");
+    const UiKit kit(theme);
+    return kit.text(canvas.gameObject(), "txtWave", ui::Place::at(ui::anchor::kTop, {0.0f, -24.0f}, {400.0f, 60.0f}),
+                    "Wave 1", theme.text.label);
+}
+
+infinity::sceneInfinityManager& addRunController(Engine& engine, const InfinityRunData& run) {
+    GameObject& object = engine.createObject("sceneInfinityManager");
+    auto& manager = object.addComponent<infinity::sceneInfinityManager>();
+    object.addComponent<ads::AdmobBanner>();
+    manager.nameDungeon = run.settings.nameDungeon;
+    manager.maxWave = run.settings.maxWave;
+    manager.distanceBeetwenStopPoint = run.settings.distanceBeetwenStopPoint;
+    manager.timeWaitCreateNextEnemy = run.settings.timeWaitCreateNextEnemy;
+    manager.stopPoint = stopPointTemplate(run.layout.stopPointSize);
+    manager.stopPointTransform = {run.layout.stopPoint.x, run.layout.stopPoint.y, 0.0f};
+    manager.waves = run.script;
+    manager.waveTransforms = run.worldSpawnPoints();
+    return manager;
+}
+
+bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces) {
+    std::vector<combat::Pool> enemies = enemyPools(parts, pieces);
+    if (const std::string problem = poolProblem(parts.run.script, enemies); !problem.empty()) {
+        buildLevelErrorScene(engine, problem);
+        return false;
+    }
+    const RunLayout& layout = parts.run.layout;
+    const BattlefieldTuning& field = parts.soldiers->tuning().field;
+    GameObject& cameraObject = addCamera(engine, parts);
+    addRunScenery(engine, parts.run, parts.look, cameraObject, field.ground);
+    GameObject& wall = addWall(engine, layout, cameraObject);
+    infinity::sceneInfinityManager& run = addRunController(engine, parts.run);
+    run.Wall = &wall;
+    run.txtWave = &addWaveLabel(engine, parts.theme);
+
+    auto& pool = engine.createObject("ObjectPooler").addComponent<combat::ObjectPooler>();
+    pool.pools = std::move(enemies);
+    addArrowPool(engine, parts, pieces);
+    addSceneCurrency(engine);
+
+    PhysicsWorld& physics = PhysicsWorld::of(engine);
+    setSoldierCollisions(physics, field);
+    setRiderCollisions(physics, field, parts.riders->tuning().horse.layer);
+    if (pieces.placeArcher) {
+        const PlacedRunArcher archer = pieces.placeArcher(engine, {layout.archerX, layout.groundTop, 0.0f});
+        if (archer.archer) cameraObject.getComponent<combat::FollowPlayerInfinity>()->player = archer.archer;
+        run.huntSpace = archer.huntSpace;
+    }
+    if (pieces.addScreens) pieces.addScreens(engine);
+    return true;
+}
+
+}  // namespace
+
+std::string poolProblem(const infinity::InfinityWaveScript& script, const std::vector<combat::Pool>& pools) {
+    for (std::size_t w = 0; w < script.waves.size(); ++w) {
+        std::map<std::string_view, int> sent;
+        const auto& subs = script.waves[w].subWaves;
+        for (std::size_t k = 0; k < subs.size(); ++k) {
+            for (const infinity::InfinitySpawn& s : subs[k].spawns) {
+                const std::string_view tag = s.enemy.tag;
+                const auto pool = std::find_if(pools.begin(), pools.end(), [&](const combat::Pool& p) { return p.tag == tag; });
+                const std::string where = "sub-wave " + std::to_string(w + 1) + "." + std::to_string(k + 1) + " of waves.json";
+                if (pool == pools.end() || !pool->prefab) return "the enemy pool has no \"" + std::string(tag) + "\", which " + where + " sends";
+                if (++sent[tag] > pool->Size) {
+                    return "the enemy pool holds " + std::to_string(pool->Size) + " \"" + std::string(tag) + "\", but wave " +
+                           std::to_string(w + 1) + " sends more";
+                }
+            }
+        }
+    }
+    return {};
+}
+
+InfinityRunPieces shippedInfinityPieces() { return {}; }
+
+bool buildInfinityRun(Engine& engine) { return buildInfinityRun(engine, shippedInfinityPieces()); }
+
+bool buildInfinityRun(Engine& engine, const InfinityRunPieces& pieces) {
+    return buildInfinityRun(engine, assetRoot(), pieces);
+}
+
+bool buildInfinityRun(Engine& engine, const std::filesystem::path& assets, const InfinityRunPieces& pieces) {
+    std::string error;
+    std::optional<RunParts> parts = readParts(loadInfinityRun(assets), error);
+    if (!parts) {
+        buildLevelErrorScene(engine, error);
+        return false;
+    }
+    return buildRun(engine, *parts, pieces);
+}
+
+void registerInfinityBuildScene(Engine& engine) {
+    SceneManager& scenes = engine.scenes();
+    if (scenes.has(kInfinitySceneName)) return;
+    scenes.registerScene(kInfinitySceneIndex, kInfinitySceneName, [](Engine& e) { buildInfinityRun(e); });
+}
+
+}  // namespace content

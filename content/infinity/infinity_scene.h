@@ -1,0 +1,60 @@
+#pragma once
+// The infinity run's scene, "infinity": the road in its setting with the two leapfrogging
+// scenery panels, the stop-point marker, the run controller with its wave script and spawn
+// points, the wall, the enemy and arrow pools, the camera easing after the archer, the wave
+// label and the scene's purse. The archer, the run's screens and the bosses' templates are
+// pieces of their own, handed in; the shipped pieces are gathered by buildInfinityRun(engine).
+// A run that could not end is refused by name on an error screen instead: bad data, a wave
+// sending a kind the enemy pool has no template for, or a pool too small for a wave.
+
+#include "combat/tagged_pool.h"
+#include "content/infinity/run_data.h"
+#include "platform/core/engine.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace content {
+
+inline constexpr const char* kInfinitySceneName = "infinity";
+inline constexpr int kInfinitySceneIndex = 1;  // between the menu (0) and the first level (2)
+
+// What the archer's piece placed: his object (the camera eases after it), his touch area and
+// the collision layer of his body.
+struct PlacedRunArcher {
+    platform::GameObject* archer = nullptr;
+    platform::GameObject* huntSpace = nullptr;
+    int playerLayer = 0;
+};
+
+struct InfinityRunPieces {
+    // The template of an enemy pool tag the soldiers and riders do not serve (the bosses);
+    // empty where the piece has none.
+    std::function<platform::Template(std::string_view tag)> enemyTemplate;
+    // The template of an arrow pool tag the soldiers' missiles do not serve (the archer's arrows).
+    std::function<platform::Template(std::string_view tag)> arrowTemplate;
+    // Places the archer with his feet at `feet`.
+    std::function<PlacedRunArcher(platform::Engine&, platform::Vec3 feet)> placeArcher;
+    // Builds the run's screens.
+    std::function<void(platform::Engine&)> addScreens;
+};
+
+// The shipped pieces.
+InfinityRunPieces shippedInfinityPieces();
+
+// The run from the shipped data; false (and the error screen) when it cannot be played.
+bool buildInfinityRun(platform::Engine& engine);
+bool buildInfinityRun(platform::Engine& engine, const InfinityRunPieces& pieces);
+// The same from the run's files in another asset folder (infinity/run.json, layout.json, waves.json).
+bool buildInfinityRun(platform::Engine& engine, const std::filesystem::path& assets, const InfinityRunPieces& pieces);
+
+// Why the enemy pool list cannot carry the script through: the first sub-wave's tag that has
+// no template, or a tag whose pool is smaller than the enemies of that tag one wave sends
+// (they may all be alive at once, or still dying); empty when it can.
+std::string poolProblem(const infinity::InfinityWaveScript& script, const std::vector<combat::Pool>& pools);
+
+// Registers the scene under its build index and name, so that it can be loaded by name.
+void registerInfinityBuildScene(platform::Engine& engine);
+
+}  // namespace content
