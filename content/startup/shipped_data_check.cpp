@@ -15,6 +15,7 @@
 #include "content/level_map/level_map_layout.h"
 #include "content/bows/bow_screen_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
+#include "content/infinity/run_data.h"
 #include "content/shop/shop_layout.h"
 #include "content/shop/shop_settings.h"
 #include "content/outfit/outfit_layout.h"
@@ -213,6 +214,14 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const char* name : kRiderFiles) check.file(std::string("enemies/") + name);
     const auto riders = loadRiderTuning(check.folder("enemies").string(), check.folder("combat").string());
     check.note(riders.error);
+    // The infinity run: its settings, its road and spawn points, its waves, and the setting it names.
+    for (const char* relative : {kInfinityRunFile, kInfinityLayoutFile, kInfinityWavesFile}) check.file(relative);
+    const InfinityRunLoad run = loadInfinityRun(check.folder(""));
+    check.note(run.error);
+    if (run.data && !settings.find(run.data->settings.scenerySetting) && !settings.refused(run.data->settings.scenerySetting)) {
+        check.note(check.folder(kInfinityRunFile).string() + ": scenery.setting: " +
+                   settings.problem(run.data->settings.scenerySetting));
+    }
 
     // The figures, and the ones the tuning files name.
     const std::set<std::string> figures = checkFigures(check);
