@@ -1,0 +1,261 @@
+// The infinity scene built from the shipped data with stand-ins for the archer, the screens
+// and the bosses (pieces of their own): what it holds, a wave fought on the real soldier
+// templates, the refusals of a run that could not end, and the layout: every enemy of every
+// sub-wave fights on the screen within reach of the archer's bow.
+
+#include "campaign/shipped_level.h"
+#include "combat/arrow_pooler.h"
+#include "combat/enemy_stat.h"
+#include "combat/follow_player_infinity.h"
+#include "content/archer/campaign_archer_tuning.h"
+#include "content/autoplay/launch_solver.h"
+#include "content/enemies/soldier_tuning.h"
+#include "content/infinity/infinity_scene.h"
+#include "platform/core/camera.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/storage/asset_folder.h"
+#include "platform/ui/label.h"
+#include "run_world.h"
+#include "shell/audio_manager.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace platform;
+using runtest::BossStatPart;
+using runtest::StandInArcher;
+using runtest::StandInScreens;
+
+bool isBossTag(std::string_view tag) {
+    return tag == "VikingBoss" || tag == "SecretMaskBoss" || tag == "GodFatherWave15" || tag == "GodFatherWave20";
+}
+
+class InfinitySceneTest : public campaigntest::ShippedLevel {
+protected:
+    // Stand-ins for the pieces the run gathers.
+    content::InfinityRunPieces standIns() {
+        content::InfinityRunPieces pieces;
+        pieces.enemyTemplate = [](std::string_view tag) -> Template {
+            if (!isBossTag(tag)) return {};
+            return runtest::sentEnemyTemplate(std::string(tag));
+        };
+        pieces.placeArcher = [this](Engine& engine, Vec3 feet) {
+            GameObject& archer = engine.createObject("Archer");
+            archer.transform().setPosition(feet);
+            archer_ = &archer.addComponent<StandInArcher>();
+            GameObject& area = engine.createObject("HuntSpace");
+            area.addComponent<BoxCollider2D>(Vec2{30.0f, 15.0f}).setTrigger(true);
+            return content::PlacedRunArcher{&archer, &area, 12};
+        };
+        pieces.addScreens = [this](Engine& engine) { screens_ = &engine.createObject("InfinityUI").addComponent<StandInScreens>(); };
+        return pieces;
+    }
+    bool buildRun(const content::InfinityRunPieces& pieces) {
+        Engine::ConstructionScope scope(*engine_);
+        return content::buildInfinityRun(*engine_, pieces);
+    }
+    std::string errorShown() const {
+        const GameObject* reason = engine_->find("Reason");
+        return reason ? reason->getComponent<ui::Label>()->text() : "";
+    }
+
+    StandInArcher* archer_ = nullptr;
+    StandInScreens* screens_ = nullptr;
+};
+
+TEST_F(InfinitySceneTest, TheSceneHoldsThePoolsTheWallTheStopPointAndTheRun) {
+    ASSERT_TRUE(buildRun(standIns()));
+    frames(1);
+    auto* run = infinity::sceneInfinityManager::Instance();
+    ASSERT_NE(run, nullptr);
+    const content::InfinityRunLoad load = content::loadInfinityRun();
+    ASSERT_TRUE(load.data) << load.error;
+    const content::InfinityRunData& data = *load.data;
+    EXPECT_EQ(run->nameDungeon, data.settings.nameDungeon);
+    EXPECT_EQ(run->maxWave, 20);
+    EXPECT_EQ(run->distanceBeetwenStopPoint, data.settings.distanceBeetwenStopPoint);
+    EXPECT_EQ(run->waveTransforms, data.worldSpawnPoints());
+    EXPECT_EQ(run->waves.waves.size(), 20u);
+    EXPECT_EQ(shell::AudioManager::Instance()->currentBackground, "BackgroundForest1");
+    EXPECT_EQ(screens_->calls, std::vector<std::string>{"offer(first)"});
+
+    // Every one of the thirty kinds is in the pool, as many as its list says.
+    auto* pool = combat::ObjectPooler::Instance();
+    ASSERT_TRUE(pool && pool->ringsBuilt());
+    for (std::string_view tag : combat::kInfinityEnemyTags) EXPECT_TRUE(pool->hasTag(tag)) << tag;
+    EXPECT_EQ(pool->poolDictionary.at("AxeEnemyOnSky").size(), 8u);
+    auto* arrows = combat::ArrowPooler::Instance();
+    ASSERT_NE(arrows, nullptr);
+    for (std::string_view tag : {"EnemyArrow", "Axe", "Javelin"}) EXPECT_TRUE(arrows->hasTag(tag)) << tag;
+
+    // The marker of the first stop point, a trigger tagged "StopPoint".
+    GameObject* marker = run->stopPointInfo.get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->tag(), "StopPoint");
+    EXPECT_EQ(marker->transform().position().x, data.layout.stopPoint.x);
+    auto* area = marker->getComponent<BoxCollider2D>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isTrigger());
+
+    // The wall rides with the camera and lets arrows through.
+    GameObject* wall = run->Wall.get();
+    ASSERT_NE(wall, nullptr);
+    std::vector<Collider2D*> boxes;
+    wall->getComponentsInChildren<Collider2D>(boxes);
+    ASSERT_EQ(boxes.size(), data.layout.wall.size());
+    for (Collider2D* box : boxes) EXPECT_TRUE(box->isTrigger());
+    EXPECT_EQ(wall->transform().parent(), &engine_->mainCamera()->transform());
+    EXPECT_EQ(engine_->mainCamera()->gameObject().getComponent<combat::FollowPlayerInfinity>()->player.get(), &archer_->gameObject());
+    EXPECT_EQ(run->huntSpace.get(), engine_->find("HuntSpace"));
+}
+
+// On the real soldier templates: wave 1 comes to its spawn points as infinity enemies of
+// its level, and killing them through their combat part counts the wave down and clears it.
+TEST_F(InfinitySceneTest, Wave1IsFoughtOnTheRealSoldiers) {
+    ASSERT_TRUE(buildRun(standIns()));
+    frames(1);
+    auto* run = infinity::sceneInfinityManager::Instance();
+    engine_->setTimeScale(1.0f);
+    archer_->moving = false;
+    run->ArrivedAtStopPoint();
+    frames(static_cast<int>(run->timeWaitCreateNextEnemy * 4 * 50) + 5);
+    std::vector<combat::EnemyCombat*> enemies = liveEnemies();
+    ASSERT_EQ(enemies.size(), 4u);
+    EXPECT_EQ(run->enemysFighting, 4);
+    const auto& points = run->waveTransforms[0][0];
+    for (combat::EnemyCombat* enemy : enemies) {
+        EXPECT_TRUE(enemy->enemyController->IsInfinityGame);
+        ASSERT_NE(enemy->enemyController->enemyStat.get(), nullptr);
+        EXPECT_EQ(enemy->enemyController->enemyStat->level, 1);
+        const Vec3 at = enemy->enemyController->gameObject().transform().position();
+        const bool atAPoint = std::any_of(points.begin(), points.end(), [&](const Vec3& p) {
+            return std::abs(p.x - at.x) < 1.5f && std::abs(p.y - at.y) < 2.5f;
+        });
+        EXPECT_TRUE(atAPoint) << "at (" << at.x << ", " << at.y << ")";
+    }
+    for (combat::EnemyCombat* enemy : enemies) enemy->TakeDamage(100000, false, false);
+    EXPECT_EQ(run->enemysFighting, 0);
+    frames(2);
+    EXPECT_TRUE(run->IsTimeClearedWave);
+    frames(60);
+    EXPECT_EQ(run->stopPointstt, 2);
+    EXPECT_EQ(screens_->calls.back(), "offer");
+}
+
+TEST_F(InfinitySceneTest, ARunWithoutTheBossesIsRefusedNamingTheFirst) {
+    content::InfinityRunPieces pieces = standIns();
+    pieces.enemyTemplate = {};
+    EXPECT_FALSE(buildRun(pieces));
+    frames(1);
+    EXPECT_EQ(infinity::sceneInfinityManager::Instance(), nullptr);
+    EXPECT_EQ(combat::ObjectPooler::Instance(), nullptr);
+    EXPECT_EQ(errorShown(), "the enemy pool has no \"VikingBoss\", which sub-wave 5.4 of waves.json sends");
+}
+
+TEST_F(InfinitySceneTest, BadRunDataShowsItsErrorInsteadOfAHalfBuiltRun) {
+    const auto assets = temp_.path() / "assets";
+    std::filesystem::create_directories(assets / "infinity");
+    for (const char* file : {content::kInfinityRunFile, content::kInfinityWavesFile}) {
+        std::filesystem::copy_file(assetPath(file), assets / file);
+    }
+    std::ofstream(assets / content::kInfinityLayoutFile) << "{\"groundTop\": ";
+    {
+        Engine::ConstructionScope scope(*engine_);
+        EXPECT_FALSE(content::buildInfinityRun(*engine_, assets, standIns()));
+    }
+    frames(1);
+    EXPECT_EQ(infinity::sceneInfinityManager::Instance(), nullptr);
+    EXPECT_EQ(errorShown(), "layout.json: not valid JSON (line 1, column 15)");
+}
+
+TEST(PoolProblemTest, ThePoolMustHoldEveryKindAndEnoughOfEachForAWave) {
+    const content::InfinityRunLoad load = content::loadInfinityRun();
+    ASSERT_TRUE(load.data) << load.error;
+    auto poolOf = [](int size) {
+        std::vector<combat::Pool> pools;
+        for (std::string_view tag : combat::kInfinityEnemyTags) pools.push_back({std::string(tag), runtest::sentEnemyTemplate(std::string(tag)), size});
+        return pools;
+    };
+    EXPECT_EQ(content::poolProblem(load.data->script, poolOf(8)), "");
+    // Wave 11 sends eight axe throwers on the sky, all of whom may be out at once.
+    EXPECT_EQ(content::poolProblem(load.data->script, poolOf(7)),
+              "the enemy pool holds 7 \"AxeEnemyOnSky\", but wave 11 sends more");
+    std::vector<combat::Pool> withoutTemplate = poolOf(8);
+    withoutTemplate[20].prefab = {};
+    EXPECT_EQ(content::poolProblem(load.data->script, withoutTemplate),
+              "the enemy pool has no \"HorseBowEnemy\", which sub-wave 6.1 of waves.json sends");
+}
+
+// --- the layout ----------------------------------------------------------------
+
+enum class Stand { Ground, Ledge, PatrolLR, PatrolTB };
+
+Stand standOf(std::string_view tag) {
+    if (tag.ends_with("LR")) return Stand::PatrolLR;
+    if (tag.ends_with("TB") || tag.ends_with("BT")) return Stand::PatrolTB;
+    if ((tag.ends_with("OnSky") || tag.ends_with("OnKy")) && !tag.starts_with("Sword") && !tag.starts_with("Spear")) {
+        return Stand::Ledge;
+    }
+    return Stand::Ground;
+}
+
+constexpr float kFigureHeight = 2.0f;  // feet to the top of the head
+constexpr float kHeadHeight = 1.7f;    // feet to the middle of the head
+constexpr float kHalfWidth = 0.7f;     // half a ledge, wider than a soldier
+
+// At each stop point the whole of every enemy of every sub-wave - his figure, and the far end
+// of his carrier's patrol - lies inside the 16:9 field the camera shows once the archer
+// stands there, ahead of him, and an arrow from his bow reaches the enemy's head at each end
+// of the patrol. (The bow is measured with the campaign archer's numbers.)
+TEST(InfinityLayoutTest, EveryEnemyFightsOnTheScreenWithinReachOfTheArchersBow) {
+    const content::InfinityRunLoad load = content::loadInfinityRun();
+    ASSERT_TRUE(load.data) << load.error;
+    const content::InfinityRunData& run = *load.data;
+    const content::RunLayout& l = run.layout;
+    const auto archer = content::loadCampaignArcherTuning();
+    ASSERT_TRUE(archer.value) << archer.error;
+    const auto soldiers = content::loadSoldierTuning(assetPath("enemies").string(), assetPath("combat").string());
+    ASSERT_TRUE(soldiers.value) << soldiers.error;
+    const content::BattlefieldTuning& field = soldiers.value->field;
+    content::LaunchRules rules;
+    rules.power = archer.value->attackPower;
+    rules.gravity = -PhysicsSettings{}.gravity.y;
+    rules.minDrag = archer.value->drag.minShotDrag;
+    rules.maxDrag = archer.value->drag.maxShotDrag;
+    rules.minAimX = archer.value->drag.minAimX;
+    const float halfWidth = l.cameraSize * 16.0f / 9.0f;
+    const auto world = run.worldSpawnPoints();
+    for (std::size_t w = 0; w < run.script.waves.size(); ++w) {
+        const float archerX = l.stopPoint.x + run.settings.distanceBeetwenStopPoint * static_cast<float>(w) -
+                              l.stopPointSize.x * 0.5f - archer.value->bodyWidth * 0.5f;
+        const float centreX = archerX + l.cameraAheadX;
+        const Rect seen = Rect::fromCorners({centreX - halfWidth, l.cameraY - l.cameraSize},
+                                            {centreX + halfWidth, l.cameraY + l.cameraSize});
+        const Vec2 bow{archerX, l.groundTop + 1.3f};
+        const auto& subs = run.script.waves[w].subWaves;
+        for (std::size_t k = 0; k < subs.size(); ++k) {
+            for (const infinity::InfinitySpawn& spawn : subs[k].spawns) {
+                SCOPED_TRACE("sub-wave " + std::to_string(w + 1) + "." + std::to_string(k + 1) + " point " +
+                             std::to_string(spawn.enemy.point) + " " + std::string(spawn.enemy.tag));
+                const Vec3 p = world[w][k][static_cast<std::size_t>(spawn.enemy.point)];
+                const Stand stand = standOf(spawn.enemy.tag);
+                if (stand == Stand::Ground) {
+                    EXPECT_FLOAT_EQ(p.y, l.groundTop) << "he stands on the ground";
+                }
+                const float right = p.x + (stand == Stand::PatrolLR ? field.patrolLR.rangeMoveSet : 0.0f);
+                const float top = p.y + kFigureHeight + (stand == Stand::PatrolTB ? field.patrolTB.rangeMoveSet : 0.0f);
+                const Rect whole = Rect::fromCorners({p.x - kHalfWidth, p.y - 0.4f}, {right + kHalfWidth, top});
+                EXPECT_TRUE(seen.x <= whole.x && seen.right() >= whole.right() && seen.y <= whole.y && seen.top() >= whole.top())
+                    << "at (" << p.x << ", " << p.y << "), the field at the stop is x " << seen.x << " to " << seen.right();
+                EXPECT_GT(p.x, archerX + 3.0f) << "ahead of the archer";
+                for (const Vec2 head : {Vec2{p.x, p.y + kHeadHeight}, Vec2{right, top - kFigureHeight + kHeadHeight}}) {
+                    EXPECT_TRUE(content::dragToHit(bow, head, rules.maxDrag, rules))
+                        << "his head at (" << head.x << ", " << head.y << ") is out of the bow's reach";
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
