@@ -100,7 +100,8 @@ std::vector<combat::Pool> enemyPools(const RunParts& parts, const InfinityRunPie
         if (!prefab) prefab = parts.riders->forTag(tag);
         if (!prefab && pieces.enemyTemplate) prefab = pieces.enemyTemplate(tag);
         if (!prefab) continue;
-        pools.push_back({std::string(tag), std::move(prefab), poolSize(parts.combat.pools.infinity.enemies, tag, kDefaultEnemyPool)});
+        pools.push_back({std::string(tag), std::move(prefab),
+                         poolSize(parts.combat.pools.infinity.enemies, tag, kDefaultEnemyPool)});
     }
     return pools;
 }
@@ -111,7 +112,8 @@ void addArrowPool(Engine& engine, const RunParts& parts, const InfinityRunPieces
     for (const combat::PoolEntry& entry : parts.combat.pools.infinity.arrows) {
         Template missile = enemyMissileTemplate(entry.tag, parts.combat.projectiles, field);
         if (!missile && pieces.arrowTemplate) missile = pieces.arrowTemplate(entry.tag);
-        if (missile) pool.pools.push_back({entry.tag, std::move(missile), entry.Size > 0 ? entry.Size : kDefaultArrowPool});
+        if (missile)
+            pool.pools.push_back({entry.tag, std::move(missile), entry.Size > 0 ? entry.Size : kDefaultArrowPool});
     }
 }
 
@@ -217,12 +219,15 @@ std::string poolProblem(const infinity::InfinityWaveScript& script, const std::v
         for (std::size_t k = 0; k < subs.size(); ++k) {
             for (const infinity::InfinitySpawn& s : subs[k].spawns) {
                 const std::string_view tag = s.enemy.tag;
-                const auto pool = std::find_if(pools.begin(), pools.end(), [&](const combat::Pool& p) { return p.tag == tag; });
-                const std::string where = "sub-wave " + std::to_string(w + 1) + "." + std::to_string(k + 1) + " of waves.json";
-                if (pool == pools.end() || !pool->prefab) return "the enemy pool has no \"" + std::string(tag) + "\", which " + where + " sends";
+                const auto pool =
+                    std::find_if(pools.begin(), pools.end(), [&](const combat::Pool& p) { return p.tag == tag; });
+                const std::string where =
+                    "sub-wave " + std::to_string(w + 1) + "." + std::to_string(k + 1) + " of waves.json";
+                if (pool == pools.end() || !pool->prefab)
+                    return "the enemy pool has no \"" + std::string(tag) + "\", which " + where + " sends";
                 if (++sent[tag] > pool->Size) {
-                    return "the enemy pool holds " + std::to_string(pool->Size) + " \"" + std::string(tag) + "\", but wave " +
-                           std::to_string(w + 1) + " sends more";
+                    return "the enemy pool holds " + std::to_string(pool->Size) + " \"" + std::string(tag) +
+                           "\", but wave " + std::to_string(w + 1) + " sends more";
                 }
             }
         }

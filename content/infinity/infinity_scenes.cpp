@@ -29,7 +29,8 @@ void startRun(platform::Engine& engine, const SceneLaunch& launch) {
 }  // namespace
 
 void registerInfinityScenes(SceneDirectory& directory) {
-    directory.add(kInfinitySceneName, "The infinity run: twenty waves from assets/infinity, a boss every fifth", startRun);
+    directory.add(kInfinitySceneName, "The infinity run: twenty waves from assets/infinity, a boss every fifth",
+                  startRun);
 }
 
 }  // namespace content

@@ -20,7 +20,8 @@ constexpr const char* kLayoutName = "layout.json";
 constexpr const char* kWavesName = "waves.json";
 
 void readSettings(const DataField& r, RunSettings& s) {
-    r.allowOnly({"comment", "nameDungeon", "maxWave", "distanceBeetwenStopPoint", "timeWaitCreateNextEnemy", "scenery"});
+    r.allowOnly(
+        {"comment", "nameDungeon", "maxWave", "distanceBeetwenStopPoint", "timeWaitCreateNextEnemy", "scenery"});
     s.nameDungeon = r.nonEmptyStringAt("nameDungeon");
     s.maxWave = r.integerAt("maxWave", 1, 1000);
     s.distanceBeetwenStopPoint = readFloat(r, "distanceBeetwenStopPoint", 1.0f, 200.0f);
@@ -71,7 +72,9 @@ void readLayout(const DataField& r, const infinity::InfinityWaveScript& script, 
         for (int k = 1; k <= wave.subWaveCount(); ++k) {
             const std::string name = waveTransformName(static_cast<int>(w) + 1, k, wave.subWaveCount());
             names.push_back(name);
-            if (!points.has(name)) points.fail("has no " + name + " for sub-wave " + std::to_string(w + 1) + "." + std::to_string(k) + " of " + kWavesName);
+            if (!points.has(name))
+                points.fail("has no " + name + " for sub-wave " + std::to_string(w + 1) + "." + std::to_string(k) +
+                            " of " + kWavesName);
             const DataField list = points.child(name);
             arrays.push_back(readSpawnPoints(list));
             int needed = 0;
@@ -79,8 +82,9 @@ void readLayout(const DataField& r, const infinity::InfinityWaveScript& script, 
                 needed = std::max(needed, s.enemy.point + 1);
             }
             if (static_cast<int>(arrays.back().size()) < needed) {
-                list.fail("has " + std::to_string(arrays.back().size()) + " spawn points, sub-wave " + std::to_string(w + 1) +
-                          "." + std::to_string(k) + " in " + kWavesName + " needs " + std::to_string(needed));
+                list.fail("has " + std::to_string(arrays.back().size()) + " spawn points, sub-wave " +
+                          std::to_string(w + 1) + "." + std::to_string(k) + " in " + kWavesName + " needs " +
+                          std::to_string(needed));
             }
         }
     }

@@ -46,9 +46,9 @@ struct RunLayout {
     float cameraAheadX = 0.0f;  // how far ahead of the archer the camera looks
     float cameraY = 0.0f;       // the camera's height while the archer stands on the ground
     std::vector<WallBox> wall;
-    float panelLeft = 0.0f;   // the first scenery panel's left edge; the second follows it
+    float panelLeft = 0.0f;  // the first scenery panel's left edge; the second follows it
     float panelWidth = 0.0f;
-    float offsetX = 0.0f;     // how far a panel jumps
+    float offsetX = 0.0f;  // how far a panel jumps
     // spawnPoints[w - 1][k - 1]: sub-wave k of wave w, x from the wave's stop point.
     std::vector<std::vector<std::vector<platform::Vec3>>> spawnPoints;
 };

@@ -58,11 +58,12 @@ GameObject& addPanel(Engine& engine, const RunLayout& layout, const SceneryLook&
     for (VectorShape& s : backdropShapes(look.near, left, right, g, g - kBackdropSink)) near.addShape(std::move(s));
     ShapeRenderer& earth = shapes(engine, "Road", parent, {w * 0.5f, g - kGroundDepth * 0.5f}, kGround);
     const GroundLook& ground = look.ground;
-    earth.addShape(VectorShape::rectangle({right - left, kGroundDepth},
-                                          Paint::linear({0, kGroundDepth * 0.5f}, ground.top,
-                                                        {0, kGroundDepth * 0.5f - 3.0f}, ground.bottom)));
+    earth.addShape(VectorShape::rectangle(
+        {right - left, kGroundDepth},
+        Paint::linear({0, kGroundDepth * 0.5f}, ground.top, {0, kGroundDepth * 0.5f - 3.0f}, ground.bottom)));
     earth.addShape(VectorShape::rectangle({right - left, 0.5f}, ground.road).at({0.0f, kGroundDepth * 0.5f - 0.3f}));
-    earth.addShape(VectorShape::roundedRectangle({right - left, 0.3f}, 0.15f, ground.edge).at({0.0f, kGroundDepth * 0.5f}));
+    earth.addShape(
+        VectorShape::roundedRectangle({right - left, 0.3f}, 0.15f, ground.edge).at({0.0f, kGroundDepth * 0.5f}));
     const std::uint32_t panelSeed = seed + static_cast<std::uint32_t>(index) * 7919u;
     for (const PlacedProp& p : strewProps(look, panelSeed, 0.0f, w)) {
         const PropLook* prop = look.prop(p.kind);
@@ -86,7 +87,8 @@ GameObject& addPanel(Engine& engine, const RunLayout& layout, const SceneryLook&
 void addGroundCollider(Engine& engine, const InfinityRunData& run, int groundLayer) {
     const RunLayout& l = run.layout;
     const float left = l.archerX - kBehindStart;
-    const float right = l.stopPoint.x + run.settings.distanceBeetwenStopPoint * static_cast<float>(run.settings.maxWave + 1) +
+    const float right = l.stopPoint.x +
+                        run.settings.distanceBeetwenStopPoint * static_cast<float>(run.settings.maxWave + 1) +
                         l.panelWidth;
     GameObject& ground = engine.createObject("Ground");
     ground.setTag(std::string(combat::scene_tags::Ground));
@@ -101,7 +103,8 @@ RunScenery addRunScenery(Engine& engine, const InfinityRunData& run, const Scene
                          int groundLayer) {
     addSky(engine, run.layout, look.sky, camera);
     RunScenery scenery;
-    for (int i = 0; i < 2; ++i) scenery.panels[static_cast<std::size_t>(i)] = &addPanel(engine, run.layout, look, run.settings.scenerySeed, i);
+    for (int i = 0; i < 2; ++i)
+        scenery.panels[static_cast<std::size_t>(i)] = &addPanel(engine, run.layout, look, run.settings.scenerySeed, i);
     addGroundCollider(engine, run, groundLayer);
     auto& leapfrog = engine.createObject("BackGroundController").addComponent<infinity::BackGroundController>();
     leapfrog.arrBackground = {scenery.panels[0], scenery.panels[1]};

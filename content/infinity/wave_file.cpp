@@ -23,14 +23,16 @@ infinity::InfinitySpawn readSpawn(const DataField& entry, int level, bool first)
     entry.allowOnly({"tag", "point", "forceAttack", "level", "withPrevious"});
     const std::string tag = entry.stringAt("tag");
     const auto known = std::find(combat::kInfinityEnemyTags.begin(), combat::kInfinityEnemyTags.end(), tag);
-    if (known == combat::kInfinityEnemyTags.end()) entry.child("tag").fail("\"" + tag + "\" is not an infinity enemy pool tag");
+    if (known == combat::kInfinityEnemyTags.end())
+        entry.child("tag").fail("\"" + tag + "\" is not an infinity enemy pool tag");
     infinity::InfinitySpawn spawn;
     spawn.enemy.tag = *known;
     spawn.enemy.point = entry.integerAt("point", 0, kMostPoints - 1);
     spawn.enemy.forceAttack = static_cast<float>(entry.numberAt("forceAttack", 0.0, kFastest));
     spawn.level = entry.integerOr("level", level, 1, kHighestLevel);
     spawn.withPrevious = entry.booleanOr("withPrevious", false);
-    if (first && spawn.withPrevious) entry.child("withPrevious").fail("the first spawn of a sub-wave has none before it");
+    if (first && spawn.withPrevious)
+        entry.child("withPrevious").fail("the first spawn of a sub-wave has none before it");
     return spawn;
 }
 
@@ -47,7 +49,8 @@ infinity::SubWave readSubWave(const DataField& field) {
 
 infinity::InfinityWave readWave(const DataField& field, int number) {
     field.allowOnly({"wave", "boss", "subWaves"});
-    if (field.integerAt("wave", 1, 1000) != number) field.child("wave").fail("must be " + std::to_string(number) + ", its place in the list");
+    if (field.integerAt("wave", 1, 1000) != number)
+        field.child("wave").fail("must be " + std::to_string(number) + ", its place in the list");
     infinity::InfinityWave wave;
     if (field.has("boss")) wave.boss = field.enumAt<BossPanel>("boss", kBossPanelNames);
     const DataField subs = field.child("subWaves");
@@ -68,7 +71,8 @@ void readScript(const DataField& root, infinity::InfinityWaveScript& script) {
     const DataField waves = root.child("waves");
     waves.expectArray();
     if (waves.size() == 0) waves.fail("the run has at least one wave");
-    for (std::size_t w = 0; w < waves.size(); ++w) script.waves.push_back(readWave(waves.element(w), static_cast<int>(w) + 1));
+    for (std::size_t w = 0; w < waves.size(); ++w)
+        script.waves.push_back(readWave(waves.element(w), static_cast<int>(w) + 1));
 }
 
 }  // namespace

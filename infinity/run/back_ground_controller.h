@@ -18,10 +18,10 @@ public:
     BackGroundController() : platform::Component(platform::Tick::Update) {}
 
     std::array<platform::Ref<platform::GameObject>, 2> arrBackground;  // designer value
-    bool IsEvenFirst = true;          // the panel at index 0 jumps next
-    bool wasSetBackground = false;    // the jump of the current stop point was made
-    bool IsTimeSetBackGround = false;  // a jump is due (nothing reads it)
-    float offsetX = 0.0f;             // designer value
+    bool IsEvenFirst = true;                                           // the panel at index 0 jumps next
+    bool wasSetBackground = false;                                     // the jump of the current stop point was made
+    bool IsTimeSetBackGround = false;                                  // a jump is due (nothing reads it)
+    float offsetX = 0.0f;                                              // designer value
     platform::Link<sceneInfinityManager> sceneIfManager;
 
     void start() override;

@@ -89,7 +89,8 @@ void sceneInfinityManager::CheckPlayerMove() {
     if (!area) return;
     const InfinityRunArcher* player = archer();
     const bool usable = player && !player->IsMoving() && !player->IsDie() && !player->IsReborn();
-    if (auto* box = area->getComponent<platform::Collider2D>(); box && box->enabled() != usable) box->setEnabled(usable);
+    if (auto* box = area->getComponent<platform::Collider2D>(); box && box->enabled() != usable)
+        box->setEnabled(usable);
 }
 
 void sceneInfinityManager::CheckNextWave() {
@@ -214,10 +215,14 @@ int sceneInfinityManager::liveEnemyCount() const {
 
 bool* sceneInfinityManager::subWaveFlag(int subWave) {
     switch (subWave) {
-        case 1: return &IsCreatedSubWave_1;
-        case 2: return &IsCreatedSubWave_2;
-        case 3: return &IsCreatedSubWave_3;
-        default: return nullptr;
+        case 1:
+            return &IsCreatedSubWave_1;
+        case 2:
+            return &IsCreatedSubWave_2;
+        case 3:
+            return &IsCreatedSubWave_3;
+        default:
+            return nullptr;
     }
 }
 
@@ -290,8 +295,8 @@ GameObject* sceneInfinityManager::spawn(int wave, int subWave, const InfinitySpa
     combat::ObjectPooler* pool = objectPooler.get();
     GameObject* enemy = nullptr;
     if (pool && entry.enemy.point >= 0 && entry.enemy.point < static_cast<int>(points.size())) {
-        enemy = pool->SpawnFromPool(entry.enemy.tag, points[static_cast<std::size_t>(entry.enemy.point)], {}, true, false,
-                                    entry.level, entry.enemy.forceAttack);
+        enemy = pool->SpawnFromPool(entry.enemy.tag, points[static_cast<std::size_t>(entry.enemy.point)], {}, true,
+                                    false, entry.level, entry.enemy.forceAttack);
     }
     if (enemy) return enemy;
     // An enemy that cannot appear would never die: it must not hold the run forever.

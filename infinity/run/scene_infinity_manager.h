@@ -38,8 +38,7 @@ class GameManager;
 
 namespace infinity {
 
-class sceneInfinityManager
-    : public platform::SingleInstance<sceneInfinityManager, platform::InstanceScope::Scene> {
+class sceneInfinityManager : public platform::SingleInstance<sceneInfinityManager, platform::InstanceScope::Scene> {
 public:
     sceneInfinityManager();
     ~sceneInfinityManager() override;
@@ -47,7 +46,7 @@ public:
     // Designer values.
     std::string nameDungeon;
     int maxWave = 20;
-    platform::Template stopPoint;  // the marker: a trigger area tagged "StopPoint"
+    platform::Template stopPoint;       // the marker: a trigger area tagged "StopPoint"
     platform::Vec3 stopPointTransform;  // where the current stop point stands
     float distanceBeetwenStopPoint = 60.0f;
     float timeWaitCreateNextEnemy = 0.0f;

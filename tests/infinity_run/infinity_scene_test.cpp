@@ -3,6 +3,7 @@
 // templates, the refusals of a run that could not end, and the layout: every enemy of every
 // sub-wave fights on the screen within reach of the archer's bow.
 
+#include "content/infinity/infinity_scene.h"
 #include "campaign/shipped_level.h"
 #include "combat/arrow_pooler.h"
 #include "combat/enemy_stat.h"
@@ -10,7 +11,6 @@
 #include "content/archer/campaign_archer_tuning.h"
 #include "content/autoplay/launch_solver.h"
 #include "content/enemies/soldier_tuning.h"
-#include "content/infinity/infinity_scene.h"
 #include "platform/core/camera.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/storage/asset_folder.h"
@@ -48,7 +48,9 @@ protected:
             area.addComponent<BoxCollider2D>(Vec2{30.0f, 15.0f}).setTrigger(true);
             return content::PlacedRunArcher{&archer, &area, 12};
         };
-        pieces.addScreens = [this](Engine& engine) { screens_ = &engine.createObject("InfinityUI").addComponent<StandInScreens>(); };
+        pieces.addScreens = [this](Engine& engine) {
+            screens_ = &engine.createObject("InfinityUI").addComponent<StandInScreens>();
+        };
         return pieces;
     }
     bool buildRun(const content::InfinityRunPieces& pieces) {
@@ -106,7 +108,8 @@ TEST_F(InfinitySceneTest, TheSceneHoldsThePoolsTheWallTheStopPointAndTheRun) {
     ASSERT_EQ(boxes.size(), data.layout.wall.size());
     for (Collider2D* box : boxes) EXPECT_TRUE(box->isTrigger());
     EXPECT_EQ(wall->transform().parent(), &engine_->mainCamera()->transform());
-    EXPECT_EQ(engine_->mainCamera()->gameObject().getComponent<combat::FollowPlayerInfinity>()->player.get(), &archer_->gameObject());
+    EXPECT_EQ(engine_->mainCamera()->gameObject().getComponent<combat::FollowPlayerInfinity>()->player.get(),
+              &archer_->gameObject());
     EXPECT_EQ(run->huntSpace.get(), engine_->find("HuntSpace"));
 }
 
@@ -174,7 +177,8 @@ TEST(PoolProblemTest, ThePoolMustHoldEveryKindAndEnoughOfEachForAWave) {
     ASSERT_TRUE(load.data) << load.error;
     auto poolOf = [](int size) {
         std::vector<combat::Pool> pools;
-        for (std::string_view tag : combat::kInfinityEnemyTags) pools.push_back({std::string(tag), runtest::sentEnemyTemplate(std::string(tag)), size});
+        for (std::string_view tag : combat::kInfinityEnemyTags)
+            pools.push_back({std::string(tag), runtest::sentEnemyTemplate(std::string(tag)), size});
         return pools;
     };
     EXPECT_EQ(content::poolProblem(load.data->script, poolOf(8)), "");
@@ -246,8 +250,10 @@ TEST(InfinityLayoutTest, EveryEnemyFightsOnTheScreenWithinReachOfTheArchersBow) 
                 const float right = p.x + (stand == Stand::PatrolLR ? field.patrolLR.rangeMoveSet : 0.0f);
                 const float top = p.y + kFigureHeight + (stand == Stand::PatrolTB ? field.patrolTB.rangeMoveSet : 0.0f);
                 const Rect whole = Rect::fromCorners({p.x - kHalfWidth, p.y - 0.4f}, {right + kHalfWidth, top});
-                EXPECT_TRUE(seen.x <= whole.x && seen.right() >= whole.right() && seen.y <= whole.y && seen.top() >= whole.top())
-                    << "at (" << p.x << ", " << p.y << "), the field at the stop is x " << seen.x << " to " << seen.right();
+                EXPECT_TRUE(seen.x <= whole.x && seen.right() >= whole.right() && seen.y <= whole.y &&
+                            seen.top() >= whole.top())
+                    << "at (" << p.x << ", " << p.y << "), the field at the stop is x " << seen.x << " to "
+                    << seen.right();
                 EXPECT_GT(p.x, archerX + 3.0f) << "ahead of the archer";
                 for (const Vec2 head : {Vec2{p.x, p.y + kHeadHeight}, Vec2{right, top - kFigureHeight + kHeadHeight}}) {
                     EXPECT_TRUE(content::dragToHit(bow, head, rules.maxDrag, rules))

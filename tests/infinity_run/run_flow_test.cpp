@@ -47,7 +47,8 @@ TEST_F(RunFlowTest, TheRunStartsAtTheFirstStopPointWithTheFirstOffer) {
     ASSERT_NE(run.stopPointInfo.get(), nullptr);
     EXPECT_EQ(run.stopPointInfo->transform().position().x, 5.0f);
     EXPECT_EQ(markers(), 1);
-    for (const auto& skill : economy::ItemsManager::Instance()->arrSkills) EXPECT_FALSE(skill.WasOwned) << "abilities last one run";
+    for (const auto& skill : economy::ItemsManager::Instance()->arrSkills)
+        EXPECT_FALSE(skill.WasOwned) << "abilities last one run";
     // The run is what the other pieces reach.
     auto* view = combat::sceneInstance<infinity::InfinityRun>();
     ASSERT_NE(view, nullptr);
@@ -283,15 +284,16 @@ TEST_F(RunFlowTest, TheScenePanelsLeapfrogAtEveryFourthStopPoint) {
     frames(1);
     // Where the two panels stand at each count of the stop points.
     const std::vector<std::pair<float, float>> expected = {
-        {0, 100},   {0, 100},   {0, 100},   {200, 100}, {200, 100}, {200, 100}, {200, 100}, {200, 300},
-        {200, 300}, {200, 300}, {200, 300}, {400, 300}, {400, 300}, {400, 300}, {400, 300}, {400, 500},
-        {400, 500}, {400, 500}, {400, 500}, {600, 500},
+        {0, 100},   {0, 100},   {0, 100},   {200, 100}, {200, 100}, {200, 100}, {200, 100},
+        {200, 300}, {200, 300}, {200, 300}, {200, 300}, {400, 300}, {400, 300}, {400, 300},
+        {400, 300}, {400, 500}, {400, 500}, {400, 500}, {400, 500}, {600, 500},
     };
     for (int count = 1; count <= 20; ++count) {
         run.stopPointstt = count;
         frames(3);  // one jump per stop point, however many frames it lasts
         EXPECT_EQ(a.transform().position().x, expected[static_cast<std::size_t>(count - 1)].first) << "count " << count;
-        EXPECT_EQ(b.transform().position().x, expected[static_cast<std::size_t>(count - 1)].second) << "count " << count;
+        EXPECT_EQ(b.transform().position().x, expected[static_cast<std::size_t>(count - 1)].second)
+            << "count " << count;
         EXPECT_EQ(scenery->IsTimeSetBackGround, count % 4 == 0);
     }
 }

@@ -135,7 +135,8 @@ inline Template sentEnemyTemplate(std::string tag) {
     return [tag](GameObject& o) {
         o.setName(tag);
         o.addComponent<SentEnemy>().tag = tag;
-        if (tag == "VikingBoss" || tag == "SecretMaskBoss" || tag.starts_with("GodFather")) o.addComponent<BossStatPart>();
+        if (tag == "VikingBoss" || tag == "SecretMaskBoss" || tag.starts_with("GodFather"))
+            o.addComponent<BossStatPart>();
     };
 }
 
@@ -167,8 +168,8 @@ protected:
             }
             archer_ = &engine_->createObject("Archer").addComponent<StandInArcher>();
             screens_ = &engine_->createObject("InfinityUI").addComponent<StandInScreens>();
-            for (auto panel : {infinity::BossPanel::Viking, infinity::BossPanel::SecretMask, infinity::BossPanel::GodFather15,
-                               infinity::BossPanel::GodFather20}) {
+            for (auto panel : {infinity::BossPanel::Viking, infinity::BossPanel::SecretMask,
+                               infinity::BossPanel::GodFather15, infinity::BossPanel::GodFather20}) {
                 screens_->bars[panel] = &engine_->createObject("bossBar").addComponent<shell::Stat>();
             }
             auto& object = engine_->createObject("sceneInfinityManager");
@@ -185,7 +186,8 @@ protected:
                 auto& arrays = run_->waveTransforms.emplace_back();
                 for (const infinity::SubWave& sub : script.waves[w].subWaves) {
                     auto& points = arrays.emplace_back();
-                    for (int i = 0; i < 10; ++i) points.push_back({100.0f * static_cast<float>(w) + 10.0f + static_cast<float>(i), 0.0f, 0.0f});
+                    for (int i = 0; i < 10; ++i)
+                        points.push_back({100.0f * static_cast<float>(w) + 10.0f + static_cast<float>(i), 0.0f, 0.0f});
                     (void)sub;
                 }
             }
@@ -224,7 +226,8 @@ protected:
     // field (active) for its death sequence until `removeBody`.
     void kill(SentEnemy& enemy, bool removeBody = true) {
         enemy.IsEnemyDead = true;
-        if (auto* waves = combat::sceneInstance<combat::InfinityWaves>()) waves->setEnemysFighting(waves->enemysFighting() - 1);
+        if (auto* waves = combat::sceneInstance<combat::InfinityWaves>())
+            waves->setEnemysFighting(waves->enemysFighting() - 1);
         if (removeBody) enemy.gameObject().setActive(false);
     }
     void killAll(bool removeBodies = true) {

@@ -25,7 +25,9 @@ infinity::InfinityWaveScript shipped() {
 }
 
 const infinity::InfinitySpawn& spawnOf(const infinity::InfinityWaveScript& script, int wave, int subWave, int entry) {
-    return script.wave(wave)->subWaves.at(static_cast<std::size_t>(subWave - 1)).spawns.at(static_cast<std::size_t>(entry - 1));
+    return script.wave(wave)
+        ->subWaves.at(static_cast<std::size_t>(subWave - 1))
+        .spawns.at(static_cast<std::size_t>(entry - 1));
 }
 
 TEST(ShippedWavesTest, EachWaveSendsItsSubWavesAndStartsThemAtItsThresholds) {
@@ -35,11 +37,26 @@ TEST(ShippedWavesTest, EachWaveSendsItsSubWavesAndStartsThemAtItsThresholds) {
         std::vector<int> thresholds;  // T1, T2
     };
     const Row rows[] = {
-        {4, {4}, {}},           {8, {4, 4}, {4}},          {12, {4, 4, 4}, {8, 4}},   {8, {4, 4}, {4}},
-        {11, {4, 4, 2, 1}, {7, 3}}, {15, {6, 5, 4}, {9, 4}}, {11, {7, 4}, {4}},        {14, {5, 5, 4}, {9, 4}},
-        {12, {4, 5, 3}, {8, 3}}, {10, {6, 3, 1}, {4}},      {14, {6, 8}, {8}},         {15, {7, 8}, {8}},
-        {10, {10}, {}},         {17, {7, 6, 4}, {10, 4}},  {10, {5, 4, 1}, {5}},      {14, {7, 7}, {7}},
-        {18, {6, 7, 5}, {12, 5}}, {19, {7, 6, 6}, {12, 6}}, {15, {5, 4, 6}, {10, 6}}, {18, {6, 6, 5, 1}, {12, 6}},
+        {4, {4}, {}},
+        {8, {4, 4}, {4}},
+        {12, {4, 4, 4}, {8, 4}},
+        {8, {4, 4}, {4}},
+        {11, {4, 4, 2, 1}, {7, 3}},
+        {15, {6, 5, 4}, {9, 4}},
+        {11, {7, 4}, {4}},
+        {14, {5, 5, 4}, {9, 4}},
+        {12, {4, 5, 3}, {8, 3}},
+        {10, {6, 3, 1}, {4}},
+        {14, {6, 8}, {8}},
+        {15, {7, 8}, {8}},
+        {10, {10}, {}},
+        {17, {7, 6, 4}, {10, 4}},
+        {10, {5, 4, 1}, {5}},
+        {14, {7, 7}, {7}},
+        {18, {6, 7, 5}, {12, 5}},
+        {19, {7, 6, 6}, {12, 6}},
+        {15, {5, 4, 6}, {10, 6}},
+        {18, {6, 6, 5, 1}, {12, 6}},
     };
     const infinity::InfinityWaveScript script = shipped();
     ASSERT_EQ(script.waves.size(), 20u);
@@ -130,7 +147,9 @@ TEST(ShippedWavesTest, SubWave14_2SendsTwoAxeThrowersInItsThirdStep) {
     // Nowhere else does a spawn come with another.
     int pairs = 0;
     for (const auto& wave : script.waves) {
-        for (const auto& s : wave.subWaves) pairs += static_cast<int>(std::count_if(s.spawns.begin(), s.spawns.end(), [](const auto& x) { return x.withPrevious; }));
+        for (const auto& s : wave.subWaves)
+            pairs += static_cast<int>(
+                std::count_if(s.spawns.begin(), s.spawns.end(), [](const auto& x) { return x.withPrevious; }));
     }
     EXPECT_EQ(pairs, 1);
 }
@@ -177,7 +196,8 @@ TEST(ShippedWavesTest, TheBossesComeLastAtLevel19) {
     const infinity::InfinityWaveScript script = shipped();
     ASSERT_EQ(script.waves.size(), 20u);
     for (int w = 1; w <= 20; ++w) {
-        const auto boss = std::find_if(std::begin(bosses), std::end(bosses), [w](const Boss& b) { return b.wave == w; });
+        const auto boss =
+            std::find_if(std::begin(bosses), std::end(bosses), [w](const Boss& b) { return b.wave == w; });
         const infinity::InfinityWave& wave = *script.wave(w);
         if (boss == std::end(bosses)) {
             EXPECT_FALSE(wave.boss) << "wave " << w;
@@ -221,8 +241,8 @@ TEST(ShippedWavesTest, TheShippedRunHasEverySubWavesSpawnPoints) {
     EXPECT_GE(run.layout.spawnPoints[10][1].size(), 8u) << "wave112Transform";
     // Each wave's points stand ahead of its own stop point.
     const auto world = run.worldSpawnPoints();
-    EXPECT_FLOAT_EQ(world[19][3][0].x,
-                    run.layout.spawnPoints[19][3][0].x + run.layout.stopPoint.x + 19.0f * run.settings.distanceBeetwenStopPoint);
+    EXPECT_FLOAT_EQ(world[19][3][0].x, run.layout.spawnPoints[19][3][0].x + run.layout.stopPoint.x +
+                                           19.0f * run.settings.distanceBeetwenStopPoint);
 }
 
 }  // namespace

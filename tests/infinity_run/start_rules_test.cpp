@@ -37,7 +37,8 @@ TEST_F(StartRulesTest, AOneSequenceWaveSetsItsCounterOnArrivalAndSendsOneEnemyPe
     EXPECT_EQ(sent().size(), 4u);
     const std::vector<SentEnemy*> out = sent();
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(out[static_cast<std::size_t>(i)]->transform().position().x, 10.0f + static_cast<float>(i)) << "at its point";
+        EXPECT_EQ(out[static_cast<std::size_t>(i)]->transform().position().x, 10.0f + static_cast<float>(i))
+            << "at its point";
         EXPECT_TRUE(out[static_cast<std::size_t>(i)]->IsInfinityGame);
     }
 }
