@@ -138,10 +138,12 @@ GameObject& addCamera(Engine& engine, const RunParts& parts) {
 // The wall rides with the camera; its boxes let arrows through until the bouncy arrow.
 GameObject& addWall(Engine& engine, const RunLayout& layout, GameObject& camera) {
     GameObject& wall = engine.createObject("Wall", &camera.transform());
+    wall.setLayer(layout.wallLayer);
     wall.transform().setLocalPosition({0.0f, 0.0f, 10.0f});
     int i = 0;
     for (const WallBox& box : layout.wall) {
         GameObject& part = engine.createObject("WallBox" + std::to_string(++i), &wall.transform());
+        part.setLayer(layout.wallLayer);
         part.transform().setLocalPosition({box.centre.x, box.centre.y, 0.0f});
         part.addComponent<BoxCollider2D>(box.size).setTrigger(true);
     }
@@ -201,10 +203,16 @@ bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces) 
     PhysicsWorld& physics = PhysicsWorld::of(engine);
     setSoldierCollisions(physics, field);
     setRiderCollisions(physics, field, parts.riders->tuning().horse.layer);
+    int arrowLayer = -1;
     if (pieces.placeArcher) {
         const PlacedRunArcher archer = pieces.placeArcher(engine, {layout.archerX, layout.groundTop, 0.0f});
         if (archer.archer) cameraObject.getComponent<combat::FollowPlayerInfinity>()->player = archer.archer;
         run.huntSpace = archer.huntSpace;
+        arrowLayer = archer.arrowLayer;
+    }
+    // The wall meets the archer's arrows and nothing else.
+    for (int other = 0; other < kLayerCount; ++other) {
+        physics.setLayersCollide(layout.wallLayer, other, other == arrowLayer);
     }
     if (pieces.addScreens) pieces.addScreens(engine);
     return true;

@@ -20,12 +20,13 @@ namespace content {
 inline constexpr const char* kInfinitySceneName = "infinity";
 inline constexpr int kInfinitySceneIndex = 1;  // between the menu (0) and the first level (2)
 
-// What the archer's piece placed: his object (the camera eases after it), his touch area and
-// the collision layer of his body.
+// What the archer's piece placed: his object (the camera eases after it), his touch area, the
+// collision layer of his body and that of his arrows (the only thing the wall stops).
 struct PlacedRunArcher {
     platform::GameObject* archer = nullptr;
     platform::GameObject* huntSpace = nullptr;
     int playerLayer = 0;
+    int arrowLayer = -1;  // none: the wall stops nothing
 };
 
 struct InfinityRunPieces {

@@ -47,10 +47,13 @@ void readLayout(const DataField& r, const infinity::InfinityWaveScript& script, 
     l.cameraAheadX = readFloat(camera, "aheadX", -50.0f, 50.0f);
     l.cameraY = readFloat(camera, "y", -kFar, kFar);
     const DataField wall = r.child("wall");
-    wall.expectArray();
-    if (wall.size() == 0) wall.fail("the wall has at least one box");
-    for (std::size_t i = 0; i < wall.size(); ++i) {
-        const DataField box = wall.element(i);
+    wall.allowOnly({"layer", "boxes"});
+    l.wallLayer = wall.integerAt("layer", 0, 31);
+    const DataField boxes = wall.child("boxes");
+    boxes.expectArray();
+    if (boxes.size() == 0) boxes.fail("the wall has at least one box");
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const DataField box = boxes.element(i);
         box.allowOnly({"centre", "size"});
         l.wall.push_back({{readFloat(box, "centre.x", -kFar, kFar), readFloat(box, "centre.y", -kFar, kFar)},
                           readSize(box, "size", 0.05f, kFar, kFar)});

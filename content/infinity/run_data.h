@@ -46,6 +46,7 @@ struct RunLayout {
     float cameraAheadX = 0.0f;  // how far ahead of the archer the camera looks
     float cameraY = 0.0f;       // the camera's height while the archer stands on the ground
     std::vector<WallBox> wall;
+    int wallLayer = 0;       // the boxes' collision layer: only the archer's arrows meet it
     float panelLeft = 0.0f;  // the first scenery panel's left edge; the second follows it
     float panelWidth = 0.0f;
     float offsetX = 0.0f;  // how far a panel jumps

@@ -116,7 +116,7 @@ void sceneInfinityManager::SetNextWave() {
     if (stopPointstt > maxWave) return;
     const InfinityRunArcher* player = archer();
     if (!player || player->IsMoving() || player->IsDie()) return;
-    if (liveEnemyCount() != 0 || enemysFighting > 0) return;
+    if (enemysFighting > 0 || liveEnemyCount() != 0) return;
     IsWaveCleared = true;
     IsFighting = false;
     IsCreatedEnemy = false;
@@ -259,7 +259,7 @@ void sceneInfinityManager::CreateEnemysWave(int wave) {
         if (enemysFighting > script->threshold(k - 1)) break;
         startSubWaveOnce(wave, k);
     }
-    if (liveEnemyCount() == 0 && enemysFighting <= script->threshold(last - 1)) {
+    if (enemysFighting <= script->threshold(last - 1) && liveEnemyCount() == 0) {
         startSequence(createEnemysWaveIE(wave, last));
         finishStarting();
     }

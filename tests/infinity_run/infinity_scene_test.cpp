@@ -27,6 +27,8 @@ using runtest::BossStatPart;
 using runtest::StandInArcher;
 using runtest::StandInScreens;
 
+constexpr int kArrowLayer = 20;
+
 bool isBossTag(std::string_view tag) {
     return tag == "VikingBoss" || tag == "SecretMaskBoss" || tag == "GodFatherWave15" || tag == "GodFatherWave20";
 }
@@ -46,7 +48,7 @@ protected:
             archer_ = &archer.addComponent<StandInArcher>();
             GameObject& area = engine.createObject("HuntSpace");
             area.addComponent<BoxCollider2D>(Vec2{30.0f, 15.0f}).setTrigger(true);
-            return content::PlacedRunArcher{&archer, &area, 12};
+            return content::PlacedRunArcher{&archer, &area, 12, kArrowLayer};
         };
         pieces.addScreens = [this](Engine& engine) {
             screens_ = &engine.createObject("InfinityUI").addComponent<StandInScreens>();
@@ -107,6 +109,12 @@ TEST_F(InfinitySceneTest, TheSceneHoldsThePoolsTheWallTheStopPointAndTheRun) {
     wall->getComponentsInChildren<Collider2D>(boxes);
     ASSERT_EQ(boxes.size(), data.layout.wall.size());
     for (Collider2D* box : boxes) EXPECT_TRUE(box->isTrigger());
+    // It stops the archer's arrows (once solid) and nothing else: not his body, the soldiers,
+    // their missiles or the ground.
+    const PhysicsWorld& physics = PhysicsWorld::of(*engine_);
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        EXPECT_EQ(physics.layersCollide(data.layout.wallLayer, layer), layer == kArrowLayer) << "layer " << layer;
+    }
     EXPECT_EQ(wall->transform().parent(), &engine_->mainCamera()->transform());
     EXPECT_EQ(engine_->mainCamera()->gameObject().getComponent<combat::FollowPlayerInfinity>()->player.get(),
               &archer_->gameObject());
