@@ -154,6 +154,45 @@ TEST_F(InfinitySceneTest, Wave1IsFoughtOnTheRealSoldiers) {
     EXPECT_EQ(screens_->calls.back(), "offer");
 }
 
+// The whole run on the real soldier and rider templates (the bosses stand-ins): every wave
+// sends its total, each enemy killed as soon as he is out, and the finish comes after wave 20.
+TEST_F(InfinitySceneTest, AllTwentyWavesCanBeFoughtToTheFinish) {
+    ASSERT_TRUE(buildRun(standIns()));
+    frames(1);
+    auto* run = infinity::sceneInfinityManager::Instance();
+    std::vector<int> sentPerWave;
+    for (int wave = 1; wave <= 20; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave));
+        ASSERT_EQ(run->stopPointstt, wave);
+        engine_->setTimeScale(1.0f);
+        archer_->moving = false;
+        run->ArrivedAtStopPoint();
+        int killed = 0;
+        for (int frame = 0; frame < 50 * 120 && run->stopPointstt == wave; ++frame) {
+            frames(1);
+            for (combat::EnemyCombat* enemy : liveEnemies()) {
+                enemy->TakeDamage(1000000, false, false);
+                ++killed;
+            }
+            for (const auto& object : engine_->objects()) {
+                auto* boss = object->activeInHierarchy() ? object->getComponent<runtest::SentEnemy>() : nullptr;
+                if (boss && !boss->IsEnemyDead) {
+                    boss->IsEnemyDead = true;
+                    run->enemysFighting -= 1;
+                    boss->gameObject().setActive(false);
+                    ++killed;
+                }
+            }
+        }
+        ASSERT_GT(run->stopPointstt, wave) << "the wave was not cleared; counter " << run->enemysFighting;
+        sentPerWave.push_back(killed);
+    }
+    EXPECT_EQ(sentPerWave, (std::vector<int>{4, 8, 12, 8, 11, 15, 11, 14, 12, 10, 14, 15, 10, 17, 10, 14, 18, 19, 15, 18}));
+    EXPECT_TRUE(run->wasFinishGame);
+    EXPECT_EQ(screens_->count("finish"), 1);
+    EXPECT_EQ(screens_->count("wheel"), 6);
+}
+
 TEST_F(InfinitySceneTest, ARunWithoutTheBossesIsRefusedNamingTheFirst) {
     content::InfinityRunPieces pieces = standIns();
     pieces.enemyTemplate = {};
