@@ -117,11 +117,11 @@ void addArrowPool(Engine& engine, const RunParts& parts, const InfinityRunPieces
     }
 }
 
-GameObject& addCamera(Engine& engine, const RunParts& parts) {
+GameObject& addCamera(Engine& engine, const RunParts& parts, float startX) {
     const RunLayout& l = parts.run.layout;
     GameObject& cameraObject = engine.createObject("Main Camera");
     cameraObject.setTag(std::string(kMainCameraTag));
-    cameraObject.transform().setPosition({l.archerX + l.cameraAheadX, l.cameraY, -10.0f});
+    cameraObject.transform().setPosition({startX + l.cameraAheadX, l.cameraY, -10.0f});
     auto& camera = cameraObject.addComponent<Camera>();
     camera.setOrthographicSize(l.cameraSize);
     camera.setBackgroundColor(Color::hex(0x6FA8DC));
@@ -150,6 +150,11 @@ GameObject& addWall(Engine& engine, const RunLayout& layout, GameObject& camera)
     return wall;
 }
 
+// How far ahead of the run's start the stop point of wave `fromWave` stands.
+float skippedDistance(const InfinityRunData& run, int fromWave) {
+    return run.settings.distanceBeetwenStopPoint * static_cast<float>(fromWave - 1);
+}
+
 Template stopPointTemplate(Vec2 size) {
     return [size](GameObject& marker) {
         marker.setName("StopPoint");
@@ -165,7 +170,7 @@ ui::Label& addWaveLabel(Engine& engine, const Theme& theme) {
                     "Wave 1", theme.text.label);
 }
 
-infinity::sceneInfinityManager& addRunController(Engine& engine, const InfinityRunData& run) {
+infinity::sceneInfinityManager& addRunController(Engine& engine, const InfinityRunData& run, int fromWave) {
     GameObject& object = engine.createObject("sceneInfinityManager");
     auto& manager = object.addComponent<infinity::sceneInfinityManager>();
     object.addComponent<ads::AdmobBanner>();
@@ -174,13 +179,20 @@ infinity::sceneInfinityManager& addRunController(Engine& engine, const InfinityR
     manager.distanceBeetwenStopPoint = run.settings.distanceBeetwenStopPoint;
     manager.timeWaitCreateNextEnemy = run.settings.timeWaitCreateNextEnemy;
     manager.stopPoint = stopPointTemplate(run.layout.stopPointSize);
-    manager.stopPointTransform = {run.layout.stopPoint.x, run.layout.stopPoint.y, 0.0f};
+    manager.firstWave = fromWave;
+    manager.stopPointTransform = {run.layout.stopPoint.x + skippedDistance(run, fromWave), run.layout.stopPoint.y,
+                                  0.0f};
     manager.waves = run.script;
     manager.waveTransforms = run.worldSpawnPoints();
     return manager;
 }
 
-bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces) {
+bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces, int fromWave) {
+    if (fromWave < 1 || fromWave > parts.run.settings.maxWave) {
+        buildLevelErrorScene(engine, "the run has waves 1 to " + std::to_string(parts.run.settings.maxWave) + ", not " +
+                                         std::to_string(fromWave));
+        return false;
+    }
     std::vector<combat::Pool> enemies = enemyPools(parts, pieces);
     if (const std::string problem = poolProblem(parts.run.script, enemies); !problem.empty()) {
         buildLevelErrorScene(engine, problem);
@@ -188,10 +200,11 @@ bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces) 
     }
     const RunLayout& layout = parts.run.layout;
     const BattlefieldTuning& field = parts.soldiers->tuning().field;
-    GameObject& cameraObject = addCamera(engine, parts);
-    addRunScenery(engine, parts.run, parts.look, cameraObject, field.ground);
+    const float startX = layout.archerX + skippedDistance(parts.run, fromWave);
+    GameObject& cameraObject = addCamera(engine, parts, startX);
+    addRunScenery(engine, parts.run, parts.look, cameraObject, field.ground, fromWave);
     GameObject& wall = addWall(engine, layout, cameraObject);
-    infinity::sceneInfinityManager& run = addRunController(engine, parts.run);
+    infinity::sceneInfinityManager& run = addRunController(engine, parts.run, fromWave);
     run.Wall = &wall;
     run.txtWave = &addWaveLabel(engine, parts.theme);
 
@@ -205,7 +218,7 @@ bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces) 
     setRiderCollisions(physics, field, parts.riders->tuning().horse.layer);
     int arrowLayer = -1;
     if (pieces.placeArcher) {
-        const PlacedRunArcher archer = pieces.placeArcher(engine, {layout.archerX, layout.groundTop, 0.0f});
+        const PlacedRunArcher archer = pieces.placeArcher(engine, {startX, layout.groundTop, 0.0f});
         if (archer.archer) cameraObject.getComponent<combat::FollowPlayerInfinity>()->player = archer.archer;
         run.huntSpace = archer.huntSpace;
         arrowLayer = archer.arrowLayer;
@@ -245,26 +258,30 @@ std::string poolProblem(const infinity::InfinityWaveScript& script, const std::v
 
 InfinityRunPieces shippedInfinityPieces() { return {}; }
 
-bool buildInfinityRun(Engine& engine) { return buildInfinityRun(engine, shippedInfinityPieces()); }
-
-bool buildInfinityRun(Engine& engine, const InfinityRunPieces& pieces) {
-    return buildInfinityRun(engine, assetRoot(), pieces);
+bool buildInfinityRun(Engine& engine, int fromWave) {
+    return buildInfinityRun(engine, shippedInfinityPieces(), fromWave);
 }
 
-bool buildInfinityRun(Engine& engine, const std::filesystem::path& assets, const InfinityRunPieces& pieces) {
+bool buildInfinityRun(Engine& engine, const InfinityRunPieces& pieces, int fromWave) {
+    return buildInfinityRun(engine, assetRoot(), pieces, fromWave);
+}
+
+bool buildInfinityRun(Engine& engine, const std::filesystem::path& assets, const InfinityRunPieces& pieces,
+                      int fromWave) {
     std::string error;
     std::optional<RunParts> parts = readParts(loadInfinityRun(assets), error);
     if (!parts) {
         buildLevelErrorScene(engine, error);
         return false;
     }
-    return buildRun(engine, *parts, pieces);
+    return buildRun(engine, *parts, pieces, fromWave);
 }
 
-void registerInfinityBuildScene(Engine& engine) {
+void registerInfinityBuildScene(Engine& engine, int fromWave) {
     SceneManager& scenes = engine.scenes();
     if (scenes.has(kInfinitySceneName)) return;
-    scenes.registerScene(kInfinitySceneIndex, kInfinitySceneName, [](Engine& e) { buildInfinityRun(e); });
+    scenes.registerScene(kInfinitySceneIndex, kInfinitySceneName,
+                         [fromWave](Engine& e) { buildInfinityRun(e, fromWave); });
 }
 
 }  // namespace content

@@ -45,17 +45,20 @@ struct InfinityRunPieces {
 InfinityRunPieces shippedInfinityPieces();
 
 // The run from the shipped data; false (and the error screen) when it cannot be played.
-bool buildInfinityRun(platform::Engine& engine);
-bool buildInfinityRun(platform::Engine& engine, const InfinityRunPieces& pieces);
+// `fromWave` above 1 starts it at that wave's stop point (for trying the late waves).
+bool buildInfinityRun(platform::Engine& engine, int fromWave = 1);
+bool buildInfinityRun(platform::Engine& engine, const InfinityRunPieces& pieces, int fromWave = 1);
 // The same from the run's files in another asset folder (infinity/run.json, layout.json, waves.json).
-bool buildInfinityRun(platform::Engine& engine, const std::filesystem::path& assets, const InfinityRunPieces& pieces);
+bool buildInfinityRun(platform::Engine& engine, const std::filesystem::path& assets, const InfinityRunPieces& pieces,
+                      int fromWave = 1);
 
 // Why the enemy pool list cannot carry the script through: the first sub-wave's tag that has
 // no template, or a tag whose pool is smaller than the enemies of that tag one wave sends
 // (they may all be alive at once, or still dying); empty when it can.
 std::string poolProblem(const infinity::InfinityWaveScript& script, const std::vector<combat::Pool>& pools);
 
-// Registers the scene under its build index and name, so that it can be loaded by name.
-void registerInfinityBuildScene(platform::Engine& engine);
+// Registers the scene under its build index and name, so that it can be loaded by name; each
+// load starts the run at `fromWave`.
+void registerInfinityBuildScene(platform::Engine& engine, int fromWave = 1);
 
 }  // namespace content

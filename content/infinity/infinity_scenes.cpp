@@ -22,7 +22,7 @@ void startRun(platform::Engine& engine, const SceneLaunch& launch) {
     }
     // The run's screens leave to the menu and the levels.
     registerCampaignBuildScenes(engine);
-    registerInfinityBuildScene(engine);
+    registerInfinityBuildScene(engine, launch.fromWave);
     engine.scenes().load(kInfinitySceneName);
 }
 

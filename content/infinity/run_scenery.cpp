@@ -100,14 +100,27 @@ void addGroundCollider(Engine& engine, const InfinityRunData& run, int groundLay
 }  // namespace
 
 RunScenery addRunScenery(Engine& engine, const InfinityRunData& run, const SceneryLook& look, GameObject& camera,
-                         int groundLayer) {
+                         int groundLayer, int firstWave) {
     addSky(engine, run.layout, look.sky, camera);
     RunScenery scenery;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         scenery.panels[static_cast<std::size_t>(i)] = &addPanel(engine, run.layout, look, run.settings.scenerySeed, i);
+    }
     addGroundCollider(engine, run, groundLayer);
+    // The jumps of the stop points before the first: at every fourth, the two panels in turn.
+    const int jumps = (firstWave - 1) / 4;
+    for (int j = 0; j < jumps; ++j) {
+        Transform& panel = scenery.panels[static_cast<std::size_t>(j % 2)]->transform();
+        panel.setPosition(panel.position() + Vec3{run.layout.offsetX, 0.0f, 0.0f});
+    }
     auto& leapfrog = engine.createObject("BackGroundController").addComponent<infinity::BackGroundController>();
-    leapfrog.arrBackground = {scenery.panels[0], scenery.panels[1]};
+    // The controller starts with the first of its two to jump: after an odd number of jumps
+    // that is the second panel.
+    if (jumps % 2 == 0) {
+        leapfrog.arrBackground = {scenery.panels[0], scenery.panels[1]};
+    } else {
+        leapfrog.arrBackground = {scenery.panels[1], scenery.panels[0]};
+    }
     leapfrog.offsetX = run.layout.offsetX;
     return scenery;
 }

@@ -17,7 +17,8 @@ struct RunScenery {
     std::array<platform::GameObject*, 2> panels{};
 };
 
+// `firstWave` above 1: the panels stand as the jumps of the waves before it left them.
 RunScenery addRunScenery(platform::Engine& engine, const InfinityRunData& run, const SceneryLook& look,
-                         platform::GameObject& camera, int groundLayer);
+                         platform::GameObject& camera, int groundLayer, int firstWave = 1);
 
 }  // namespace content

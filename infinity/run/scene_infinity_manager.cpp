@@ -49,7 +49,7 @@ void sceneInfinityManager::start() {
     if (InfinityRunArcher* player = archer()) player->setIsMoving(true);
     wasFinishGame = false;
     placeStopPoint(stopPointTransform);
-    stopPointstt = 1;
+    stopPointstt = firstWave;
     enemysFighting = 0;
     timeWasReborn = 0;
     if (InfinityScreens* ui = screens()) ui->ActivateGetSkillsUI(true);

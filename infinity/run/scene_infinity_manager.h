@@ -50,6 +50,9 @@ public:
     platform::Vec3 stopPointTransform;  // where the current stop point stands
     float distanceBeetwenStopPoint = 60.0f;
     float timeWaitCreateNextEnemy = 0.0f;
+    // The wave the run starts at: 1, or a later one for trying the late waves (with the first
+    // stop point placed at that wave's own).
+    int firstWave = 1;
     // What each stop point sends.
     InfinityWaveScript waves;
     // Spawn points of each wave's sub-waves: waveTransforms[w - 1][k - 1] is the array of

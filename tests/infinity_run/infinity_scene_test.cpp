@@ -187,10 +187,80 @@ TEST_F(InfinitySceneTest, AllTwentyWavesCanBeFoughtToTheFinish) {
         ASSERT_GT(run->stopPointstt, wave) << "the wave was not cleared; counter " << run->enemysFighting;
         sentPerWave.push_back(killed);
     }
-    EXPECT_EQ(sentPerWave, (std::vector<int>{4, 8, 12, 8, 11, 15, 11, 14, 12, 10, 14, 15, 10, 17, 10, 14, 18, 19, 15, 18}));
+    EXPECT_EQ(sentPerWave,
+              (std::vector<int>{4, 8, 12, 8, 11, 15, 11, 14, 12, 10, 14, 15, 10, 17, 10, 14, 18, 19, 15, 18}));
     EXPECT_TRUE(run->wasFinishGame);
     EXPECT_EQ(screens_->count("finish"), 1);
     EXPECT_EQ(screens_->count("wheel"), 6);
+}
+
+// Wherever the archer walks or stands, the two panels cover all the camera shows: from the
+// stop point he left to the one he walks to, with the counter already at the new one.
+TEST_F(InfinitySceneTest, TheScenePanelsCoverTheViewAllTheWay) {
+    ASSERT_TRUE(buildRun(standIns()));
+    frames(1);
+    auto* run = infinity::sceneInfinityManager::Instance();
+    const content::InfinityRunLoad load = content::loadInfinityRun();
+    ASSERT_TRUE(load.data) << load.error;
+    const content::RunLayout& l = load.data->layout;
+    const float d = load.data->settings.distanceBeetwenStopPoint;
+    const float halfWidth = l.cameraSize * 2.4f;  // the widest screen the setting fills, and more
+    GameObject* a = engine_->find("BackgroundPanel0");
+    GameObject* b = engine_->find("BackgroundPanel1");
+    ASSERT_TRUE(a && b);
+    for (int count = 1; count <= 20; ++count) {
+        run->stopPointstt = count;
+        frames(1);
+        const float from =
+            l.archerX + (count == 1 ? 0.0f : l.stopPoint.x - l.archerX + d * static_cast<float>(count - 2));
+        const float to = l.stopPoint.x + d * static_cast<float>(count - 1);
+        const float left = from + l.cameraAheadX - halfWidth;
+        const float right = to + l.cameraAheadX + halfWidth;
+        float lo = std::min(a->transform().position().x, b->transform().position().x);
+        float hi = std::max(a->transform().position().x, b->transform().position().x) + l.panelWidth;
+        EXPECT_LE(std::abs(a->transform().position().x - b->transform().position().x), l.panelWidth + 0.01f)
+            << "the two panels touch";
+        EXPECT_LE(lo, left) << "count " << count;
+        EXPECT_GE(hi, right) << "count " << count;
+    }
+}
+
+TEST_F(InfinitySceneTest, ARunMayStartAtALaterWave) {
+    {
+        Engine::ConstructionScope scope(*engine_);
+        ASSERT_TRUE(content::buildInfinityRun(*engine_, standIns(), 15));
+    }
+    frames(1);
+    auto* run = infinity::sceneInfinityManager::Instance();
+    const content::InfinityRunLoad load = content::loadInfinityRun();
+    ASSERT_TRUE(load.data) << load.error;
+    const float skipped = 14.0f * load.data->settings.distanceBeetwenStopPoint;
+    EXPECT_EQ(run->stopPointstt, 15);
+    ASSERT_NE(run->stopPointInfo.get(), nullptr);
+    EXPECT_FLOAT_EQ(run->stopPointInfo->transform().position().x, load.data->layout.stopPoint.x + skipped);
+    EXPECT_FLOAT_EQ(archer_->transform().position().x, load.data->layout.archerX + skipped);
+    // Three jumps were made before: the first panel twice, the second once, which jumps next.
+    const float left = load.data->layout.panelLeft;
+    EXPECT_FLOAT_EQ(engine_->find("BackgroundPanel0")->transform().position().x,
+                    left + 2.0f * load.data->layout.offsetX);
+    EXPECT_FLOAT_EQ(engine_->find("BackgroundPanel1")->transform().position().x,
+                    left + load.data->layout.panelWidth + load.data->layout.offsetX);
+    engine_->setTimeScale(1.0f);
+    archer_->moving = false;
+    run->ArrivedAtStopPoint();
+    frames(static_cast<int>(run->timeWaitCreateNextEnemy * 50) + 5);
+    EXPECT_EQ(run->enemysFighting, 10) << "wave 15's own";
+    ASSERT_EQ(liveEnemies().size(), 1u);
+    EXPECT_EQ(liveEnemies()[0]->enemyController->enemyStat->level, 8);
+}
+
+TEST_F(InfinitySceneTest, AWavePastTheRunCannotBeStartedAt) {
+    {
+        Engine::ConstructionScope scope(*engine_);
+        EXPECT_FALSE(content::buildInfinityRun(*engine_, standIns(), 21));
+    }
+    frames(1);
+    EXPECT_EQ(errorShown(), "the run has waves 1 to 20, not 21");
 }
 
 TEST_F(InfinitySceneTest, ARunWithoutTheBossesIsRefusedNamingTheFirst) {
