@@ -15,6 +15,7 @@
 #include "content/level_map/level_map_layout.h"
 #include "content/bows/bow_screen_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
+#include "content/autoplay/run_autoplayer.h"
 #include "content/infinity/run_data.h"
 #include "content/shop/shop_layout.h"
 #include "content/shop/shop_settings.h"
@@ -216,6 +217,7 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     check.note(riders.error);
     // The infinity run: its settings, its road and spawn points, its waves, and the setting it names.
     for (const char* relative : {kInfinityRunFile, kInfinityLayoutFile, kInfinityWavesFile}) check.file(relative);
+    check.note(loadRunAutoplay(check.file(kRunAutoplayFile), {}).error);
     const InfinityRunLoad run = loadInfinityRun(check.folder(""));
     check.note(run.error);
     if (run.data && !settings.find(run.data->settings.scenerySetting) && !settings.refused(run.data->settings.scenerySetting)) {

@@ -72,6 +72,7 @@ const Breakage kBreakages[] = {
     {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
     {"enemies/*", "/stats/healthLevel0", "/figure"},
     {"figures/*", "/bones/1/parent", "/bones"},
+    {"infinity/autoplay.json", "/abilityPreference/0", "/abilityPreference"},
     {"infinity/layout.json", "/groundTop", "/spawnPoints/wave204Transform"},
     {"infinity/run.json", "/timeWaitCreateNextEnemy", "/nameDungeon"},
     {"infinity/waves.json", "/waves/4/subWaves/3/level", "/waves/0/subWaves/0/spawns/0/tag"},
