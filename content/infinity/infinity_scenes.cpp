@@ -33,9 +33,9 @@ void startRun(platform::Engine& engine, const SceneLaunch& launch) {
         }
         RunAutoplayer::start(engine, *settings.settings);
     }
-    // The run's screens leave to the menu and the levels.
-    registerCampaignBuildScenes(engine);
+    // The run first, from the wave asked for; then the menu and the levels its screens leave to.
     registerInfinityBuildScene(engine, launch.fromWave);
+    registerCampaignBuildScenes(engine);
     engine.scenes().load(kInfinitySceneName);
 }
 

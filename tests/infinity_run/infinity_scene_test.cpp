@@ -3,6 +3,7 @@
 // templates, the refusals of a run that could not end, and the layout: every enemy of every
 // sub-wave fights on the screen within reach of the archer's bow.
 
+#include "content/campaign/campaign_scenes.h"
 #include "content/infinity/infinity_scene.h"
 #include "campaign/shipped_level.h"
 #include "combat/arrow_pooler.h"
@@ -287,6 +288,14 @@ TEST_F(InfinitySceneTest, BadRunDataShowsItsErrorInsteadOfAHalfBuiltRun) {
     frames(1);
     EXPECT_EQ(infinity::sceneInfinityManager::Instance(), nullptr);
     EXPECT_EQ(errorShown(), "layout.json: not valid JSON (line 1, column 15)");
+}
+
+// The menu's infinity entry loads the run by its name, wherever the game was started.
+TEST_F(InfinitySceneTest, TheRunIsABuildSceneOfItsOwnName) {
+    content::registerCampaignBuildScenes(*engine_);
+    EXPECT_TRUE(engine_->scenes().has("infinity"));
+    EXPECT_TRUE(engine_->scenes().has(content::kInfinitySceneIndex));
+    EXPECT_TRUE(engine_->scenes().has(0)) << "the menu it leaves to";
 }
 
 TEST(PoolProblemTest, ThePoolMustHoldEveryKindAndEnoughOfEachForAWave) {
