@@ -204,6 +204,8 @@ bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces, 
     GameObject& cameraObject = addCamera(engine, parts, startX);
     addRunScenery(engine, parts.run, parts.look, cameraObject, field.ground, fromWave);
     GameObject& wall = addWall(engine, layout, cameraObject);
+    // The screens are made before the run, whose start opens the first offer on them.
+    if (pieces.addScreens) pieces.addScreens(engine);
     infinity::sceneInfinityManager& run = addRunController(engine, parts.run, fromWave);
     run.Wall = &wall;
     run.txtWave = &addWaveLabel(engine, parts.theme);
@@ -227,7 +229,6 @@ bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces, 
     for (int other = 0; other < kLayerCount; ++other) {
         physics.setLayersCollide(layout.wallLayer, other, other == arrowLayer);
     }
-    if (pieces.addScreens) pieces.addScreens(engine);
     return true;
 }
 
