@@ -45,6 +45,8 @@ public:
 
 protected:
     EnemyCombat() : platform::Component(platform::Tick::None) {}
+    // For a kind whose combat part also runs something every frame.
+    explicit EnemyCombat(platform::Tick ticks) : platform::Component(ticks) {}
 
     // Clones the head-shot coin at the enemy; returns its gold per coin (0 without a coin).
     int dropCoin();

@@ -26,7 +26,8 @@ public:
     static float infinityAttackSpeed(int level, float current);
 
 protected:
-    EnemyStat() : platform::Component(platform::Tick::None) {}
+    // Stats that watch their numbers every frame (a boss changing phase) ask for the frame update.
+    explicit EnemyStat(platform::Tick ticks = platform::Tick::None) : platform::Component(ticks) {}
 };
 
 }  // namespace combat

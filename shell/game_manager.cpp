@@ -230,7 +230,7 @@ void GameManager::OnOffSound() {
     SaveSystem::SaveMusic(MusicOff, SoundOff);
 }
 
-void GameManager::LoadInfinityScene() { engine().scenes().load("infinity"); }
+void GameManager::LoadInfinityScene() { engine().scenes().load(kInfinitySceneName); }
 
 // --- advertisements and count-downs ---------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include "progress/goal_lists.h"
 #include "shell/game_data.h"
 
+#include <string_view>
 #include <vector>
 
 namespace ads {
@@ -24,6 +25,9 @@ class ItemsManager;
 }  // namespace economy
 
 namespace shell {
+
+// The infinity run's scene, loaded by its name.
+inline constexpr std::string_view kInfinitySceneName = "infinity";
 
 class AudioManager;
 

@@ -27,28 +27,6 @@ namespace {
 
 constexpr std::uint32_t bit(int layer) { return 1u << static_cast<unsigned>(layer); }
 
-// Where the bow sits when he aims: the aiming bone's pivot in the figure, and the nock
-// (where the drawn arrow lies) in the aiming bone's own frame, both from the drawn pose.
-struct BowPoints {
-    Vec2 aimPivot{0.0f, 1.45f};
-    Vec2 nock{0.3f, 0.0f};
-};
-
-BowPoints measureBow(const std::shared_ptr<const SkeletonData>& data, const std::string& aimBone) {
-    BowPoints points;
-    Skeleton skeleton(data);
-    const int aim = skeleton.findBone(aimBone);
-    const int nock = skeleton.findBone("nock");
-    if (aim < 0 || nock < 0) return points;
-    if (const Animation* drawn = data->findAnimation(combat::archer_states::ShootIdle))
-        applyAnimation(*drawn, drawn->duration, skeleton);
-    skeleton.setRotationOverride(aim, 0.0f, BoneSpace::Figure);
-    skeleton.updateWorldTransforms();
-    points.aimPivot = skeleton.boneWorld(aim).apply({0.0f, 0.0f});
-    points.nock = skeleton.boneWorld(nock).apply({0.0f, 0.0f}) - points.aimPivot;
-    return points;
-}
-
 FigureLibrary& figures(Engine& engine) {
     if (FigureLibrary* library = FigureLibrary::of(engine)) return *library;
     return engine.addSystem<FigureLibrary>(assetPath("figures"));
@@ -104,6 +82,21 @@ Template archerHitParticleTemplate(const CampaignArcherTuning& tuning) {
     };
 }
 
+ArcherBowPoints archerBowPoints(const std::shared_ptr<const SkeletonData>& data, const std::string& aimBone) {
+    ArcherBowPoints points;
+    Skeleton skeleton(data);
+    const int aim = skeleton.findBone(aimBone);
+    const int nock = skeleton.findBone("nock");
+    if (aim < 0 || nock < 0) return points;
+    if (const Animation* drawn = data->findAnimation(combat::archer_states::ShootIdle))
+        applyAnimation(*drawn, drawn->duration, skeleton);
+    skeleton.setRotationOverride(aim, 0.0f, BoneSpace::Figure);
+    skeleton.updateWorldTransforms();
+    points.aimPivot = skeleton.boneWorld(aim).apply({0.0f, 0.0f});
+    points.nock = skeleton.boneWorld(nock).apply({0.0f, 0.0f}) - points.aimPivot;
+    return points;
+}
+
 std::shared_ptr<const SkeletonData> campaignArcherFigure(Engine& engine, const CampaignArcherTuning& tuning) {
     return figures(engine).figure(tuning.figureName);
 }
@@ -142,7 +135,7 @@ PlacedCampaignArcher placeArcher(Engine& engine, const CampaignArcherTuning& tun
     driver.skeletonAnimation = &figure;
 
     auto& controller = archer.addComponent<campaign::CPlayerController>();
-    const BowPoints bow = measureBow(figureData, controller.aimBone);
+    const ArcherBowPoints bow = archerBowPoints(figureData, controller.aimBone);
 
     // The upper body turns about the aiming bone's pivot; the bow's aim points ride on it.
     GameObject& upperBody = child(engine, "UpperBody", archer, bow.aimPivot * scale);

@@ -54,6 +54,14 @@ PlacedCampaignArcher placeCampaignArcher(platform::Engine& engine, platform::Vec
 std::shared_ptr<const platform::SkeletonData> campaignArcherFigure(platform::Engine& engine,
                                                                    const CampaignArcherTuning& tuning);
 
+// Where the bow sits when he aims: the aiming bone's pivot in the figure, and the nock (where
+// the drawn arrow lies) in the aiming bone's own frame, both from the drawn pose.
+struct ArcherBowPoints {
+    platform::Vec2 aimPivot{0.0f, 1.45f};
+    platform::Vec2 nock{0.3f, 0.0f};
+};
+ArcherBowPoints archerBowPoints(const std::shared_ptr<const platform::SkeletonData>& figure, const std::string& aimBone);
+
 // The aim dot: a small disc tagged "Point" drawn over the battle.
 platform::Template aimDotTemplate(const CampaignArcherTuning& tuning);
 // The hit particle shown where an enemy strikes him.

@@ -41,11 +41,11 @@ Template trail(const char* name, const ArrowTrailTuning& tuning, const TrailColo
 
 }  // namespace
 
-Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers,
-                               const CampaignArrowTuning& shape) {
-    return [tuning, layers, shape](GameObject& o) {
+Template playerArrowTemplate(std::string name, const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers,
+                             const CampaignArrowTuning& shape, ArrowFlightMaker addFlight, float bounciness) {
+    return [name, tuning, layers, shape, addFlight, bounciness](GameObject& o) {
         Engine& engine = o.engine();
-        o.setName("ArrowCampaign");
+        o.setName(name);
         o.setTag(std::string(combat::scene_tags::Arrow));
         o.setLayer(layers.arrowLayer);
         auto& body = o.addComponent<Rigidbody2D>();
@@ -55,6 +55,7 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
         body.setMass(shape.mass);
         auto& box = o.addComponent<BoxCollider2D>(Vec2{shape.length, shape.thickness}, Vec2{0.05f, 0.0f});
         box.setDensity(0.1f);
+        if (bounciness > 0.0f) box.setBounciness(bounciness);
 
         const float tip = tuning.playerArrow.eyeX;
         auto& look = o.addComponent<ShapeRenderer>();
@@ -72,7 +73,7 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
         GameObject& eye = engine.createObject("eye", &o.transform());
         eye.transform().setLocalPosition({tuning.playerArrow.eyeX, tuning.playerArrow.eyeY, 0.0f});
 
-        auto& arrow = o.addComponent<combat::CampaignplayerArrow>();
+        combat::IfPlayerArrow& arrow = addFlight(o);
         arrow.timeDestroyArrowSet = tuning.timeDestroyArrowSet;
         arrow.vision = tuning.playerArrow.vision;
         arrow.timeDisableColliderSet = tuning.playerArrow.timeDisableColliderSet;
@@ -87,6 +88,12 @@ Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const Cam
         arrow.particlePoison = trail("trailPoison", shape.trail, shape.trail.poison);
         arrow.particleIce = trail("trailIce", shape.trail, shape.trail.ice);
     };
+}
+
+Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers,
+                               const CampaignArrowTuning& shape) {
+    return playerArrowTemplate("ArrowCampaign", tuning, layers, shape,
+                               [](GameObject& o) -> combat::IfPlayerArrow& { return o.addComponent<combat::CampaignplayerArrow>(); });
 }
 
 }  // namespace content

@@ -8,6 +8,12 @@
 #include "platform/core/engine.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
+
+namespace combat {
+class IfPlayerArrow;
+}
 
 namespace content {
 
@@ -50,6 +56,14 @@ struct CampaignArrowTuning {
     float thickness = 0.05f;
     ArrowTrailTuning trail;
 };
+
+// An archer's arrow: the body, its collider (with the bounciness given), the drawn arrow, the
+// tip, and the flight component `addFlight` puts on it, armed with the probe layers and the
+// special arrows' trails. Both archers' arrows are made by it.
+using ArrowFlightMaker = std::function<combat::IfPlayerArrow&(platform::GameObject&)>;
+platform::Template playerArrowTemplate(std::string name, const combat::ProjectileTuning& tuning,
+                                       const CampaignArrowLayers& layers, const CampaignArrowTuning& arrow,
+                                       ArrowFlightMaker addFlight, float bounciness = 0.0f);
 
 platform::Template campaignArrowTemplate(const combat::ProjectileTuning& tuning, const CampaignArrowLayers& layers,
                                          const CampaignArrowTuning& arrow);

@@ -118,6 +118,10 @@ GameObject& buildHomeView(const UiKit& kit, const MenuLayout& m, GameObject& can
     }
     kit.button(home, "Play", Place::at(anchor::kBottom, {m.playX, m.play.distance}, m.play.size), "Play",
                theme.buttons.play, std::move(play));
+    if (ui.LoadDungeonUI) {
+        kit.button(home, "Dungeon", Place::at(anchor::kBottom, {m.dungeonX, m.dungeon.distance}, m.dungeon.size),
+                   "Endless", theme.buttons.go, [&ui] { ui.OpenLoadDungeon(); });
+    }
 
     std::vector<SideEntry> side;
     if (ui.QuestUI) side.push_back({"Quests", "Quests", starPicture(), [&ui] { ui.OpenQuest(); }, badges.quests});

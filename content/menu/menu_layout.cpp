@@ -20,12 +20,14 @@ MenuLayoutLoad parseMenuLayout(std::string_view jsonText, std::string_view fileN
     MenuLayoutLoad load;
     MenuLayout m;
     load.error = platform::readDataText(jsonText, fileName, [&](const DataField& r) {
-        r.allowOnly({"comment", "margin", "gameName", "tagline", "play", "roundButton", "roundCaption", "roundColumnY",
+        r.allowOnly({"comment", "margin", "gameName", "tagline", "play", "dungeon", "dungeonPanel", "roundButton", "roundCaption", "roundColumnY",
                      "roundGap", "settingsButton", "badge", "badgePollSeconds", "purse", "settingsPanel", "infoPanel",
                      "info", "camera", "archerPreview"});
         m.margin = readFloat(r, "margin", 0.0f, 200.0f);
         for (const char* key : {"gameName", "tagline"}) r.child(key).allowOnly({"top", "size"});
         r.child("play").allowOnly({"bottom", "x", "size"});
+        r.child("dungeon").allowOnly({"bottom", "x", "size"});
+        r.child("dungeonPanel").allowOnly({"size"});
         r.child("badge").allowOnly({"size", "inset"});
         r.child("purse").allowOnly({"counter", "gap"});
         r.child("settingsPanel").allowOnly({"size", "switch", "rowGap", "iconInset", "close"});
@@ -38,6 +40,9 @@ MenuLayoutLoad parseMenuLayout(std::string_view jsonText, std::string_view fileN
         m.tagline = edgePlace(r.child("tagline"), "top");
         m.play = edgePlace(r.child("play"), "bottom");
         m.playX = readFloat(r, "play.x", -640.0f, 640.0f);
+        m.dungeon = edgePlace(r.child("dungeon"), "bottom");
+        m.dungeonX = readFloat(r, "dungeon.x", -640.0f, 640.0f);
+        m.dungeonPanel = readSize(r, "dungeonPanel.size", 300.0f, 960.0f, 720.0f);
         m.roundButton = readFloat(r, "roundButton", 40.0f, 240.0f);
         m.roundCaption = readFloat(r, "roundCaption", 10.0f, 100.0f);
         m.roundColumnY = readFloat(r, "roundColumnY", -360.0f, 360.0f);

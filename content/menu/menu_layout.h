@@ -26,6 +26,9 @@ struct MenuLayout {
     EdgePlace tagline;
     EdgePlace play;      // from the bottom edge
     float playX = 0.0f;  // right of the middle
+    EdgePlace dungeon;      // the infinity run's button, from the bottom edge
+    float dungeonX = 0.0f;  // right of the middle
+    platform::Vec2 dungeonPanel;
     float roundButton = 0.0f;
     float roundCaption = 0.0f;  // the caption's height under a round button
     float roundColumnY = 0.0f;  // the column's middle, up from the screen's middle

@@ -4,6 +4,7 @@
 #include "content/app/app_managers.h"
 #include "content/archer/archer_preview.h"
 #include "content/bows/bow_panel.h"
+#include "content/menu/dungeon_panel.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/level_scenery.h"
@@ -55,6 +56,7 @@ void addBackdrop(Engine& engine, const MenuLayout& m) {
 HomeBadges menuPanels(Engine& engine, const UiKit& kit, const MenuLayout& m, GameObject& layer, shell::GameUI& ui,
                       shell::LevelLoader& loader) {
     ui.SettingUI = &buildSettingsPanel(kit, m, layer, [&ui] { ui.ExitSettingUI(); });
+    ui.LoadDungeonUI = &buildLoadDungeonPanel(kit, m, layer, [&ui] { ui.ExitLoadDungeonUI(); });
 
     GameObject& map = buildLevelMapPanel(engine, kit, layer, loader, [&ui] { ui.ExitLoadCampaignUI(); });
     ui.LoadCampaignUI = &map;

@@ -54,7 +54,7 @@ void openWardrobe(shell::GameUI& ui, const std::string& screen) {
 const std::vector<std::string>& MenuScreenOpener::screens() {
     static const std::vector<std::string> names = {"settings", "info",     "map",      "details",          "quests",
                                                    "rewards",  "shop",     "accessories", "wardrobe", "wardrobe-clothes",
-                                                   "wardrobe-confirm", "wardrobe-notice", "bows", "arrows"};
+                                                   "wardrobe-confirm", "wardrobe-notice", "bows", "arrows", "dungeon"};
     return names;
 }
 
@@ -86,6 +86,8 @@ void MenuScreenOpener::update() {
         if (bows && screen_ == "arrows") bows->ShowArrowUI();
     } else if (screen_ == "rewards") {
         ui->OpenFreeDailyUI();
+    } else if (screen_ == "dungeon") {
+        ui->OpenLoadDungeon();
     } else if (screen_ == "map" || screen_ == "details") {
         ui->OpenLoadCampaignUI();
         platform::GameObject* map = ui->LoadCampaignUI.get();

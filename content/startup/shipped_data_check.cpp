@@ -3,13 +3,16 @@
 #include "ads/ad_settings_loader.h"
 #include "combat/combat_tuning.h"
 #include "content/archer/campaign_archer_tuning.h"
+#include "content/bosses/godfather_tuning.h"
 #include "content/balance/expected_progression.h"
+#include "content/bosses/viking_and_mask_tuning.h"
 #include "content/campaign/hud_layout.h"
 #include "content/campaign/level_catalogue.h"
 #include "content/campaign/level_layout.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/scenery_settings.h"
 #include "content/effects/particle_recipes.h"
+#include "content/infinity_archer/infinity_archer_tuning.h"
 #include "content/enemies/rider_tuning.h"
 #include "content/enemies/soldier_tuning.h"
 #include "content/level_map/level_map_layout.h"
@@ -17,6 +20,7 @@
 #include "content/goal_screens/goal_screens_layout.h"
 #include "content/autoplay/run_autoplayer.h"
 #include "content/infinity/run_data.h"
+#include "content/infinity_ui/screens_settings.h"
 #include "content/shop/shop_layout.h"
 #include "content/shop/shop_settings.h"
 #include "content/outfit/outfit_layout.h"
@@ -194,7 +198,11 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     // The bow screen.
     check.note(loadBowScreenLayout(check.file(kBowScreenLayoutFile)).error);
     check.note(loadMenuLayout(check.file(kMenuLayoutFile)).error);
+    // The infinity run's screens.
+    check.note(loadInfinityScreensSettings(check.file(kInfinityScreensFile)).error);
     check.note(loadParticleRecipes(check.file(kParticleRecipesFile)).error);
+    // The infinity archer.
+    check.note(loadInfinityArcherTuning(check.file(kInfinityArcherTuningFile)).error);
     std::vector<std::string> music;
     if (sounds.recipe) {
         for (const platform::MusicRecipe& piece : sounds.recipe->music) music.push_back(piece.name);
@@ -224,6 +232,12 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
         check.note(check.folder(kInfinityRunFile).string() + ": scenery.setting: " +
                    settings.problem(run.data->settings.scenerySetting));
     }
+    for (const char* relative : {kVikingTuningFile, kMaskTuningFile}) check.file(relative);
+    const auto bosses = loadVikingAndMaskTuning(check.folder("enemies").string(), check.folder("combat").string());
+    check.note(bosses.error);
+    for (const char* name : kGodFatherFiles) check.file(std::string("enemies/") + name);
+    const auto godFather = loadGodFatherTuning(check.folder("enemies").string(), check.folder("combat").string());
+    check.note(godFather.error);
 
     // The figures, and the ones the tuning files name.
     const std::set<std::string> figures = checkFigures(check);
@@ -247,6 +261,31 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
         const std::pair<const char*, const RiderKindTuning*> kinds[] = {
             {"enemies/horse_bow.json", &r.bow}, {"enemies/horse_crossbow.json", &r.crossbow}, {"enemies/horse_javelin.json", &r.javelin}};
         for (const auto& [relative, kind] : kinds) checkFigureName(check, figures, relative, "figure", kind->figure);
+    }
+    if (bosses.value) {
+        const VikingTuning& viking = bosses.value->viking;
+        checkFigureName(check, figures, kVikingTuningFile, "figure", viking.figure);
+        checkFigureName(check, figures, kMaskTuningFile, "figure", bosses.value->mask.figure);
+        // Without the shieldless skin his deaths would show the broken shield whole again.
+        const platform::SkeletonData* figure = check.figure(viking.figure);
+        if (figure && !viking.shieldlessSkin.empty() && !figure->findSkin(viking.shieldlessSkin)) {
+            check.note(check.folder(kVikingTuningFile).string() + ": shieldlessSkin: the figure \"" + figure->name +
+                       "\" has no skin \"" + viking.shieldlessSkin + "\"");
+        }
+    }
+    if (godFather.value) {
+        const GodFatherTuning& g = *godFather.value;
+        const std::pair<const char*, const GodFatherLook*> forms[] = {{"enemies/godfather15.json", &g.wave15.look},
+                                                                      {"enemies/godfather20.json", &g.wave20.look}};
+        for (const auto& [relative, look] : forms) {
+            checkFigureName(check, figures, relative, "figure", look->figure);
+            // The skin the form is dressed in is one of its figure's.
+            const platform::SkeletonData* figure = check.figure(look->figure);
+            if (figure && !look->skin.empty() && !figure->findSkin(look->skin)) {
+                check.note(check.folder(relative).string() + ": skin: the figure \"" + figure->name + "\" has no skin \"" +
+                           look->skin + "\"");
+            }
+        }
     }
     return check.take();
 }

@@ -10,68 +10,81 @@
 #include "persistence/save_folder.h"
 #include "shell/bows/show_arrow.h"
 
-#include <functional>
+#include <string>
 
 namespace bowstest {
 namespace {
 
-class BowScreenSavesTest : public BowScreenWorld {};
+constexpr int kBow = 1;
 
-TEST_F(BowScreenSavesTest, EachActionIsAllOrNothingWhereverItsSavingIsInterrupted) {
-    constexpr int kBow = 1;
-    struct Case {
+class BowScreenSavesTest : public BowScreenWorld, public ::testing::WithParamInterface<int> {
+protected:
+    struct Action {
         const char* what;
-        std::function<void()> setUp;  // on the open screen, before the action
+        void (BowScreenSavesTest::*setUp)();  // on the open screen, before the press
         const char* button;
         int files;  // how many save files the action changes
     };
-    const Case cases[] = {
-        {"evolving: the star, then the fragments",
-         [this] {
-             bow(kBow).stars = 0;
-             bow(kBow).WasOwned = false;
-             purse().fragmentsOfBounceBow = bow(kBow).flagToUpWeapon;
-             watch(kBow);
-         },
-         "BowUI/Detail/imgEvolve/btnEvolve", 2},
-        {"levelling up: the level, the quest step, the gold and its goals",
-         [this] {
-             bow(kBow).stars = 1;
-             bow(kBow).WasOwned = true;
-             purse().gold = 100000;
-             watch(kBow);
-         },
-         "BowUI/Detail/btnLevelUp", 4},
-        {"buying arrows: the gold and its goals, then the arrows",
-         [this] {
-             purse().gold = 100000;
-             tapAt("btnArrow");
-         },
-         "arrowUI/Detail/btnBuy", 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        persistence_test::FaultScript script;
-        script.prepare = [&] {
-            startApp();
-            openScreen();
-            c.setUp();
-        };
-        script.act = [&] { press(buttonAt(c.button)); };
-        script.restart = [&] {
-            engine_.reset();
-            EXPECT_FALSE(persistence::openSaveFolder(*storage_));
-        };
-        std::size_t changed = 0;
-        const auto check = [&](const persistence_test::FaultRun& run) {
-            changed = persistence_test::changedFiles(run.before, run.after).size();
-            persistence_test::expectAllOrNothing(*storage_, run);
-            persistence_test::expectTidyFolder(*storage_);
-        };
-        persistence_test::runAtEveryFault([&]() -> platform::Storage& { return *storage_; }, script, check);
-        EXPECT_EQ(changed, static_cast<std::size_t>(c.files));
+    static const Action kActions[3];
+
+    void readyToEvolve() {
+        bow(kBow).stars = 0;
+        bow(kBow).WasOwned = false;
+        purse().fragmentsOfBounceBow = bow(kBow).flagToUpWeapon;
+        watch(kBow);
     }
+    void readyToLevelUp() {
+        bow(kBow).stars = 1;
+        bow(kBow).WasOwned = true;
+        purse().gold = 100000;
+        watch(kBow);
+    }
+    void readyToBuyArrows() {
+        purse().gold = 100000;
+        tapAt("btnArrow");
+    }
+};
+
+const BowScreenSavesTest::Action BowScreenSavesTest::kActions[3] = {
+    {"evolving: the star, then the fragments", &BowScreenSavesTest::readyToEvolve,
+     "BowUI/Detail/imgEvolve/btnEvolve", 2},
+    {"levelling up: the level, the quest step, the gold and its goals", &BowScreenSavesTest::readyToLevelUp,
+     "BowUI/Detail/btnLevelUp", 4},
+    {"buying arrows: the gold and its goals, then the arrows", &BowScreenSavesTest::readyToBuyArrows,
+     "arrowUI/Detail/btnBuy", 3},
+};
+
+// One action per case, so the three runs of every fault go side by side.
+TEST_P(BowScreenSavesTest, EachActionIsAllOrNothingWhereverItsSavingIsInterrupted) {
+    const Action& action = kActions[GetParam()];
+    SCOPED_TRACE(action.what);
+    persistence_test::FaultScript script;
+    script.prepare = [&] {
+        startApp();
+        openScreen();
+        (this->*action.setUp)();
+    };
+    script.act = [&] { press(buttonAt(action.button)); };
+    script.restart = [&] {
+        engine_.reset();
+        EXPECT_FALSE(persistence::openSaveFolder(*storage_));
+    };
+    std::size_t changed = 0;
+    const auto check = [&](const persistence_test::FaultRun& run) {
+        changed = persistence_test::changedFiles(run.before, run.after).size();
+        persistence_test::expectAllOrNothing(*storage_, run);
+        persistence_test::expectTidyFolder(*storage_);
+    };
+    persistence_test::runAtEveryFault([&]() -> platform::Storage& { return *storage_; }, script, check);
+    EXPECT_EQ(changed, static_cast<std::size_t>(action.files));
 }
+
+std::string actionName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"Evolve", "LevelUp", "BuyArrows"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(PayingActions, BowScreenSavesTest, ::testing::Values(0, 1, 2), actionName);
 
 }  // namespace
 }  // namespace bowstest

@@ -123,7 +123,8 @@ TEST_F(GameUITest, LeavingTheSettingsAsksForNoInterstitialButDressesThePreview) 
 }
 
 TEST_F(GameUITest, APanelTheMenuDoesNotHaveLeavesTheHomeViewAsItIs) {
-    ASSERT_FALSE(ui_->LoadDungeonUI);
+    // As in a menu built without the infinity run's entry.
+    ui_->LoadDungeonUI = nullptr;
     interstitialDue();
     ui_->OpenLoadDungeon();
     EXPECT_TRUE(ui_->playerUI->activeSelf());

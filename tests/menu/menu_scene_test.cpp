@@ -55,9 +55,10 @@ TEST_F(MenuSceneTest, TheMenuStandsAtIndexZeroWithItsMusicTheHomeViewAndNoButton
     ASSERT_TRUE(ui->playerUI);
     EXPECT_TRUE(ui->playerUI->activeInHierarchy());
     EXPECT_FALSE(ui->SettingUI->activeSelf());
-    const std::vector<std::string> expected = {"Play", "Settings", "Quests", "Shop", "FreeDaily", "Outfit", "Weapons"};
+    const std::vector<std::string> expected = {"Play",      "Dungeon", "Settings", "Quests",
+                                               "Shop",      "FreeDaily", "Outfit", "Weapons"};
     for (const std::string& name : expected) EXPECT_NE(button(("Home/playerUI/" + name).c_str()), nullptr) << name;
-    // The screens still to come (the infinity run) have no button yet.
+    // No other button.
     std::vector<ui::Button*> buttons;
     ui->playerUI->getComponentsInChildren<ui::Button>(buttons, true);
     for (const ui::Button* b : buttons)

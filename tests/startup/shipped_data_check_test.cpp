@@ -70,12 +70,18 @@ const Breakage kBreakages[] = {
     {"economy/purse.json", "/gold", nullptr},
     {"economy/shop.json", "/chests/1/gemNeedOpen1Treasure", "/accessories/gemToRefeshShop"},
     {"enemies/battlefield.json", "/layers/enemyHead", "/aimPivotY"},
+    {"enemies/viking_boss.json", "/shield/countAttack", "/shield/outline"},
+    {"enemies/mask_boss.json", "/timing/timeIntroSet", "/groundProbe"},
+    {"enemies/godfather15.json", "/fightRange/radius", "/throw/end"},
+    {"enemies/godfather20.json", "/barrage/moveSpeedSkill", "/platform/size"},
     {"enemies/*", "/stats/healthLevel0", "/figure"},
     {"figures/*", "/bones/1/parent", "/bones"},
     {"infinity/autoplay.json", "/abilityPreference/0", "/abilityPreference"},
     {"infinity/layout.json", "/groundTop", "/spawnPoints/wave204Transform"},
     {"infinity/run.json", "/timeWaitCreateNextEnemy", "/nameDungeon"},
     {"infinity/waves.json", "/waves/4/subWaves/3/level", "/waves/0/subWaves/0/spawns/0/tag"},
+    {"infinity/screens.json", "/timing/timeChooseReborn", "/wheel/sectorColours"},
+    {"infinity/archer.json", "/stat/healthPerLevel", "/controller/moveSpeed"},
     {"progress/free_rewards.json", "/gold/countReward", "/bonus/goldReward"},
     {"menu/menu.json", "/purse/gap", "/archerPreview/feet/x"},
     {"progress/achievements.json", "/achievements/0/requiedAmount", "/achievements/0/goalType"},
@@ -166,6 +172,21 @@ TEST(ShippedDataCheck, AFigureNamedByTheTuningMustExist) {
     EXPECT_EQ(check.errors[0],
               (assets / "archer/campaign_archer.json").string() + ": figure.name: there is no figure file figures/archer.json");
     EXPECT_EQ(check.errors[1], (assets / "enemies/sword.json").string() + ": figure: there is no figure file figures/sword_soldier.json");
+}
+
+// The skin a boss is dressed in must be one of his figure's: a missing one would leave the
+// wave-20 GodFather in the wave-15 suit.
+TEST(ShippedDataCheck, ABossSkinMustBeOneOfHisFigures) {
+    storage_test::TempFolder temp;
+    const auto assets = temp.path() / "assets";
+    std::filesystem::copy(shippedAssets(), assets, std::filesystem::copy_options::recursive);
+    json boss = json::parse(readText(assets / "enemies/godfather20.json"));
+    boss["skin"] = "no-such-suit";
+    std::ofstream(assets / "enemies/godfather20.json", std::ios::binary | std::ios::trunc) << boss.dump(2);
+    const content::ShippedDataCheck check = content::checkShippedData(assets);
+    ASSERT_EQ(check.errors.size(), 1u);
+    EXPECT_EQ(check.errors[0], (assets / "enemies/godfather20.json").string() +
+                                   ": skin: the figure \"godfather\" has no skin \"no-such-suit\"");
 }
 
 // What the archer wears must be on his figure, and every head item, clothes item and bow of
