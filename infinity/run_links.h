@@ -21,21 +21,6 @@ namespace infinity {
 // The four boss health panels of the run's screen, one per boss.
 enum class BossPanel { Viking, SecretMask, GodFather15, GodFather20 };
 
-// A boss's stat part as the wave script that sends the boss sees it: once the boss is out, the
-// bar inside its panel is handed over, and the boss shows its health there from then on
-// (SetupShowStat of VikingBossStat, SecretBossStat and GodFatherEnemyStat; SetUpShowStat of
-// GodFather20Stat). The stat part implements it on the boss's object or below it.
-class BossStatShown {
-public:
-    virtual ~BossStatShown() = default;
-    virtual void SetupShowStat(shell::Stat* bar) = 0;
-
-protected:
-    BossStatShown() = default;
-    BossStatShown(const BossStatShown&) = default;
-    BossStatShown& operator=(const BossStatShown&) = default;
-};
-
 // The run controller as the archer, the screens and the bosses see it.
 class InfinityRun {
 public:

@@ -34,7 +34,8 @@ RunAutoplayLoad loadRunAutoplay(const std::filesystem::path& file, const Autopla
     RunAutoplaySettings settings;
     settings.hand = hand;
     load.error = platform::readDataFile(file, [&](const platform::DataField& root) {
-        root.allowOnly({"comment", "abilityPreference"});
+        root.allowOnly({"comment", "abilityPreference", "giveUpSeconds"});
+        settings.hand.giveUpSeconds = root.numberOr("giveUpSeconds", settings.hand.giveUpSeconds, 1.0, 100000.0);
         const platform::DataField list = root.child("abilityPreference");
         list.expectArray();
         if (list.size() == 0) list.fail("names at least one ability");

@@ -14,6 +14,7 @@
 #include "content/enemies/rider_templates.h"
 #include "content/enemies/soldier_collisions.h"
 #include "content/enemies/soldier_templates.h"
+#include "content/infinity/run_pieces.h"
 #include "content/infinity/run_scenery.h"
 #include "content/ui/theme.h"
 #include "content/ui/ui_kit.h"
@@ -163,13 +164,6 @@ Template stopPointTemplate(Vec2 size) {
     };
 }
 
-ui::Label& addWaveLabel(Engine& engine, const Theme& theme) {
-    ui::Canvas& canvas = ui::createCanvas(engine, "RunHud");
-    const UiKit kit(theme);
-    return kit.text(canvas.gameObject(), "txtWave", ui::Place::at(ui::anchor::kTop, {0.0f, -24.0f}, {400.0f, 60.0f}),
-                    "Wave 1", theme.text.label);
-}
-
 infinity::sceneInfinityManager& addRunController(Engine& engine, const InfinityRunData& run, int fromWave) {
     GameObject& object = engine.createObject("sceneInfinityManager");
     auto& manager = object.addComponent<infinity::sceneInfinityManager>();
@@ -208,7 +202,8 @@ bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces, 
     if (pieces.addScreens) pieces.addScreens(engine);
     infinity::sceneInfinityManager& run = addRunController(engine, parts.run, fromWave);
     run.Wall = &wall;
-    run.txtWave = &addWaveLabel(engine, parts.theme);
+    const RunHud hud = addRunHud(engine, parts.theme, layout.hud);
+    run.txtWave = hud.wave;
 
     auto& pool = engine.createObject("ObjectPooler").addComponent<combat::ObjectPooler>();
     pool.pools = std::move(enemies);
@@ -220,7 +215,7 @@ bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces, 
     setRiderCollisions(physics, field, parts.riders->tuning().horse.layer);
     int arrowLayer = -1;
     if (pieces.placeArcher) {
-        const PlacedRunArcher archer = pieces.placeArcher(engine, {startX, layout.groundTop, 0.0f});
+        const PlacedRunArcher archer = pieces.placeArcher(engine, {startX, layout.groundTop, 0.0f}, hud);
         if (archer.archer) cameraObject.getComponent<combat::FollowPlayerInfinity>()->player = archer.archer;
         run.huntSpace = archer.huntSpace;
         arrowLayer = archer.arrowLayer;
@@ -257,10 +252,14 @@ std::string poolProblem(const infinity::InfinityWaveScript& script, const std::v
     return {};
 }
 
-InfinityRunPieces shippedInfinityPieces() { return {}; }
-
 bool buildInfinityRun(Engine& engine, int fromWave) {
-    return buildInfinityRun(engine, shippedInfinityPieces(), fromWave);
+    std::string error;
+    const std::optional<InfinityRunPieces> pieces = shippedInfinityPieces(error);
+    if (!pieces) {
+        buildLevelErrorScene(engine, error);
+        return false;
+    }
+    return buildInfinityRun(engine, *pieces, fromWave);
 }
 
 bool buildInfinityRun(Engine& engine, const InfinityRunPieces& pieces, int fromWave) {

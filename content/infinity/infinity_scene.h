@@ -9,6 +9,7 @@
 
 #include "combat/tagged_pool.h"
 #include "content/infinity/run_data.h"
+#include "content/infinity/run_hud.h"
 #include "platform/core/engine.h"
 
 #include <functional>
@@ -35,14 +36,13 @@ struct InfinityRunPieces {
     std::function<platform::Template(std::string_view tag)> enemyTemplate;
     // The template of an arrow pool tag the soldiers' missiles do not serve (the archer's arrows).
     std::function<platform::Template(std::string_view tag)> arrowTemplate;
-    // Places the archer with his feet at `feet`.
-    std::function<PlacedRunArcher(platform::Engine&, platform::Vec3 feet)> placeArcher;
+    // Places the archer with his feet at `feet`, his health and experience on the run's bars.
+    std::function<PlacedRunArcher(platform::Engine&, platform::Vec3 feet, const RunHud& hud)> placeArcher;
     // Builds the run's screens.
     std::function<void(platform::Engine&)> addScreens;
 };
 
-// The shipped pieces.
-InfinityRunPieces shippedInfinityPieces();
+// The shipped pieces (run_pieces.h).
 
 // The run from the shipped data; false (and the error screen) when it cannot be played.
 // `fromWave` above 1 starts it at that wave's stop point (for trying the late waves).

@@ -33,7 +33,7 @@ void readSettings(const DataField& r, RunSettings& s) {
 }
 
 void readLayout(const DataField& r, const infinity::InfinityWaveScript& script, RunLayout& l) {
-    r.allowOnly({"comment", "groundTop", "archerX", "stopPoint", "camera", "wall", "panels", "spawnPoints"});
+    r.allowOnly({"comment", "groundTop", "archerX", "stopPoint", "camera", "wall", "panels", "hud", "spawnPoints"});
     l.groundTop = readFloat(r, "groundTop", -kFar, kFar);
     l.archerX = readFloat(r, "archerX", -kFar, kFar);
     const DataField stop = r.child("stopPoint");
@@ -63,6 +63,17 @@ void readLayout(const DataField& r, const infinity::InfinityWaveScript& script, 
     l.panelLeft = readFloat(panels, "left", -kFar, kFar);
     l.panelWidth = readFloat(panels, "width", 1.0f, kFar);
     l.offsetX = readFloat(panels, "offsetX", 0.0f, kFar);
+    const DataField hud = r.child("hud");
+    hud.allowOnly({"margin", "top", "healthBar", "expBar", "expFill", "gap", "fillSpeed", "waveLabel", "waveLabelTop"});
+    l.hud.margin = readFloat(hud, "margin", 0.0f, 200.0f);
+    l.hud.top = readFloat(hud, "top", 0.0f, 600.0f);
+    l.hud.healthBar = readSize(hud, "healthBar", 4.0f, 1200.0f, 200.0f);
+    l.hud.expBar = readSize(hud, "expBar", 4.0f, 1200.0f, 200.0f);
+    l.hud.expFill = hud.colorAt("expFill");
+    l.hud.gap = readFloat(hud, "gap", 0.0f, 200.0f);
+    l.hud.fillSpeed = readFloat(hud, "fillSpeed", 0.1f, 100.0f);
+    l.hud.waveLabel = readSize(hud, "waveLabel", 4.0f, 1200.0f, 200.0f);
+    l.hud.waveLabelTop = readFloat(hud, "waveLabelTop", 0.0f, 600.0f);
 
     // One array per sub-wave of the script, named as the run controller names them, each
     // with a point for every index its spawns use.

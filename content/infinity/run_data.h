@@ -9,6 +9,7 @@
 // every sub-wave and as many points in it as its spawns name.
 
 #include "content/infinity/wave_file.h"
+#include "platform/core/color.h"
 #include "platform/core/math.h"
 
 #include <cstdint>
@@ -37,6 +38,20 @@ struct WallBox {
     platform::Vec2 size;
 };
 
+// The run's own bars and label on the screen, in canvas units from the top-left corner: the
+// archer's health and experience under the screens' stat line, and the wave label.
+struct RunHudLayout {
+    float margin = 20.0f;
+    float top = 84.0f;  // from the top edge to the health bar
+    platform::Vec2 healthBar{360.0f, 30.0f};
+    platform::Vec2 expBar{360.0f, 14.0f};
+    platform::Color expFill = platform::Color::white();  // the experience bar's fill
+    float gap = 6.0f;
+    float fillSpeed = 4.0f;
+    platform::Vec2 waveLabel{300.0f, 44.0f};  // centred at the top, under the boss bars
+    float waveLabelTop = 70.0f;
+};
+
 struct RunLayout {
     float groundTop = 0.0f;
     float archerX = 0.0f;
@@ -50,6 +65,7 @@ struct RunLayout {
     float panelLeft = 0.0f;  // the first scenery panel's left edge; the second follows it
     float panelWidth = 0.0f;
     float offsetX = 0.0f;  // how far a panel jumps
+    RunHudLayout hud;
     // spawnPoints[w - 1][k - 1]: sub-wave k of wave w, x from the wave's stop point.
     std::vector<std::vector<std::vector<platform::Vec3>>> spawnPoints;
 };

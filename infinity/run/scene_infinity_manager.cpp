@@ -6,6 +6,10 @@
 #include "combat/object_pooler.h"
 #include "combat/scene_instance.h"
 #include "economy/items_manager.h"
+#include "enemies/bosses/godfather20_stat.h"
+#include "enemies/bosses/godfather_enemy_stat.h"
+#include "enemies/bosses/secret_mask_boss_stat.h"
+#include "enemies/bosses/viking_boss_stat.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider2d.h"
@@ -310,8 +314,23 @@ void sceneInfinityManager::showBossStat(BossPanel panel, GameObject* boss) {
     InfinityScreens* ui = screens();
     if (!ui) return;
     ui->ActivateStatsBoss(panel);
-    if (!boss) return;
-    if (auto* stat = boss->getComponentInChildren<BossStatShown>(true)) stat->SetupShowStat(ui->bossStat(panel));
+    shell::Stat* bar = ui->bossStat(panel);
+    if (!boss || !bar) return;
+    // The boss's stat part shows his health on the panel's bar from now on.
+    switch (panel) {
+        case BossPanel::Viking:
+            if (auto* stat = boss->getComponentInChildren<enemies::VikingBossStat>(true)) stat->SetupShowStat(bar);
+            break;
+        case BossPanel::SecretMask:
+            if (auto* stat = boss->getComponentInChildren<enemies::SecretBossStat>(true)) stat->SetupShowStat(bar);
+            break;
+        case BossPanel::GodFather15:
+            if (auto* stat = boss->getComponentInChildren<enemies::GodFatherEnemyStat>(true)) stat->SetupShowStat(*bar);
+            break;
+        case BossPanel::GodFather20:
+            if (auto* stat = boss->getComponentInChildren<enemies::GodFather20Stat>(true)) stat->SetUpShowStat(*bar);
+            break;
+    }
 }
 
 }  // namespace infinity

@@ -3,7 +3,6 @@
 // templates, the refusals of a run that could not end, and the layout: every enemy of every
 // sub-wave fights on the screen within reach of the archer's bow.
 
-#include "content/campaign/campaign_scenes.h"
 #include "content/infinity/infinity_scene.h"
 #include "campaign/shipped_level.h"
 #include "combat/arrow_pooler.h"
@@ -11,6 +10,7 @@
 #include "combat/follow_player_infinity.h"
 #include "content/archer/campaign_archer_tuning.h"
 #include "content/autoplay/launch_solver.h"
+#include "content/campaign/campaign_scenes.h"
 #include "content/enemies/soldier_tuning.h"
 #include "platform/core/camera.h"
 #include "platform/physics/physics_settings.h"
@@ -24,7 +24,6 @@
 namespace {
 
 using namespace platform;
-using runtest::BossStatPart;
 using runtest::StandInArcher;
 using runtest::StandInScreens;
 
@@ -43,7 +42,7 @@ protected:
             if (!isBossTag(tag)) return {};
             return runtest::sentEnemyTemplate(std::string(tag));
         };
-        pieces.placeArcher = [this](Engine& engine, Vec3 feet) {
+        pieces.placeArcher = [this](Engine& engine, Vec3 feet, const content::RunHud&) {
             GameObject& archer = engine.createObject("Archer");
             archer.transform().setPosition(feet);
             archer_ = &archer.addComponent<StandInArcher>();

@@ -9,6 +9,10 @@
 #include "combat/object_pooler.h"
 #include "combat/pool_tags.h"
 #include "combat/scene_instance.h"
+#include "enemies/bosses/godfather20_stat.h"
+#include "enemies/bosses/godfather_enemy_stat.h"
+#include "enemies/bosses/secret_mask_boss_stat.h"
+#include "enemies/bosses/viking_boss_stat.h"
 #include "infinity/run/scene_infinity_manager.h"
 #include "infinity/run_links.h"
 #include "platform/core/engine.h"
@@ -123,20 +127,15 @@ public:
     }
 };
 
-// The boss's stat part: it keeps the bar it is handed.
-class BossStatPart : public Component, public infinity::BossStatShown {
-public:
-    BossStatPart() : Component(Tick::None) {}
-    shell::Stat* shown = nullptr;
-    void SetupShowStat(shell::Stat* bar) override { shown = bar; }
-};
-
 inline Template sentEnemyTemplate(std::string tag) {
     return [tag](GameObject& o) {
         o.setName(tag);
         o.addComponent<SentEnemy>().tag = tag;
-        if (tag == "VikingBoss" || tag == "SecretMaskBoss" || tag.starts_with("GodFather"))
-            o.addComponent<BossStatPart>();
+        // The bosses' own stat parts, which show their health on their panels.
+        if (tag == "VikingBoss") o.addComponent<enemies::VikingBossStat>();
+        if (tag == "SecretMaskBoss") o.addComponent<enemies::SecretBossStat>();
+        if (tag == "GodFatherWave15") o.addComponent<enemies::GodFatherEnemyStat>();
+        if (tag == "GodFatherWave20") o.addComponent<enemies::GodFather20Stat>();
     };
 }
 

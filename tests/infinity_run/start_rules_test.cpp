@@ -135,7 +135,8 @@ TEST_F(StartRulesTest, TheBossComesOnAnEmptyFieldAndShowsHisPanel) {
     EXPECT_EQ(boss->sentLevel, 19);
     EXPECT_FLOAT_EQ(boss->sentForce, 5.5f);
     EXPECT_TRUE(screens_->panelShown[BossPanel::Viking]);
-    EXPECT_EQ(boss->gameObject().getComponent<BossStatPart>()->shown, screens_->bars[BossPanel::Viking]);
+    EXPECT_EQ(boss->gameObject().getComponent<enemies::VikingBossStat>()->healstat.get(),
+              screens_->bars[BossPanel::Viking]);
     kill(*boss);
     frames(2);
     EXPECT_TRUE(run.IsTimeClearedWave);
