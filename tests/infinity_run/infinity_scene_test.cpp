@@ -10,8 +10,10 @@
 #include "combat/follow_player_infinity.h"
 #include "content/archer/campaign_archer_tuning.h"
 #include "content/autoplay/launch_solver.h"
+#include "content/autoplay/run_seen.h"
 #include "content/campaign/campaign_scenes.h"
 #include "content/enemies/soldier_tuning.h"
+#include "content/infinity_archer/infinity_archer_tuning.h"
 #include "platform/core/camera.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/storage/asset_folder.h"
@@ -119,6 +121,41 @@ TEST_F(InfinitySceneTest, TheSceneHoldsThePoolsTheWallTheStopPointAndTheRun) {
     EXPECT_EQ(engine_->mainCamera()->gameObject().getComponent<combat::FollowPlayerInfinity>()->player.get(),
               &archer_->gameObject());
     EXPECT_EQ(run->huntSpace.get(), engine_->find("HuntSpace"));
+}
+
+// The shipped run gathers every piece: the archer on the run's bars and touch area, the screens,
+// what the self-playing player reads, and a template for each of the thirty kinds.
+TEST_F(InfinitySceneTest, TheShippedRunGathersTheArcherTheScreensAndTheBosses) {
+    {
+        Engine::ConstructionScope scope(*engine_);
+        ASSERT_TRUE(content::buildInfinityRun(*engine_));
+    }
+    frames(1);
+    auto* run = infinity::sceneInfinityManager::Instance();
+    ASSERT_NE(run, nullptr);
+    auto* pool = combat::ObjectPooler::Instance();
+    ASSERT_TRUE(pool && pool->ringsBuilt());
+    for (std::string_view tag : combat::kInfinityEnemyTags) EXPECT_TRUE(pool->hasTag(tag)) << tag;
+    EXPECT_NE(combat::sceneInstance<infinity::InfinityRunArcher>(), nullptr);
+    EXPECT_NE(combat::sceneInstance<combat::InfinityArcher>(), nullptr);
+    EXPECT_NE(combat::sceneInstance<infinity::InfinityScreens>(), nullptr);
+    const auto* seen = combat::sceneInstance<content::RunSeen>();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen->bow());
+    EXPECT_NE(seen->offerChoice({0}), nullptr) << "the first offer is up";
+    ASSERT_NE(run->huntSpace.get(), nullptr);
+    auto* arrows = combat::ArrowPooler::Instance();
+    ASSERT_NE(arrows, nullptr);
+    for (std::string_view tag : {"Arrow", "ArrowUp", "ArrowDown", "EnemyArrow", "Axe", "Javelin"}) {
+        EXPECT_TRUE(arrows->hasTag(tag)) << tag;
+    }
+    const content::InfinityRunLoad load = content::loadInfinityRun();
+    ASSERT_TRUE(load.data) << load.error;
+    const PhysicsWorld& physics = PhysicsWorld::of(*engine_);
+    int stoppedBy = 0;
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        stoppedBy += physics.layersCollide(load.data->layout.wallLayer, layer);
+    EXPECT_EQ(stoppedBy, 1) << "the wall stops the archer's arrows only";
 }
 
 // On the real soldier templates: wave 1 comes to its spawn points as infinity enemies of
@@ -336,7 +373,8 @@ constexpr float kHalfWidth = 0.7f;     // half a ledge, wider than a soldier
 // At each stop point the whole of every enemy of every sub-wave - his figure, and the far end
 // of his carrier's patrol - lies inside the 16:9 field the camera shows once the archer
 // stands there, ahead of him, and an arrow from his bow reaches the enemy's head at each end
-// of the patrol. (The bow is measured with the campaign archer's numbers.)
+// of the patrol. (The infinity archer draws his bow as the campaign archer's build has it, with
+// his own launch force and drag rules.)
 TEST(InfinityLayoutTest, EveryEnemyFightsOnTheScreenWithinReachOfTheArchersBow) {
     const content::InfinityRunLoad load = content::loadInfinityRun();
     ASSERT_TRUE(load.data) << load.error;
@@ -344,15 +382,17 @@ TEST(InfinityLayoutTest, EveryEnemyFightsOnTheScreenWithinReachOfTheArchersBow) 
     const content::RunLayout& l = run.layout;
     const auto archer = content::loadCampaignArcherTuning();
     ASSERT_TRUE(archer.value) << archer.error;
+    const auto bow = content::loadInfinityArcherTuning();
+    ASSERT_TRUE(bow.value) << bow.error;
     const auto soldiers = content::loadSoldierTuning(assetPath("enemies").string(), assetPath("combat").string());
     ASSERT_TRUE(soldiers.value) << soldiers.error;
     const content::BattlefieldTuning& field = soldiers.value->field;
     content::LaunchRules rules;
-    rules.power = archer.value->attackPower;
+    rules.power = bow.value->forceShoot;
     rules.gravity = -PhysicsSettings{}.gravity.y;
-    rules.minDrag = archer.value->drag.minShotDrag;
-    rules.maxDrag = archer.value->drag.maxShotDrag;
-    rules.minAimX = archer.value->drag.minAimX;
+    rules.minDrag = bow.value->aim.minShotDrag;
+    rules.maxDrag = bow.value->aim.maxShotDrag;
+    rules.minAimX = bow.value->aim.minAimX;
     const float halfWidth = l.cameraSize * 16.0f / 9.0f;
     const auto world = run.worldSpawnPoints();
     for (std::size_t w = 0; w < run.script.waves.size(); ++w) {

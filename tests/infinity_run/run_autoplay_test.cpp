@@ -20,7 +20,8 @@ using namespace platform;
 class RunAutoplayTest : public campaigntest::ShippedLevel {};
 
 TEST_F(RunAutoplayTest, TheSelfPlayingArcherFightsThroughTheFirstFiveWavesAndBeatsTheViking) {
-    const content::RunAutoplayLoad settings = content::loadRunAutoplay(assetPath(content::kRunAutoplayFile), {.seed = 3});
+    const content::RunAutoplayLoad settings =
+        content::loadRunAutoplay(assetPath(content::kRunAutoplayFile), {.seed = 3});
     ASSERT_TRUE(settings.settings) << settings.error;
     content::RunAutoplaySettings played = *settings.settings;
     played.hand.printResult = false;
@@ -38,7 +39,8 @@ TEST_F(RunAutoplayTest, TheSelfPlayingArcherFightsThroughTheFirstFiveWavesAndBea
         frames(1);
         if (!viking) {
             for (const auto& object : engine_->objects()) {
-                auto* boss = object->activeInHierarchy() ? object->getComponent<enemies::VikingBossController>() : nullptr;
+                auto* boss =
+                    object->activeInHierarchy() ? object->getComponent<enemies::VikingBossController>() : nullptr;
                 if (boss && !boss->IsEnemyDead) viking = boss;
             }
         }

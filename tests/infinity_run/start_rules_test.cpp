@@ -143,6 +143,50 @@ TEST_F(StartRulesTest, TheBossComesOnAnEmptyFieldAndShowsHisPanel) {
     EXPECT_FALSE(screens_->panelShown[BossPanel::Viking]) << "closed with the wave";
 }
 
+// Each boss's own stat part is handed the bar of his own panel.
+class BossPanelTest : public RunWorld {};
+
+TEST_F(BossPanelTest, EachBossShowsHisHealthOnHisOwnPanel) {
+    struct Boss {
+        BossPanel panel;
+        const char* tag;
+        std::function<const shell::Stat*(GameObject&)> shownOn;
+    };
+    const Boss bosses[] = {
+        {BossPanel::Viking, "VikingBoss",
+         [](GameObject& o) { return o.getComponent<enemies::VikingBossStat>()->healstat.get(); }},
+        {BossPanel::SecretMask, "SecretMaskBoss",
+         [](GameObject& o) { return o.getComponent<enemies::SecretBossStat>()->healthStat.get(); }},
+        {BossPanel::GodFather15, "GodFatherWave15",
+         [](GameObject& o) { return o.getComponent<enemies::GodFatherEnemyStat>()->healthStat.get(); }},
+        {BossPanel::GodFather20, "GodFatherWave20",
+         [](GameObject& o) { return o.getComponent<enemies::GodFather20Stat>()->healStat.get(); }},
+    };
+    infinity::InfinityWaveScript script = plainScript({{1, 0}, {1, 0}, {1, 0}, {1, 0}});
+    for (std::size_t i = 0; i < 4; ++i) {
+        script.waves[i].boss = bosses[i].panel;
+        script.waves[i].subWaves[1].spawns.push_back({{bosses[i].tag, 0.0f, 0}, 19, false});
+    }
+    infinity::sceneInfinityManager& run = buildRun(std::move(script));
+    for (const Boss& boss : bosses) {
+        SCOPED_TRACE(boss.tag);
+        choose();
+        arrive();
+        seconds(kInterval);
+        killAll();
+        seconds(kInterval + 0.1);
+        ASSERT_EQ(alive().size(), 1u);
+        SentEnemy* sentBoss = alive()[0];
+        EXPECT_EQ(sentBoss->tag, boss.tag);
+        EXPECT_TRUE(screens_->panelShown[boss.panel]);
+        EXPECT_EQ(boss.shownOn(sentBoss->gameObject()), screens_->bars[boss.panel]);
+        const int wave = run.stopPointstt;
+        kill(*sentBoss);
+        for (int f = 0; f < 200 && run.stopPointstt == wave; ++f) frames(1);
+        EXPECT_FALSE(screens_->panelShown[boss.panel]);
+    }
+}
+
 TEST_F(StartRulesTest, AThreeSubWaveBossWaveSendsTheBossAfterTheOthers) {
     infinity::InfinityWaveScript script = plainScript({{3, 2, 0}});
     script.waves[0].boss = BossPanel::SecretMask;
