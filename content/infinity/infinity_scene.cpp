@@ -19,6 +19,7 @@
 #include "content/ui/theme.h"
 #include "content/ui/ui_kit.h"
 #include "infinity/run/scene_infinity_manager.h"
+#include "infinity/run/wave_framing.h"
 #include "platform/core/camera.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
@@ -198,6 +199,12 @@ bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces, 
     GameObject& cameraObject = addCamera(engine, parts, startX);
     addRunScenery(engine, parts.run, parts.look, cameraObject, field.ground, fromWave);
     GameObject& wall = addWall(engine, layout, cameraObject);
+    auto& framing = cameraObject.addComponent<infinity::WaveFraming>();
+    framing.usual = {layout.cameraSize, layout.cameraAheadX, layout.cameraY - layout.groundTop};
+    for (const RunLayout::WaveCamera& w : layout.waveCameras) {
+        framing.waves.push_back({w.wave, {w.size, w.aheadX, w.y - layout.groundTop}});
+    }
+    framing.wall = &wall;
     // The screens are made before the run, whose start opens the first offer on them.
     if (pieces.addScreens) pieces.addScreens(engine);
     infinity::sceneInfinityManager& run = addRunController(engine, parts.run, fromWave);

@@ -42,10 +42,21 @@ void readLayout(const DataField& r, const infinity::InfinityWaveScript& script, 
     l.stopPointSize = readSize(stop, "size", 0.05f, 50.0f, 50.0f);
     if (l.stopPoint.x <= l.archerX) stop.child("centre.x").fail("must lie ahead of archerX");
     const DataField camera = r.child("camera");
-    camera.allowOnly({"size", "aheadX", "y"});
+    camera.allowOnly({"size", "aheadX", "y", "waves"});
     l.cameraSize = readFloat(camera, "size", 1.0f, 50.0f);
     l.cameraAheadX = readFloat(camera, "aheadX", -50.0f, 50.0f);
     l.cameraY = readFloat(camera, "y", -kFar, kFar);
+    if (const auto waves = camera.optionalChild("waves")) {
+        waves->expectArray();
+        for (std::size_t i = 0; i < waves->size(); ++i) {
+            const DataField framing = waves->element(i);
+            framing.allowOnly({"wave", "size", "aheadX", "y"});
+            l.waveCameras.push_back({framing.integerAt("wave", 1, static_cast<int>(script.waves.size())),
+                                     readFloat(framing, "size", 1.0f, 50.0f),
+                                     readFloat(framing, "aheadX", -50.0f, 50.0f),
+                                     readFloat(framing, "y", -kFar, kFar)});
+        }
+    }
     const DataField wall = r.child("wall");
     wall.allowOnly({"layer", "boxes"});
     l.wallLayer = wall.integerAt("layer", 0, 31);

@@ -39,7 +39,8 @@ struct WallBox {
 };
 
 // The run's own bars and label on the screen, in canvas units from the top-left corner: the
-// archer's health and experience under the screens' stat line, and the wave label.
+// archer's health and experience under the screens' stat line, and the wave label under the
+// corner buttons (clear of the boss bars in the middle).
 struct RunHudLayout {
     float margin = 20.0f;
     float top = 84.0f;  // from the top edge to the health bar
@@ -48,8 +49,8 @@ struct RunHudLayout {
     platform::Color expFill = platform::Color::white();  // the experience bar's fill
     float gap = 6.0f;
     float fillSpeed = 4.0f;
-    platform::Vec2 waveLabel{300.0f, 44.0f};  // centred at the top, under the boss bars
-    float waveLabelTop = 70.0f;
+    platform::Vec2 waveLabel{300.0f, 44.0f};  // at the top right, under the corner buttons
+    float waveLabelTop = 90.0f;
 };
 
 struct RunLayout {
@@ -60,6 +61,14 @@ struct RunLayout {
     float cameraSize = 0.0f;    // half the view's height
     float cameraAheadX = 0.0f;  // how far ahead of the archer the camera looks
     float cameraY = 0.0f;       // the camera's height while the archer stands on the ground
+    // Waves framed otherwise: the wave, its half height, look-ahead and height.
+    struct WaveCamera {
+        int wave = 0;
+        float size = 0.0f;
+        float aheadX = 0.0f;
+        float y = 0.0f;
+    };
+    std::vector<WaveCamera> waveCameras;
     std::vector<WallBox> wall;
     int wallLayer = 0;       // the boxes' collision layer: only the archer's arrows meet it
     float panelLeft = 0.0f;  // the first scenery panel's left edge; the second follows it

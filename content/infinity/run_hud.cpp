@@ -22,8 +22,8 @@ RunHud addRunHud(Engine& engine, const Theme& theme, const RunHudLayout& l) {
     hud.experience = &kit.valueBar(root, "ExpBar",
                                    Place::at(anchor::kTopLeft, {l.margin, -(l.top + l.healthBar.y + l.gap)}, l.expBar),
                                    exp, l.fillSpeed);
-    hud.wave = &kit.text(root, "txtWave", Place::at(anchor::kTop, {0.0f, -l.waveLabelTop}, l.waveLabel), "Wave 1",
-                         theme.text.label);
+    hud.wave = &kit.text(root, "txtWave", Place::at(anchor::kTopRight, {-l.margin, -l.waveLabelTop}, l.waveLabel),
+                         "Wave 1", theme.text.label);
     return hud;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The run's own marks on the screen, beside the run's screens: the archer's health and
-// experience bars under the screens' stat line, and the wave label at the top.
+// experience bars under the screens' stat line, and the wave label at the top right.
 
 #include "content/infinity/run_data.h"
 #include "content/ui/theme.h"

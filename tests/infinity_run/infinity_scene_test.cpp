@@ -241,7 +241,6 @@ TEST_F(InfinitySceneTest, TheScenePanelsCoverTheViewAllTheWay) {
     ASSERT_TRUE(load.data) << load.error;
     const content::RunLayout& l = load.data->layout;
     const float d = load.data->settings.distanceBeetwenStopPoint;
-    const float halfWidth = l.cameraSize * 2.4f;  // the widest screen the setting fills, and more
     GameObject* a = engine_->find("BackgroundPanel0");
     GameObject* b = engine_->find("BackgroundPanel1");
     ASSERT_TRUE(a && b);
@@ -251,8 +250,17 @@ TEST_F(InfinitySceneTest, TheScenePanelsCoverTheViewAllTheWay) {
         const float from =
             l.archerX + (count == 1 ? 0.0f : l.stopPoint.x - l.archerX + d * static_cast<float>(count - 2));
         const float to = l.stopPoint.x + d * static_cast<float>(count - 1);
-        const float left = from + l.cameraAheadX - halfWidth;
-        const float right = to + l.cameraAheadX + halfWidth;
+        // The widest screen the setting fills, and more, in the wave's own framing.
+        float size = l.cameraSize, aheadX = l.cameraAheadX;
+        for (const content::RunLayout::WaveCamera& c : l.waveCameras) {
+            if (c.wave == count) {
+                size = c.size;
+                aheadX = c.aheadX;
+            }
+        }
+        const float halfWidth = size * 2.4f;
+        const float left = from + aheadX - halfWidth;
+        const float right = to + aheadX + halfWidth;
         float lo = std::min(a->transform().position().x, b->transform().position().x);
         float hi = std::max(a->transform().position().x, b->transform().position().x) + l.panelWidth;
         EXPECT_LE(std::abs(a->transform().position().x - b->transform().position().x), l.panelWidth + 0.01f)
@@ -366,9 +374,11 @@ Stand standOf(std::string_view tag) {
     return Stand::Ground;
 }
 
-constexpr float kFigureHeight = 2.0f;  // feet to the top of the head
-constexpr float kHeadHeight = 1.7f;    // feet to the middle of the head
-constexpr float kHalfWidth = 0.7f;     // half a ledge, wider than a soldier
+constexpr float kFigureHeight = 2.0f;     // feet to the top of the head
+constexpr float kHeadHeight = 1.7f;       // feet to the middle of the head
+constexpr float kHalfWidth = 0.7f;        // half a ledge, wider than a soldier
+constexpr float kGodFatherHeight = 4.3f;  // the wave-20 GodFather, feet to the top of his hat
+constexpr float kGodFatherBody = 2.5f;    // and to the middle of his body
 
 // At each stop point the whole of every enemy of every sub-wave - his figure, and the far end
 // of his carrier's patrol - lies inside the 16:9 field the camera shows once the archer
@@ -393,14 +403,23 @@ TEST(InfinityLayoutTest, EveryEnemyFightsOnTheScreenWithinReachOfTheArchersBow) 
     rules.minDrag = bow.value->aim.minShotDrag;
     rules.maxDrag = bow.value->aim.maxShotDrag;
     rules.minAimX = bow.value->aim.minAimX;
-    const float halfWidth = l.cameraSize * 16.0f / 9.0f;
     const auto world = run.worldSpawnPoints();
     for (std::size_t w = 0; w < run.script.waves.size(); ++w) {
+        // The wave's own framing, where the layout gives one.
+        float size = l.cameraSize, aheadX = l.cameraAheadX, cameraY = l.cameraY;
+        for (const content::RunLayout::WaveCamera& c : l.waveCameras) {
+            if (c.wave == static_cast<int>(w) + 1) {
+                size = c.size;
+                aheadX = c.aheadX;
+                cameraY = c.y;
+            }
+        }
+        const float halfWidth = size * 16.0f / 9.0f;
         const float archerX = l.stopPoint.x + run.settings.distanceBeetwenStopPoint * static_cast<float>(w) -
                               l.stopPointSize.x * 0.5f - archer.value->bodyWidth * 0.5f;
-        const float centreX = archerX + l.cameraAheadX;
-        const Rect seen = Rect::fromCorners({centreX - halfWidth, l.cameraY - l.cameraSize},
-                                            {centreX + halfWidth, l.cameraY + l.cameraSize});
+        const float centreX = archerX + aheadX;
+        const Rect seen =
+            Rect::fromCorners({centreX - halfWidth, cameraY - size}, {centreX + halfWidth, cameraY + size});
         const Vec2 bow{archerX, l.groundTop + 1.3f};
         const auto& subs = run.script.waves[w].subWaves;
         for (std::size_t k = 0; k < subs.size(); ++k) {
@@ -408,6 +427,25 @@ TEST(InfinityLayoutTest, EveryEnemyFightsOnTheScreenWithinReachOfTheArchersBow) 
                 SCOPED_TRACE("sub-wave " + std::to_string(w + 1) + "." + std::to_string(k + 1) + " point " +
                              std::to_string(spawn.enemy.point) + " " + std::string(spawn.enemy.tag));
                 const Vec3 p = world[w][k][static_cast<std::size_t>(spawn.enemy.point)];
+                if (spawn.enemy.tag == "GodFatherWave20") {
+                    // He drops in from the upper right, falling left and down at 45 degrees to the
+                    // ground, and fights from four places: where he landed, 20 units nearer the
+                    // archer, and over the two platforms (12.2 up; 9 nearer and 8.14 up).
+                    EXPECT_GT(p.y, l.groundTop + 4.0f) << "he comes from high up";
+                    const Vec2 landing{p.x - (p.y - l.groundTop), l.groundTop};
+                    for (const Vec2 place : {landing, landing + Vec2{-20.0f, 0.0f}, landing + Vec2{0.0f, 12.2f},
+                                             landing + Vec2{-9.0f, 8.14f}}) {
+                        SCOPED_TRACE("his place (" + std::to_string(place.x) + ", " + std::to_string(place.y) + ")");
+                        EXPECT_GT(place.x, archerX + 3.0f) << "ahead of the archer";
+                        EXPECT_TRUE(seen.x <= place.x - 1.0f && seen.right() >= place.x + 1.0f && seen.y <= place.y &&
+                                    seen.top() >= place.y + kGodFatherHeight)
+                            << "the field at the stop is x " << seen.x << " to " << seen.right() << ", y " << seen.y
+                            << " to " << seen.top();
+                        EXPECT_TRUE(content::dragToHit(bow, place + Vec2{0.0f, kGodFatherBody}, rules.maxDrag, rules))
+                            << "out of the bow's reach";
+                    }
+                    continue;
+                }
                 const Stand stand = standOf(spawn.enemy.tag);
                 if (stand == Stand::Ground) {
                     EXPECT_FLOAT_EQ(p.y, l.groundTop) << "he stands on the ground";

@@ -3,8 +3,11 @@
 // which wave, the finish once, the cleared-wave pause in game time, what keeps a wave open,
 // the touch area, the reborn offer, the bouncy wall and the leapfrogging scenery.
 
+#include "combat/follow_player_infinity.h"
 #include "economy/items_manager.h"
 #include "infinity/run/back_ground_controller.h"
+#include "infinity/run/wave_framing.h"
+#include "platform/core/camera.h"
 #include "platform/ui/label.h"
 #include "run_world.h"
 
@@ -296,6 +299,43 @@ TEST_F(RunFlowTest, TheScenePanelsLeapfrogAtEveryFourthStopPoint) {
             << "count " << count;
         EXPECT_EQ(scenery->IsTimeSetBackGround, count % 4 == 0);
     }
+}
+
+// A wave framed wider eases the camera out to it, the wall keeping to the view's edges, and a
+// wave of the usual framing eases it back.
+TEST_F(RunFlowTest, AWaveFramedWiderEasesTheCameraOutAndTheWallWithIt) {
+    infinity::sceneInfinityManager& run = buildRun(plainScript({{1}}));
+    choose();
+    infinity::WaveFraming* framing = nullptr;
+    BoxCollider2D* box = nullptr;
+    Camera* camera = nullptr;
+    {
+        Engine::ConstructionScope scope(engine());
+        GameObject& cameraObject = engine().createObject("Main Camera");
+        camera = &cameraObject.addComponent<Camera>();
+        auto& follow = cameraObject.addComponent<combat::FollowPlayerInfinity>();
+        GameObject& wall = engine().createObject("Wall", &cameraObject.transform());
+        GameObject& part = engine().createObject("WallBox", &wall.transform());
+        part.transform().setLocalPosition({11.8f, 0.0f, 0.0f});
+        box = &part.addComponent<BoxCollider2D>(Vec2{0.4f, 14.0f});
+        framing = &cameraObject.addComponent<infinity::WaveFraming>();
+        framing->usual = {6.5f, 6.0f, 3.5f};
+        framing->waves = {{20, {10.0f, 11.0f, 7.5f}}};
+        framing->wall = &wall;
+        (void)follow;
+    }
+    frames(1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 6.5f);
+    run.stopPointstt = 20;
+    seconds(6.0);
+    EXPECT_NEAR(camera->orthographicSize(), 10.0f, 0.01f);
+    EXPECT_NEAR(framing->current().aheadX, 11.0f, 0.01f);
+    EXPECT_NEAR(box->transform().localPosition().x, 11.8f * 10.0f / 6.5f, 0.02f);
+    EXPECT_NEAR(box->size().y, 14.0f * 10.0f / 6.5f, 0.02f);
+    run.stopPointstt = 19;
+    seconds(6.0);
+    EXPECT_NEAR(camera->orthographicSize(), 6.5f, 0.01f);
+    EXPECT_NEAR(box->transform().localPosition().x, 11.8f, 0.02f);
 }
 
 }  // namespace
