@@ -108,12 +108,11 @@ std::vector<combat::Pool> enemyPools(const RunParts& parts, const InfinityRunPie
     return pools;
 }
 
-void addArrowPool(Engine& engine, const RunParts& parts, const InfinityRunPieces& pieces) {
+void addArrowPool(Engine& engine, const RunParts& parts) {
     auto& pool = engine.createObject("ArrowPooler").addComponent<combat::ArrowPooler>();
     const BattlefieldTuning& field = parts.soldiers->tuning().field;
     for (const combat::PoolEntry& entry : parts.combat.pools.infinity.arrows) {
         Template missile = enemyMissileTemplate(entry.tag, parts.combat.projectiles, field);
-        if (!missile && pieces.arrowTemplate) missile = pieces.arrowTemplate(entry.tag);
         if (missile)
             pool.pools.push_back({entry.tag, std::move(missile), entry.Size > 0 ? entry.Size : kDefaultArrowPool});
     }
@@ -214,7 +213,7 @@ bool buildRun(Engine& engine, RunParts& parts, const InfinityRunPieces& pieces, 
 
     auto& pool = engine.createObject("ObjectPooler").addComponent<combat::ObjectPooler>();
     pool.pools = std::move(enemies);
-    addArrowPool(engine, parts, pieces);
+    addArrowPool(engine, parts);
     addSceneCurrency(engine);
 
     PhysicsWorld& physics = PhysicsWorld::of(engine);

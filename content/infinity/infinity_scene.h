@@ -34,9 +34,8 @@ struct InfinityRunPieces {
     // The template of an enemy pool tag the soldiers and riders do not serve (the bosses);
     // empty where the piece has none.
     std::function<platform::Template(std::string_view tag)> enemyTemplate;
-    // The template of an arrow pool tag the soldiers' missiles do not serve (the archer's arrows).
-    std::function<platform::Template(std::string_view tag)> arrowTemplate;
-    // Places the archer with his feet at `feet`, his health and experience on the run's bars.
+    // Places the archer with his feet at `feet` (his arrows into the scene's arrow pool), his
+    // health and experience on the run's bars.
     std::function<PlacedRunArcher(platform::Engine&, platform::Vec3 feet, const RunHud& hud)> placeArcher;
     // Builds the run's screens.
     std::function<void(platform::Engine&)> addScreens;
