@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -32,7 +33,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 300;  // soldiers at the target, missiles in the air
 constexpr int kMeasuredFrames = 120;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 constexpr float kCopySpacing = 0.3f;  // metres between copies of one soldier
 
 // Wall time spent between two marks in the engine's system order, summed over frames.
@@ -181,28 +182,38 @@ struct FrameCost {
     std::size_t commands = 0;
 };
 
-FrameCost measure(int copies) {
-    std::vector<FrameCost> runs;
+FrameCost measureOnce(int copies) {
+    DrillCrowd crowd(copies);
+    crowd.frames(kWarmUpFrames);
+    crowd.watch() = {};
+    const Clock::time_point start = Clock::now();
+    crowd.frames(kMeasuredFrames);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    FrameCost cost;
+    cost.frame = seconds * 1e6 / kMeasuredFrames;
+    cost.physics = crowd.watch().physicsSeconds * 1e6 / kMeasuredFrames;
+    cost.drawList = crowd.watch().drawListSeconds * 1e6 / kMeasuredFrames;
+    cost.soldiers = crowd.soldiers();
+    cost.missiles = crowd.missiles();
+    cost.vertices = crowd.drawList().vertices().size();
+    cost.triangles = crowd.drawList().triangleCount();
+    cost.commands = crowd.drawList().commands().size();
+    return cost;
+}
+
+// The median run of each crowd size. The sizes take turns, run by run, so that a busy moment
+// of a shared machine weighs on every size alike and the ratio of two sizes stays fair.
+std::vector<FrameCost> measure(std::span<const int> sizes) {
+    std::vector<std::vector<FrameCost>> runs(sizes.size());
     for (int r = 0; r < kRuns; ++r) {
-        DrillCrowd crowd(copies);
-        crowd.frames(kWarmUpFrames);
-        crowd.watch() = {};
-        const Clock::time_point start = Clock::now();
-        crowd.frames(kMeasuredFrames);
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        FrameCost cost;
-        cost.frame = seconds * 1e6 / kMeasuredFrames;
-        cost.physics = crowd.watch().physicsSeconds * 1e6 / kMeasuredFrames;
-        cost.drawList = crowd.watch().drawListSeconds * 1e6 / kMeasuredFrames;
-        cost.soldiers = crowd.soldiers();
-        cost.missiles = crowd.missiles();
-        cost.vertices = crowd.drawList().vertices().size();
-        cost.triangles = crowd.drawList().triangleCount();
-        cost.commands = crowd.drawList().commands().size();
-        runs.push_back(cost);
+        for (std::size_t s = 0; s < sizes.size(); ++s) runs[s].push_back(measureOnce(sizes[s]));
     }
-    std::sort(runs.begin(), runs.end(), [](const FrameCost& l, const FrameCost& r) { return l.frame < r.frame; });
-    return runs[runs.size() / 2];
+    std::vector<FrameCost> medians;
+    for (std::vector<FrameCost>& sized : runs) {
+        std::sort(sized.begin(), sized.end(), [](const FrameCost& l, const FrameCost& r) { return l.frame < r.frame; });
+        medians.push_back(sized[sized.size() / 2]);
+    }
+    return medians;
 }
 
 // Long enough a warm-up that every pooled soldier and missile has been handed out before.
@@ -222,9 +233,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const FrameCost one = measure(1);
-    const FrameCost four = measure(4);
-    const FrameCost sixteen = measure(16);
+    constexpr int kSizes[] = {1, 4, 16};
+    const std::vector<FrameCost> costs = measure(kSizes);
+    const FrameCost& one = costs[0];
+    const FrameCost& four = costs[1];
+    const FrameCost& sixteen = costs[2];
     for (const auto& [k, cost] : {std::pair{1, one}, std::pair{4, four}, std::pair{16, sixteen}}) {
         std::printf("crowd k=%d: %d soldiers, %d missiles in the air; draw list of %zu vertices, %zu triangles, %zu commands\n",
                     k, cost.soldiers, cost.missiles, cost.vertices, cost.triangles, cost.commands);

@@ -39,13 +39,20 @@ struct Shop {
     content::Theme theme;
     content::TreasureRewardController* opening = nullptr;
 
-    // `durable`: every commit flushed to the disk, as the game saves.
-    explicit Shop(bool durable = true) {
+    // How the saves reach the disk.
+    enum class Saving {
+        AsTheGame,       // durable, the save files flushed on the storage's worker (the journal at once)
+        FlushedAtOnce,   // durable, every flush on the calling thread
+        Unflushed,       // nothing flushed: what the opening itself costs
+    };
+
+    explicit Shop(Saving saving = Saving::AsTheGame) {
         folder = std::filesystem::temp_directory_path() / ("bowfall-bench-shop-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         AppRegistry::get().reset();
         storage = std::make_unique<Storage>(folder);
-        storage->setDurable(durable);
+        storage->setDurable(saving != Saving::Unflushed);
+        storage->setBackgroundFlushing(saving == Saving::AsTheGame);
         AppRegistry::get().setService<Storage>(storage.get());
         AppRegistry::get().setService<Clock>(&clock);
         EngineSettings settings;
@@ -118,6 +125,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     double tenChests = 0.0;
+    double flushedAtOnce = 0.0;
     double unflushed = 0.0;
     double frame = 0.0;
     {
@@ -126,8 +134,12 @@ int main(int argc, char** argv) {
         tenChests = medianMicroseconds(7, 20, [&] { shop.openTen(); });
     }
     {
-        // The same without the disk flushes: what the opening itself costs.
-        Shop shop(false);
+        Shop shop(Shop::Saving::FlushedAtOnce);
+        shop.frame();
+        flushedAtOnce = medianMicroseconds(7, 20, [&] { shop.openTen(); });
+    }
+    {
+        Shop shop(Shop::Saving::Unflushed);
         shop.frame();
         unflushed = medianMicroseconds(7, 20, [&] { shop.openTen(); });
     }
@@ -144,6 +156,7 @@ int main(int argc, char** argv) {
         });
     }
     std::printf("bench: shop_open_ten_chests %.1f us\n", tenChests);
+    std::printf("bench: shop_open_ten_chests_flushed_at_once %.1f us\n", flushedAtOnce);
     std::printf("bench: shop_open_ten_chests_unflushed %.1f us\n", unflushed);
     std::printf("bench: economy_screen_frame %.1f us\n", frame);
     return 0;

@@ -69,6 +69,25 @@ void payBill(economy::Currency& currency, const economy::ItemsManager& items, co
     if (bill.paidGem > 0) currency.AddGem(-static_cast<int>(bill.paidGem));
 }
 
+// The healing draughts the progression says he brings, in place of the new player's. He only
+// keeps what the new player was given: the sums pay for no draught.
+std::string carryHealers(economy::Currency& currency, const economy::ItemsManager& items, int level,
+                         const content::ExpectedProgression& progression, const economy::Purse& newPlayer) {
+    if (!progression.healersCarried || level == 1) return {};
+    const int carried = *progression.healersCarried;
+    if (carried > newPlayer.healers) {
+        return "the expected progression carries " + std::to_string(carried) +
+               " healers into a level, more than the new player's " + std::to_string(newPlayer.healers);
+    }
+    const auto& boosters = items.arrBoosters;
+    const auto healer = std::find_if(boosters.begin(), boosters.end(), [](const economy::Accessories& a) {
+        return a.typeAccessories == economy::TypeAccessories::Healer;
+    });
+    if (healer == boosters.end()) return "the catalogue sells no healer";
+    currency.SetCountBooster(static_cast<int>(healer - boosters.begin()), carried - currency.healers);
+    return {};
+}
+
 // Every bow taken up to the most it reached and every item worn so far owned, then the level's
 // own gear equipped.
 std::string dress(economy::ItemsManager& items, int level, const content::ExpectedProgression& progression) {
@@ -131,7 +150,8 @@ std::string writeExpectedGear(const std::filesystem::path& folder, int level, co
         rules.purse = sources.game->purse;
         rules.goldPerCoin = sources.goldPerCoin;
         payBill(currency, items, content::gearBill(*sources.progression, level, rules));
-        problem = dress(items, level, *sources.progression);
+        problem = carryHealers(currency, items, level, *sources.progression, sources.game->purse);
+        if (problem.empty()) problem = dress(items, level, *sources.progression);
         // Written also when nothing was paid yet, so that every level's folder holds its purse.
         if (problem.empty() && !persistence::SaveSystem::SaveCurrency(currency))
             problem = folder.string() + ": the purse was not written";

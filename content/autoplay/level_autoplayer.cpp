@@ -15,6 +15,7 @@
 #include "platform/ads/simulated_ad_overlay.h"
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
+#include "platform/storage/asset_folder.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -44,7 +45,24 @@ LevelAutoplayer::LevelAutoplayer(platform::Engine& engine, AutoplaySettings sett
       settings_(settings),
       random_(settings.seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull),
       startedAt_(engine.time().time),
-      hand_(engine, settings_, random_) {}
+      hand_(engine, settings_, random_) {
+    if (!settings_.shop || settings_.levels < 2) return;
+    ShoppingPolicyLoad policy = loadShoppingPolicy(platform::assetPath(kShoppingPolicyFile));
+    if (!policy.policy) {
+        // The start-up check refuses such a file; a run without it plays on without shopping.
+        platform::Log::error("autoplay: " + policy.error);
+        return;
+    }
+    MenuHand hand;
+    hand.pressWhenSettled = [this](platform::ui::Button& button) { pressWhenSettled(button); };
+    hand.busy = [this] { return releasePending_; };
+    hand.closeAd = [this] { return closeAdOverScreen(); };
+    shopper_.emplace(engine_, std::move(*policy.policy), std::move(hand));
+}
+
+std::vector<ShoppingVisit> LevelAutoplayer::shoppingVisits() const {
+    return shopper_ ? shopper_->visits() : std::vector<ShoppingVisit>{};
+}
 
 LevelAutoplayer& LevelAutoplayer::start(platform::Engine& engine, const AutoplaySettings& settings) {
     if (LevelAutoplayer* running = engine.findSystem<LevelAutoplayer>()) return *running;
@@ -135,6 +153,10 @@ void LevelAutoplayer::walkTheMenu() {
     if (releasePending_ || engine_.scenes().activeBuildIndex() != kMenuScene) return;
     const shell::GameUI* menu = shell::GameUI::Instance();
     if (!menu) return;
+    if (shopper_ && shopper_->shopping()) {
+        shopper_->step(settings_.printResult);
+        return;
+    }
     auto buttonAt = [](platform::GameObject* panel, const std::string& path) -> platform::ui::Button* {
         platform::Transform* at = panel && shown(panel) ? panel->transform().find(path) : nullptr;
         auto* button = at ? at->gameObject().getComponent<platform::ui::Button>() : nullptr;
@@ -259,13 +281,8 @@ void LevelAutoplayer::leavePanel() {
     }
     if (releasePending_) return;
     const bool retapDue = pressedAt_ < 0.0 || now - pressedAt_ > kRetapSeconds;
-    // An advertisement over the screen is closed first, once its close button is offered.
-    if (const auto* ad = engine_.findObjectOfType<platform::SimulatedAdOverlay>(); ad && ad->fullScreenVisible()) {
-        platform::ui::Button* close = ad->closeButton();
-        if (close && shown(&close->gameObject()) && close->isInteractable() && retapDue) tap(*close);
-        panelSince_ = -1.0;
-        return;
-    }
+    // An advertisement over the screen is closed first.
+    if (closeAdOverScreen()) return;
     const campaign::CampaignUIController* controls = campaign::CampaignUIController::Instance();
     if (!controls) return;
     platform::GameObject* panel = result_.won ? controls->WinGameUI.get() : controls->LoseGameUI.get();
@@ -284,12 +301,24 @@ void LevelAutoplayer::leavePanel() {
     if (button && shown(&button->gameObject()) && button->isInteractable()) tap(*button);
 }
 
+bool LevelAutoplayer::closeAdOverScreen() {
+    const auto* ad = engine_.findObjectOfType<platform::SimulatedAdOverlay>();
+    if (!ad || !ad->fullScreenVisible()) return false;
+    const double now = engine_.time().realtimeSinceStartup;
+    const bool retapDue = pressedAt_ < 0.0 || now - pressedAt_ > kRetapSeconds;
+    platform::ui::Button* close = ad->closeButton();
+    if (close && shown(&close->gameObject()) && close->isInteractable() && retapDue && !releasePending_) tap(*close);
+    panelSince_ = -1.0;
+    return true;
+}
+
 void LevelAutoplayer::waitForMenu() {
     // The menu stands once the level is gone and no load is under way any more.
     if (campaign::CampaignManager::Instance() || engine_.scenes().activeBuildIndex() == levelScene_) return;
     ++levelsPlayed_;
     if (result_.finished && levelsPlayed_ < settings_.levels) {
-        // The next one, from the menu again.
+        // The next one, from the menu again, after shopping there.
+        if (shopper_) shopper_->begin(result_.level, result_.won);
         phase_ = Phase::WaitingForLevel;
         startedAt_ = engine_.time().time;
         panelSince_ = -1.0;

@@ -6,7 +6,8 @@
 // and shoots again. When the level ends it prints one result line, closes an advertisement
 // that covers the screen, tells the app once the result panel has settled, presses the
 // panel's home button and, once the menu scene has loaded, asks the app to quit (status 0), or
-// goes on with the next level when more were asked for. On the main menu it goes in as a
+// goes on with the next level when more were asked for, shopping first on the menu by the
+// rules of assets/autoplay/shopping.json (MenuShopper). On the main menu it goes in as a
 // player does: the home view's play button opens the map, the current level's button (the map
 // opens on it) its details, and their play button the level. It stops early, with status 0,
 // when the current level has no battle yet. A level that does not start
@@ -16,6 +17,7 @@
 #include "content/autoplay/aiming_hand.h"
 #include "content/autoplay/autoplay_result.h"
 #include "content/autoplay/launch_solver.h"
+#include "content/autoplay/menu_shopper.h"
 #include "platform/core/engine.h"
 #include "platform/core/engine_system.h"
 #include "platform/core/handle.h"
@@ -52,6 +54,7 @@ struct AutoplaySettings {
     double giveUpSeconds = 600.0;     // game time after which a level not started or not over stops the run
     bool printResult = true;          // the result line on standard output
     int levels = 1;                   // played one after the other, each from the menu
+    bool shop = true;                 // between two of them, shops on the menu first
 };
 
 class LevelAutoplayer : public platform::EngineSystem {
@@ -69,6 +72,8 @@ public:
     const AutoplayResult& result() const { return result_; }
     // The level is over, its panel left and the menu loaded.
     bool done() const { return phase_ == Phase::Done; }
+    // The shopping visits made on the menu between levels, in order.
+    std::vector<ShoppingVisit> shoppingVisits() const;
 
 private:
     // One step through the menu towards the current level's play button.
@@ -79,6 +84,9 @@ private:
     void finishLevel(bool won);
     void leavePanel();
     void waitForMenu();
+    // Presses the close of an advertisement over the screen once it is offered; true while
+    // one covers the screen.
+    bool closeAdOverScreen();
     // Ends the run as a failure, logging why.
     void giveUp(const std::string& reason);
 
@@ -114,6 +122,8 @@ private:
     bool releasePending_ = false;
     platform::Vec2 tapAt_;
     platform::Ref<platform::ui::Button> pressedButton_;  // the one being looked at before a press
+
+    std::optional<MenuShopper> shopper_;  // when the run shops between levels
 };
 
 }  // namespace content

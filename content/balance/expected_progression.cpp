@@ -51,10 +51,11 @@ ExpectedGear readGear(const DataField& f, int level, const economy::Catalogue* c
 }
 
 ExpectedProgression readProgression(const DataField& root, const economy::Catalogue* catalogue) {
-    root.allowOnly({"about", "headShotCoinsPerLevel", "levels"});
+    root.allowOnly({"about", "headShotCoinsPerLevel", "healersCarried", "levels"});
     if (root.has("about")) root.child("about").string();
     ExpectedProgression p;
     p.headShotCoinsPerLevel = root.integerAt("headShotCoinsPerLevel", 0, 1000);
+    if (root.has("healersCarried")) p.healersCarried = root.integerAt("healersCarried", 0, 1000);
     const DataField list = root.child("levels");
     list.expectArray();
     if (list.size() != static_cast<std::size_t>(shell::kCampaignLevelCount)) {

@@ -32,6 +32,10 @@ struct ExpectedGear {
 struct ExpectedProgression {
     // Head-shot coins a player picks up in a level he wins, counted as income for the levels after.
     int headShotCoinsPerLevel = 0;
+    // Healing draughts he brings into every level after the first, when stated: the new
+    // player's own draughts are spent long before the later levels, and one costs more than a
+    // level pays. Unstated, each level is played with the new player's draughts.
+    std::optional<int> healersCarried;
     std::vector<ExpectedGear> levels;  // one per campaign level, in order
 
     const ExpectedGear* find(int level) const;

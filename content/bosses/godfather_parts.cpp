@@ -106,6 +106,8 @@ void addGodFatherEffects(GameObject& owner, combat::EnemyCombat& combat, const S
     effects.percenDamagePoisonBurn = e.percenDamagePoisonBurn;
     effects.distancePerTimePoisonBurnSet = e.distancePerTimePoisonBurnSet;
     effects.timeFreezeSet = e.timeFreezeSet;
+    // A boss: ice arrows never freeze him.
+    effects.IsBoss = true;
     effects.particleFireOnEnemy = flamesTemplate(e, t.particles.flames);
     effects.particleIce = frostTemplate(e);
     effects.particlePoisonOnEnemy = poisonCloudTemplate(e, t.particles, t.field.enemyMissile);

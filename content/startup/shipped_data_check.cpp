@@ -1,6 +1,7 @@
 #include "content/startup/shipped_data_check.h"
 
 #include "ads/ad_settings_loader.h"
+#include "content/autoplay/shopping_policy.h"
 #include "combat/combat_tuning.h"
 #include "content/archer/campaign_archer_tuning.h"
 #include "content/bosses/godfather_tuning.h"
@@ -172,6 +173,8 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const std::string& error : game.errors) check.note(error);
     // The gear the balance run plays each level with names items of the catalogue.
     check.note(loadExpectedProgression(check.file(kExpectedProgressionFile), game.data ? &game.data->catalogue : nullptr).error);
+    // What the self-played game buys between levels.
+    check.note(loadShoppingPolicy(check.file(kShoppingPolicyFile)).error);
     const platform::RecipeLoadResult sounds = platform::loadSoundBankRecipe(check.file(kSoundBankFile));
     check.note(sounds.error);
     check.note(ads::loadAdSettings(check.file(kAdSettingsFile)).error);

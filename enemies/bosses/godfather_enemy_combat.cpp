@@ -1,6 +1,9 @@
 #include "enemies/bosses/godfather_enemy_combat.h"
 
 #include "combat/archer.h"
+#include "combat/enemy_controller.h"
+#include "combat/level_links.h"
+#include "combat/scene_instance.h"
 #include "enemies/bosses/godfather_enemy_controller.h"
 #include "enemies/bosses/godfather_enemy_stat.h"
 #include "enemies/bosses/godfather_rock_throw.h"
@@ -25,6 +28,30 @@ void GodFatherEnemyCombat::TakeDamage(int damage, bool IsHeadShot, bool IsCritic
     EnemyCombat::TakeDamage(damage, IsHeadShot, IsCriticalHit);
     if (boss->IsEnemyDead) return;
     if (auto* stat = gameObject().getComponent<GodFatherEnemyStat>()) stat->UpdateUI();
+}
+
+void GodFatherEnemyCombat::Die(const std::string& currentEffect) {
+    if (!IsGodFatherFirstState) {
+        EnemyCombat::Die(currentEffect);
+        return;
+    }
+    // The burn marks the enemy dead before it asks for his death; his first life is not over.
+    if (enemyController) enemyController->IsEnemyDead = false;
+    beatenByBurn();
+}
+
+void GodFatherEnemyCombat::beatenByBurn() {
+    auto* boss = gameObject().getComponent<GodFatherEnemyController>();
+    if (!boss || boss->WasLose() || !enemyController) return;
+    // What the blow that empties his health does: beaten, and in a run, with the archer alive,
+    // counted off the wave, a coin dropped and the archer healed.
+    boss->setWasLose(true);
+    if (!enemyController->IsInfinityGame || IsenemyDead) return;
+    auto* archer = combat::sceneInstance<combat::InfinityArcher>();
+    if (!archer || archer->IsDie()) return;
+    if (auto* waves = combat::sceneInstance<combat::InfinityWaves>()) waves->setEnemysFighting(waves->enemysFighting() - 1);
+    dropCoin();
+    archer->RegenHP();
 }
 
 void GodFatherEnemyCombat::Attack() {

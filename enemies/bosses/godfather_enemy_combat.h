@@ -4,6 +4,8 @@
 
 #include "combat/enemy_combat.h"
 
+#include <string>
+
 namespace enemies {
 
 class GodFatherEnemyCombat : public combat::EnemyCombat {
@@ -19,6 +21,12 @@ public:
     void TakeDamage(int damage, bool IsHeadShot, bool IsCriticalHit) override;
     // Lobs a rock at the archer.
     void Attack() override;
+    // A burn that empties his health beats him as a blow does: his first life never ends in
+    // the death of an ordinary enemy, and he is counted and paid for once.
+    void Die(const std::string& currentEffect) override;
+
+private:
+    void beatenByBurn();
 };
 
 }  // namespace enemies

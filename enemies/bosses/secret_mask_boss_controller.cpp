@@ -62,6 +62,8 @@ void SecretMaskBossController::update() {
         if (!IsOnrangeAttack) CheckKnockBack();
         CheckAnimation();
     }
+    // A swing that ended in the step that killed him leaves no leap: he lies where he fell.
+    if (WasAttack && IsEnemyDead) WasAttack = false;
     if (WasAttack) {
         leap();
     } else if (!IsTimeJump) {
@@ -86,6 +88,12 @@ void SecretMaskBossController::leap() {
 
 void SecretMaskBossController::CheckDropBow() {
     if (!IsTimeDropBow) return;
+    if (IsEnemyDead) {
+        // He fell while changing weapons: he lies as he fell, the sword is never drawn.
+        IsTimeDropBow = false;
+        timeDropBow = timeDropBowSet;
+        return;
+    }
     // The bow is thrown away: a shot in progress ends with it, so no arrow leaves while he
     // draws his sword and his first sword cycle starts only when he has the archer in reach.
     if (IsAttacking) cancelAttackCycle();

@@ -48,6 +48,11 @@ void VikingBossController::update() {
         }
         WasSetLayer = true;
     }
+    if (IsOnTimeDropShield && IsEnemyDead) {
+        // He fell while dropping his shield: he lies as he fell, the drop is never finished.
+        IsOnTimeDropShield = false;
+        timeDropShield = timeDropShieldSet;
+    }
     if (IsOnTimeDropShield) {
         currentState = states::ShieldBroken;
         timeDropShield -= engine().time().deltaTime;
@@ -144,7 +149,8 @@ void VikingBossController::SetVikingAnimation() {
 }
 
 void VikingBossController::DropShield() {
-    if (WasShieldBroken) return;
+    // Arrows reaching the shield of a fallen Viking do not stand him up to drop it.
+    if (WasShieldBroken || IsEnemyDead) return;
     IsOnTimeDropShield = true;
     setMoverStopped(true);
 }

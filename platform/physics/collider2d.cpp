@@ -135,6 +135,9 @@ bool Collider2D::overlapPoint(Vec2 worldPoint) const {
 void Collider2D::awake() {
     world_ = &PhysicsWorld::of(engine());
     world_->add(*this);
+    // Room for the usual single piece now, so that a pooled collider first put on a body
+    // that is not dynamic (a missile that sticks) does not allocate in the middle of play.
+    layerShapes_.reserve(1);
 }
 
 void Collider2D::onEnable() { sync(); }
@@ -210,7 +213,7 @@ void Collider2D::buildFixtures(b2Body& target, const Pose2D& pose) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     FixtureSink sink(target, def, fixtures_);
     describe(builtFrame_, sink);
-    world_->shapesChanged();
+    world_->shapesBuilt(*this);
     built_ = true;
     shapeDirty_ = false;
     if (fixtures_.empty() && !warnedEmpty_) {
@@ -221,9 +224,9 @@ void Collider2D::buildFixtures(b2Body& target, const Pose2D& pose) {
 
 void Collider2D::destroyFixtures() {
     if (fixtures_.empty()) return;
+    world_->shapesGoing(*this);
     for (b2Fixture* f : fixtures_) f->GetBody()->DestroyFixture(f);
     fixtures_.clear();
-    world_->shapesChanged();
 }
 
 void Collider2D::destroyShape() {
@@ -245,6 +248,8 @@ void Collider2D::refresh() {
     if (gameObject().layer() != builtLayer_) {
         builtLayer_ = gameObject().layer();
         for (b2Fixture* f : fixtures_) f->Refilter();
+        world_->shapesGoing(*this);
+        world_->shapesBuilt(*this);
     }
     const Transform& t = transform();
     if (!t.changedSinceSync()) return;

@@ -7,6 +7,7 @@
 #include "platform/physics/collision2d.h"
 #include "platform/physics/core_overlap.h"
 #include "platform/physics/fixed_joint2d.h"
+#include "platform/physics/layer_broad_phase.h"
 #include "platform/physics/rigidbody2d.h"
 
 #include <box2d/box2d.h>
@@ -126,7 +127,10 @@ private:
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
-    : engine_(engine), settings_(settings), callbacks_(std::make_unique<Callbacks>(*this)) {
+    : engine_(engine),
+      settings_(settings),
+      callbacks_(std::make_unique<Callbacks>(*this)),
+      quietShapes_(std::make_unique<LayerBroadPhase>()) {
     world_ = std::make_unique<b2World>(toB2(settings_.gravity));
     world_->SetContactListener(callbacks_.get());
     world_->SetContactFilter(callbacks_.get());
@@ -161,6 +165,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Collider2D* c : colliders_) {
         c->fixtures_.clear();
+        c->layerShapes_.clear();
         c->staticBody_ = nullptr;
         c->body_ = nullptr;
         c->built_ = false;
@@ -415,10 +420,23 @@ void PhysicsWorld::collectTouchingPairs() {
     addKinematicTriggerPairs();
 }
 
+void PhysicsWorld::shapesBuilt(Collider2D& collider) {
+    if (collider.fixtures_.empty() || collider.fixtures_.front()->GetBody()->GetType() == b2_dynamicBody) return;
+    for (b2Fixture* f : collider.fixtures_) collider.layerShapes_.push_back(quietShapes_->add(*f, collider.builtLayer_));
+    quietTriggersDirty_ = true;
+}
+
+void PhysicsWorld::shapesGoing(Collider2D& collider) {
+    if (collider.layerShapes_.empty()) return;
+    for (LayerBroadPhase::Handle h : collider.layerShapes_) quietShapes_->remove(h);
+    collider.layerShapes_.clear();
+    quietTriggersDirty_ = true;
+}
+
 void PhysicsWorld::listQuietTriggers() {
     quietTriggers_.clear();
     for (Collider2D* c : colliders_) {
-        if (c->trigger_ && !c->fixtures_.empty() && c->fixtures_.front()->GetBody()->GetType() != b2_dynamicBody) {
+        if (c->trigger_ && !c->layerShapes_.empty()) {
             c->quietIndex_ = static_cast<int>(quietTriggers_.size());
             quietTriggers_.push_back(c);
         }
@@ -437,65 +455,98 @@ b2AABB queryBox(const b2Fixture& trigger) {
 }
 }  // namespace
 
+// Whether a trigger on a body that is not dynamic meets another shape, as the world counts
+// kinematic trigger pairs; the pair's key when it does.
+struct PhysicsWorld::KinematicMeeting {
+    const PhysicsWorld* world = nullptr;
+    b2Fixture* trigger = nullptr;
+    b2Body* body = nullptr;
+    Collider2D* triggerCollider = nullptr;
+    CoreBox triggerCore;
+    bool triggerHasCore = false;
+
+    void aimAt(Collider2D& collider, b2Fixture& fixture) {
+        triggerCollider = &collider;
+        trigger = &fixture;
+        body = fixture.GetBody();
+        triggerHasCore = coreBoxOf(*fixture.GetShape(), body->GetTransform(), triggerCore);
+    }
+
+    bool meets(b2Fixture& other, std::uint64_t& key) const {
+        b2Body* otherBody = other.GetBody();
+        if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return false;  // dynamic: Box2D's job
+        if (body->GetType() != b2_kinematicBody && otherBody->GetType() != b2_kinematicBody) return false;
+        Collider2D* otherCollider = colliderOf(&other);
+        // A trigger on a body that is not dynamic is listed too: the earlier of the two takes the pair.
+        const bool otherListed = other.IsSensor();
+        if (otherListed && otherCollider->quietIndex_ < triggerCollider->quietIndex_) return false;
+        if (!world->matrix_.collides(triggerCollider->builtLayer_, otherCollider->builtLayer_)) return false;
+        for (const b2JointEdge* j = body->GetJointList(); j; j = j->next) {
+            if (j->other == otherBody && !j->joint->GetCollideConnected()) return false;
+        }
+        const b2Transform& at = body->GetTransform();
+        const b2Transform& otherAt = otherBody->GetTransform();
+        CoreOverlap overlap = CoreOverlap::Unsure;
+        CoreBox otherCore;
+        if (triggerHasCore && coreBoxOf(*other.GetShape(), otherAt, otherCore)) overlap = overlapOfCores(triggerCore, otherCore);
+        if (overlap == CoreOverlap::Apart) return false;
+        // Near the edge either trigger's own test counts, as when each looked for the other.
+        if (overlap == CoreOverlap::Unsure && !b2TestOverlap(trigger->GetShape(), 0, other.GetShape(), 0, at, otherAt) &&
+            !(otherListed && b2TestOverlap(other.GetShape(), 0, trigger->GetShape(), 0, otherAt, at))) {
+            return false;
+        }
+        key = pairKey(*triggerCollider, *otherCollider, true);
+        return true;
+    }
+};
+
 void PhysicsWorld::addKinematicTriggerPairs() {
     // Box2D only pairs bodies when one of them is dynamic. A kinematic body meeting
     // a static or another kinematic body through a trigger is found here instead:
     // every such pair has a trigger on a body that is not dynamic, so each of those
-    // triggers looks in Box2D's broad phase for what lies near it. A crowd of soldiers
-    // has hundreds of such triggers (three zones each), so two of them that meet are
-    // looked at once, by the one listed first, and the zones of one body share a look:
-    // the broad phase is asked once for the box around them all, and each zone takes
-    // from that what its own look would have found, in the same order.
+    // triggers looks for what lies near it among the shapes of bodies that are not
+    // dynamic, on the layers its own layer collides with (a crowd of soldiers stands
+    // on layers that pass through one another, so that look skips the crowd). Two
+    // triggers that meet are looked at once, by the one listed first.
     if (kinematicBodies_ == 0) return;
     if (quietTriggersDirty_) listQuietTriggers();
-    struct Finder {
-        PhysicsWorld* world;
-        b2Fixture* trigger;
-        b2Body* body;
-        Collider2D* triggerCollider;
-        CoreBox triggerCore;
-        bool triggerHasCore;
-        void consider(b2Fixture* other) {
-            b2Body* otherBody = other->GetBody();
-            if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return;  // dynamic: Box2D's job
-            if (body->GetType() != b2_kinematicBody && otherBody->GetType() != b2_kinematicBody) return;
-            Collider2D* otherCollider = colliderOf(other);
-            // A trigger on a body that is not dynamic is listed too: the earlier of the two takes the pair.
-            const bool otherListed = other->IsSensor();
-            if (otherListed && otherCollider->quietIndex_ < triggerCollider->quietIndex_) return;
-            if (!world->matrix_.collides(triggerCollider->builtLayer_, otherCollider->builtLayer_)) return;
-            for (const b2JointEdge* j = body->GetJointList(); j; j = j->next) {
-                if (j->other == otherBody && !j->joint->GetCollideConnected()) return;
-            }
-            const b2Transform& at = body->GetTransform();
-            const b2Transform& otherAt = otherBody->GetTransform();
-            CoreOverlap overlap = CoreOverlap::Unsure;
-            CoreBox otherCore;
-            if (triggerHasCore && coreBoxOf(*other->GetShape(), otherAt, otherCore)) overlap = overlapOfCores(triggerCore, otherCore);
-            if (overlap == CoreOverlap::Apart) return;
-            // Near the edge either trigger's own test counts, as when each looked for the other.
-            if (overlap == CoreOverlap::Unsure &&
-                !b2TestOverlap(trigger->GetShape(), 0, other->GetShape(), 0, at, otherAt) &&
-                !(otherListed && b2TestOverlap(other->GetShape(), 0, trigger->GetShape(), 0, otherAt, at))) {
-                return;
-            }
-            const std::uint64_t key = pairKey(*triggerCollider, *otherCollider, true);
-            // Met already this step (another piece of the same two): nothing more to do.
-            if (!world->touching_.insert(key)) return;
-            if (!world->previousTouching_.contains(key)) {
-                PendingEvent& e = world->begins_.emplace_back();
-                e.a = triggerCollider;
-                e.b = otherCollider;
-                e.trigger = true;
-                e.key = key;
-                e.velocityA = fromB2(body->GetLinearVelocity());
-                e.velocityB = fromB2(otherBody->GetLinearVelocity());
+    quietShapes_->update();
+    KinematicMeeting meeting;
+    meeting.world = this;
+    for (std::size_t first = 0; first < quietTriggers_.size();) {
+        const b2Body* body = quietTriggers_[first]->fixtures_.front()->GetBody();
+        std::size_t end = first;
+        while (end < quietTriggers_.size() && quietTriggers_[end]->fixtures_.front()->GetBody() == body) ++end;
+        const std::size_t firstBegin = begins_.size();
+        for (std::size_t i = first; i < end; ++i) {
+            Collider2D& trigger = *quietTriggers_[i];
+            const std::uint32_t layers = matrix_.mask(trigger.builtLayer_);
+            for (b2Fixture* f : trigger.fixtures_) {
+                meeting.aimAt(trigger, *f);
+                quietShapes_->query(layers, queryBox(*f), [&](b2Fixture& other) {
+                    std::uint64_t key = 0;
+                    if (!meeting.meets(other, key)) return;
+                    // Met already this step (another piece of the same two): nothing more to do.
+                    if (!touching_.insert(key) || previousTouching_.contains(key)) return;
+                    PendingEvent& e = begins_.emplace_back();
+                    e.a = meeting.triggerCollider;
+                    e.b = colliderOf(&other);
+                    e.trigger = true;
+                    e.key = key;
+                    e.velocityA = fromB2(meeting.body->GetLinearVelocity());
+                    e.velocityB = fromB2(other.GetBody()->GetLinearVelocity());
+                });
             }
         }
-    } finder;
-    finder.world = this;
-    // What the broad phase holds in a box, in the order a query of that box reports it,
-    // with the boxes it compares queries against.
+        if (begins_.size() - firstBegin > 1) orderAsBox2dFinds(first, end, firstBegin);
+        first = end;
+    }
+}
+
+void PhysicsWorld::orderAsBox2dFinds(std::size_t first, std::size_t end, std::size_t firstBegin) {
+    // The pairs one body's triggers begin in a step are told in the order Box2D's broad phase
+    // holds their partners, as they always were: asked once for the box around the body's
+    // zones, each zone taking from that, in turn, what its own look would have found.
     struct Gatherer {
         const b2BroadPhase* broadPhase;
         std::vector<NearbyFixture>* found;
@@ -507,28 +558,29 @@ void PhysicsWorld::addKinematicTriggerPairs() {
     };
     const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
     Gatherer gatherer{&broadPhase, &nearby_};
-    for (std::size_t first = 0; first < quietTriggers_.size();) {
-        b2Body* body = quietTriggers_[first]->fixtures_.front()->GetBody();
-        std::size_t end = first;
-        b2AABB around = queryBox(*quietTriggers_[first]->fixtures_.front());
-        for (; end < quietTriggers_.size() && quietTriggers_[end]->fixtures_.front()->GetBody() == body; ++end) {
-            for (b2Fixture* f : quietTriggers_[end]->fixtures_) around.Combine(queryBox(*f));
-        }
-        nearby_.clear();
-        broadPhase.Query(&gatherer, around);
-        for (std::size_t i = first; i < end; ++i) {
-            finder.triggerCollider = quietTriggers_[i];
-            for (b2Fixture* f : finder.triggerCollider->fixtures_) {
-                finder.trigger = f;
-                finder.body = body;
-                finder.triggerHasCore = coreBoxOf(*f->GetShape(), body->GetTransform(), finder.triggerCore);
-                const b2AABB box = queryBox(*f);
-                for (const NearbyFixture& near : nearby_) {
-                    if (b2TestOverlap(near.box, box)) finder.consider(near.fixture);
-                }
+    b2AABB around = queryBox(*quietTriggers_[first]->fixtures_.front());
+    for (std::size_t i = first; i < end; ++i) {
+        for (b2Fixture* f : quietTriggers_[i]->fixtures_) around.Combine(queryBox(*f));
+    }
+    nearby_.clear();
+    broadPhase.Query(&gatherer, around);
+    KinematicMeeting meeting;
+    meeting.world = this;
+    std::size_t placed = firstBegin;  // begins_ before this are in their place
+    for (std::size_t i = first; i < end && placed < begins_.size(); ++i) {
+        for (b2Fixture* f : quietTriggers_[i]->fixtures_) {
+            meeting.aimAt(*quietTriggers_[i], *f);
+            const b2AABB box = queryBox(*f);
+            for (const NearbyFixture& near : nearby_) {
+                std::uint64_t key = 0;
+                if (!b2TestOverlap(near.box, box) || !meeting.meets(*near.fixture, key)) continue;
+                const auto begun = std::find_if(begins_.begin() + static_cast<std::ptrdiff_t>(placed), begins_.end(),
+                                                [key](const PendingEvent& e) { return e.key == key; });
+                if (begun == begins_.end()) continue;  // told already, or not new
+                std::rotate(begins_.begin() + static_cast<std::ptrdiff_t>(placed), begun, begun + 1);
+                ++placed;
             }
         }
-        first = end;
     }
 }
 

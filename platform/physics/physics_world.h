@@ -47,6 +47,7 @@ class Collider2D;
 class Engine;
 class FixedJoint2D;
 class GameObject;
+class LayerBroadPhase;
 class Rigidbody2D;
 
 class PhysicsWorld final : public EngineSystem {
@@ -102,6 +103,7 @@ private:
     friend class FixedJoint2D;
     friend struct PhysicsWorldProbe;  // the physics tests' look at the Box2D side
     class Callbacks;
+    struct KinematicMeeting;
 
     // A pair of colliders that started touching; a and b as Box2D named them.
     struct PendingEvent {
@@ -128,6 +130,7 @@ private:
     void collectTouchingPairs();
     void listQuietTriggers();
     void addKinematicTriggerPairs();
+    void orderAsBox2dFinds(std::size_t firstTrigger, std::size_t endTrigger, std::size_t firstBegin);
     void chooseNewPairs();
     void deliverEvents();
     void deliverSide(const PendingEvent& event, bool sideA);
@@ -139,8 +142,10 @@ private:
     void bodyCreated(Rigidbody2D& body);
     void reattachColliders(Rigidbody2D& formerBody);
     void jointLost(FixedJoint2D& joint);
-    // Fixtures were made or dropped, or a body changed type.
-    void shapesChanged() { quietTriggersDirty_ = true; }
+    // A collider's fixtures were built, or are about to go (or to move to another layer):
+    // those on bodies that are not dynamic join or leave the per-layer broad phase.
+    void shapesBuilt(Collider2D& collider);
+    void shapesGoing(Collider2D& collider);
     static std::uint64_t pairKey(const Collider2D& a, const Collider2D& b, bool trigger);
 
     void queue(Rigidbody2D& body);
@@ -177,11 +182,13 @@ private:
     };
     std::vector<MovedBody> moved_;
     std::vector<Collider2D*> scratch_;
-    // Triggers on static and kinematic bodies: where kinematic trigger pairs are looked for.
+    // Triggers on static and kinematic bodies: where kinematic trigger pairs are looked for,
+    // and every shape on such bodies, by layer: what they look for.
     std::vector<Collider2D*> quietTriggers_;
+    std::unique_ptr<LayerBroadPhase> quietShapes_;
     bool quietTriggersDirty_ = true;
     struct NearbyFixture;
-    std::vector<NearbyFixture> nearby_;  // what the broad phase holds near one body's triggers
+    std::vector<NearbyFixture> nearby_;  // what Box2D's broad phase holds near one body's triggers
     int kinematicBodies_ = 0;  // simulated kinematic bodies, counted before each step
     Ref<GameObject> pressed_;
     std::uint64_t steps_ = 0;

@@ -192,11 +192,11 @@ void Rigidbody2D::destroyBody() {
     velocity_ = fromB2(body_->GetLinearVelocity());
     angularVelocity_ = body_->GetAngularVelocity();
     for (Collider2D* c : colliders_) {
+        world_->shapesGoing(*c);
         c->fixtures_.clear();  // they go with the Box2D body
         c->body_ = nullptr;
         c->built_ = false;
     }
-    if (!colliders_.empty()) world_->shapesChanged();
     colliders_.clear();
     world_->box2d().DestroyBody(body_);  // joints on it are dropped and told so
     body_ = nullptr;

@@ -33,6 +33,8 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const FontLibrary& fonts)
     : renderer_(renderer), texts_(renderer, fonts), textures_(renderer) {
     xy_.reserve(32768);
+    batch_.reserve(32768);
+    narrowBatch_.reserve(32768);
 }
 
 SDL_Rect DrawListPainter::clipFor(const DrawState& state, const ScreenFit& box) {
@@ -57,13 +59,26 @@ void DrawListPainter::setClip(const SDL_Rect& clip) {
 void DrawListPainter::flushBatch(const std::vector<DrawVertex>& vertices) {
     if (batch_.empty()) return;
     // Colours and texture coordinates are read where the list holds them; only the
-    // positions are carried into device pixels.
-    const DrawVertex* first = vertices.data();
-    SDL_RenderGeometryRaw(renderer_, batchTexture_, xy_.data(), 2 * sizeof(float),
+    // positions are carried into device pixels. The renderer gets the vertices from the
+    // batch's lowest to its highest, with indices counted from the lowest: two bytes each
+    // when the span allows.
+    const std::uint32_t lowest = batchLowest_;
+    const std::size_t span = static_cast<std::size_t>(batchHighest_ - lowest) + 1;
+    const DrawVertex* first = vertices.data() + lowest;
+    const void* indices = batch_.data();
+    int indexSize = sizeof(batch_[0]);
+    if (span <= 0x10000u) {
+        narrowBatch_.resize(batch_.size());
+        for (std::size_t i = 0; i < batch_.size(); ++i) narrowBatch_[i] = static_cast<Uint16>(batch_[i] - lowest);
+        indices = narrowBatch_.data();
+        indexSize = sizeof(narrowBatch_[0]);
+    } else {
+        for (std::uint32_t& index : batch_) index -= lowest;
+    }
+    SDL_RenderGeometryRaw(renderer_, batchTexture_, xy_.data() + 2 * static_cast<std::size_t>(lowest), 2 * sizeof(float),
                           reinterpret_cast<const SDL_Color*>(&first->color), sizeof(DrawVertex),
-                          reinterpret_cast<const float*>(&first->uv), sizeof(DrawVertex),
-                          static_cast<int>(vertices.size()), batch_.data(), static_cast<int>(batch_.size()),
-                          sizeof(batch_[0]));
+                          reinterpret_cast<const float*>(&first->uv), sizeof(DrawVertex), static_cast<int>(span),
+                          indices, static_cast<int>(batch_.size()), indexSize);
     batch_.clear();
 }
 
@@ -119,8 +134,22 @@ void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, 
             flushBatch(vertices);
             batchTexture_ = texture;
         }
-        const auto first = indices.begin() + static_cast<std::ptrdiff_t>(command.firstIndex);
-        batch_.insert(batch_.end(), first, first + static_cast<std::ptrdiff_t>(command.indexCount));
+        if (batch_.empty()) {
+            batchLowest_ = indices[command.firstIndex];
+            batchHighest_ = batchLowest_;
+        }
+        const std::size_t at = batch_.size();
+        batch_.resize(at + command.indexCount);
+        const std::uint32_t* from = indices.data() + command.firstIndex;
+        std::uint32_t* to = batch_.data() + at;
+        std::uint32_t lowest = batchLowest_, highest = batchHighest_;
+        for (std::uint32_t k = 0; k < command.indexCount; ++k) {
+            to[k] = from[k];
+            lowest = std::min(lowest, from[k]);
+            highest = std::max(highest, from[k]);
+        }
+        batchLowest_ = lowest;
+        batchHighest_ = highest;
     }
     flushBatch(vertices);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -1,7 +1,8 @@
 #pragma once
 // Paints a sorted draw list with an SDL_Renderer: triangles through
 // SDL_RenderGeometryRaw (their alpha fringes give the smooth edges), in batches of
-// the meshes in a row that share a texture and a clip; strings through the text
+// the meshes in a row that share a texture and a clip, each handed over with just
+// the vertices it names (SDL looks at every vertex it is given, once a draw); strings through the text
 // cache, generated textures through the texture cache. The picture goes into the
 // letter box; the bars stay black.
 
@@ -41,6 +42,9 @@ private:
     TextureCache textures_;
     std::vector<float> xy_;  // the vertices' positions in device pixels
     std::vector<std::uint32_t> batch_;  // indices of the batch being gathered
+    std::uint32_t batchLowest_ = 0;     // ... and the range of vertices they name
+    std::uint32_t batchHighest_ = 0;
+    std::vector<Uint16> narrowBatch_;   // the batch from its lowest vertex on, when that fits 16 bits
     SDL_Texture* batchTexture_ = nullptr;
     SDL_Rect currentClip_{};
     bool warnedMissingTexture_ = false;

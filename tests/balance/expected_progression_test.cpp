@@ -223,6 +223,16 @@ TEST(ExpectedProgressionFile, IsRefusedWhereItNamesWhatTheCatalogueLacks) {
         EXPECT_FALSE(load.progression) << c.error;
         EXPECT_EQ(load.error.rfind(c.error, 0), 0u) << load.error;
     }
+    // The healers carried are optional, and a count when stated.
+    const std::string oak = R"({"level":1,"bow":"Oak","bowLevel":1,"bowStars":1,"gold":0,"gem":0})";
+    const std::string withHealers = fileWith(oak);
+    const auto carrying = [&](const std::string& count) {
+        return parseExpectedProgression("{\"healersCarried\":" + count + "," + withHealers.substr(1), "p.json", &catalogue);
+    };
+    EXPECT_FALSE(parseExpectedProgression(withHealers, "p.json", &catalogue).progression->healersCarried);
+    EXPECT_EQ(carrying("1").progression->healersCarried, 1);
+    EXPECT_EQ(carrying("-1").error, "p.json: healersCarried: must be between 0 and 1000");
+    EXPECT_EQ(carrying("\"two\"").error, "p.json: healersCarried: must be a whole number");
     const auto short_ = parseExpectedProgression(R"({"headShotCoinsPerLevel":1,"levels":[]})", "p.json", &catalogue);
     EXPECT_EQ(short_.error, "p.json: levels: must hold the gear of every campaign level (25)");
 }

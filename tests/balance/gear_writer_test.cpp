@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace {
 
 using namespace platform;
@@ -130,6 +133,44 @@ TEST_F(GearWriter, ALevelOutsideTheCampaignIsRefused) {
     for (const int level : {0, shell::kCampaignLevelCount + 1}) {
         EXPECT_EQ(balance::writeExpectedGear(temp_.path() / "x", level, data_.sources()),
                   "there is no campaign level " + std::to_string(level));
+    }
+}
+
+// The healing draughts a level is played with: the new player's when the progression says
+// nothing, else the count it carries into every level after the first (level 1 is the new
+// player's own). It cannot carry more than the new player was given, since nothing pays for
+// them.
+TEST_F(GearWriter, ALevelIsPlayedWithTheHealersTheProgressionCarries) {
+    const int given = data_.game.purse.healers;
+    ASSERT_GT(given, 0) << "the new player starts with healers";
+    struct Case {
+        std::optional<int> carried;
+        int level;
+        int healers;  // in the written purse; -1: the write is refused
+    };
+    const Case cases[] = {
+        {std::nullopt, kLevel, given}, {0, kLevel, 0}, {given - 1, kLevel, given - 1},
+        {0, 1, given},                 {given + 1, kLevel, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("carried " + (c.carried ? std::to_string(*c.carried) : std::string("unstated")) + ", level " +
+                     std::to_string(c.level));
+        data_.progression.healersCarried = c.carried;
+        const auto folder = temp_.path() / ("healers-" + std::to_string(c.carried.value_or(-1)) + "-" +
+                                            std::to_string(c.level));
+        const std::string problem = balance::writeExpectedGear(folder, c.level, data_.sources());
+        if (c.healers < 0) {
+            EXPECT_EQ(problem, "the expected progression carries " + std::to_string(given + 1) +
+                                   " healers into a level, more than the new player's " + std::to_string(given));
+            continue;
+        }
+        ASSERT_EQ(problem, "");
+        withFolder(folder, [&] {
+            const auto purse = persistence::SaveSystem::LoadCurrency();
+            ASSERT_TRUE(purse);
+            EXPECT_EQ(purse->healers, c.healers);
+            EXPECT_EQ(purse->shields, data_.game.purse.shields) << "the other boosters stay the new player's";
+        });
     }
 }
 

@@ -387,6 +387,42 @@ TEST_F(MaskFight, HisDeathIsOneAnimationAndLowersTheWaveCounterOnce) {
     EXPECT_EQ(archer.regens, 2);
 }
 
+TEST_F(MaskFight, ADeathDuringTheSwordDrawOrAtTheEndOfASwingIsNeverPlayedOver) {
+    // He falls while drawing his sword, or by the arrow that lands in the very step his swing
+    // ends (the leap back is due): either way he lies dead until he is removed.
+    struct Case {
+        const char* name;
+        bool drawing;
+    };
+    const Case cases[] = {{"drawing his sword", true}, {"a leap due", false}};
+    BossArcher& archer = archerAt({-30.0f, kGroundTop});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mask m = spawnMask();
+        m.controller->WasIntro = true;
+        m.controller->IsOnRangeFight = true;
+        if (c.drawing) {
+            hitBody(m, static_cast<int>(m.stat->health * 0.4f));
+            runUntil([&] { return m.controller->currentState == "DropBowDrawSword"; }, 100);
+            ASSERT_TRUE(m.controller->IsTimeDropBow);
+        } else {
+            m.controller->WasAttack = true;
+        }
+        hitBody(m, static_cast<int>(m.stat->health) + 1);
+        ASSERT_TRUE(m.controller->IsEnemyDead);
+        std::vector<std::string> shown;
+        runUntil([&] {
+            if (shown.empty() || shown.back() != m.controller->currentState) shown.push_back(m.controller->currentState);
+            return !m.root->activeSelf();
+        }, 400);
+        EXPECT_FALSE(m.root->activeSelf());
+        EXPECT_EQ(shown, std::vector<std::string>{"Die"}) << "from his fall to his removal";
+        EXPECT_FALSE(m.controller->WasDropBow) << "a dead man finishes no sword draw";
+        EXPECT_FALSE(m.controller->IsTimeJump) << "nor leaps";
+    }
+    EXPECT_EQ(archer.regens, 2);
+}
+
 TEST_F(MaskFight, EachStateNamesItsAnimationLoopAndSpeedAndOthersChangeNothing) {
     struct Case {
         const char* state;

@@ -381,6 +381,42 @@ TEST_F(VikingFight, HisDeathLowersTheWaveCounterOnceAndPlaysTheDeathOfTheLastHit
     }
 }
 
+// Arrows still in flight reach the shield of the fallen boss, or he falls while dropping it:
+// either way he lies dead until he is removed, and never stands up into the idle he would have
+// walked on in. (One spawn a test: his shield, like the run's, is not renewed at a spawn.)
+class DeadVikingShield : public VikingFight {
+protected:
+    void killThenBreakTheShield(bool shieldBreaksFirst) {
+        archerAt({-30.0f, kGroundTop});
+        Viking v = spawnViking();
+        v.controller->WasSmile = true;
+        frame();
+        enemies::VikingShield& shield = shieldOf(v);
+        if (shieldBreaksFirst) {
+            while (shield.countAttack > 0) shield.TakeDamage();
+            frame();
+            ASSERT_TRUE(v.controller->IsOnTimeDropShield);
+        }
+        hitBody(v, static_cast<int>(v.stat->health) + 1);
+        ASSERT_TRUE(v.controller->IsEnemyDead);
+        frame();
+        while (shield.countAttack > 0) shield.TakeDamage();
+        std::vector<std::string> shown;
+        runUntil([&] {
+            if (shown.empty() || shown.back() != playing(v)) shown.emplace_back(playing(v));
+            return !v.root->activeSelf();
+        }, 400);
+        EXPECT_FALSE(v.root->activeSelf());
+        EXPECT_EQ(shown, std::vector<std::string>{"DieBody"}) << "from his fall to his removal";
+        EXPECT_FALSE(v.controller->WasShieldBroken) << "a dead man finishes no shield drop";
+        EXPECT_FALSE(v.controller->IsOnTimeDropShield);
+    }
+};
+
+TEST_F(DeadVikingShield, TheShieldBrokenAfterHisDeathLeavesHimLying) { killThenBreakTheShield(false); }
+
+TEST_F(DeadVikingShield, DyingDuringTheShieldDropEndsIt) { killThenBreakTheShield(true); }
+
 TEST_F(VikingFight, EachStateNamesItsAnimationLoopAndSpeed) {
     struct Case {
         const char* state;

@@ -109,10 +109,11 @@ protected:
         AppRegistry::get().reset();
     }
 
-    // Starts "campaign:1 --autoplay" with this seed and plays until the app is asked to quit.
+    // Starts "campaign:1 --autoplay" with this seed and plays until the app is asked to quit
+    // (after `levels` levels, one after the other from the menu).
     // `eachFrame` runs after every frame (a test's own doings during the level).
     content::LevelAutoplayer& play(std::uint64_t seed, const std::function<void()>& eachFrame = {},
-                                   const char* scene = "campaign:1") {
+                                   const char* scene = "campaign:1", int levels = 1) {
         EngineSettings settings;
         settings.seed = seed;
         engine_ = std::make_unique<Engine>(settings);
@@ -127,6 +128,7 @@ protected:
         launch.name = scene;
         launch.autoplay = true;
         launch.seed = seed;
+        launch.levels = levels;
         EXPECT_TRUE(directory.start(*engine_, launch));
         content::LevelAutoplayer* player = engine_->findSystem<content::LevelAutoplayer>();
         EXPECT_NE(player, nullptr) << "--autoplay starts the player";

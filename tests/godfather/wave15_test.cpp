@@ -4,6 +4,7 @@
 
 #include "godfather_world.h"
 
+#include "combat/effect_damage.h"
 #include "combat/if_player_arrow.h"
 #include "combat/rock.h"
 #include "enemies/bosses/boss_check_move.h"
@@ -205,6 +206,45 @@ TEST_F(Wave15, TheKillingBlowBeatsHimAndHeReelsAndRunsOff) {
     EXPECT_FALSE(again.controller->WasIntro);
 }
 
+TEST_F(Wave15, AFireBurnBeatsHimLikeABlowAndPaysOnce) {
+    // Burning after the blow that beat him, or burnt down by the fire itself: either way he is
+    // beaten once, the wave counts him once, the archer is paid once, and he reels and runs off.
+    struct Case {
+        const char* name;
+        bool beatenByABlow;
+    };
+    const Case cases[] = {{"burning after the beating blow", true}, {"burnt down", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunArcher& archer = archerAt({-4, kGroundTop});
+        run->fighting = 3;
+        const Boss15 b = spawn15({6, kGroundTop});
+        pastIntro(b);
+        auto* burn = b.root->getComponent<EffectDamage>();
+        ASSERT_NE(burn, nullptr);
+        burn->damageGet = static_cast<int>(b.stat->health) * 20;  // one tick empties him
+        burn->IsGotArrowFire = true;
+        if (c.beatenByABlow) b.combat->TakeDamage(static_cast<int>(b.stat->health) + 1, false, false);
+        frame();
+        EXPECT_TRUE(b.controller->WasLose());
+        frame(static_cast<int>(tuning.effects.timeFireBurnSet / 0.02f) + 10);
+        EXPECT_FALSE(b.controller->IsEnemyDead) << "he is never killed";
+        EXPECT_FALSE(b.combat->IsenemyDead);
+        EXPECT_EQ(run->fighting, 2);
+        EXPECT_EQ(archer.regens, 1);
+        EXPECT_EQ(countNamed("Coin"), 1);
+        runUntil([&] { return !b.root->activeSelf(); }, 500);
+        EXPECT_EQ(b.controller->currentState, "DizzyRun") << "he ran off, beaten, before he was gone";
+        EXPECT_EQ(run->fighting, 2);
+        EXPECT_EQ(archer.regens, 1);
+        engine().destroy(archer.gameObject());
+        for (const auto& object : engine_->objects()) {
+            if (object->name() == "Coin") engine().destroy(*object);
+        }
+        frame();
+    }
+}
+
 TEST_F(Wave15, WhileTheArcherLiesDeadHisPartsIdle) {
     RunArcher& archer = archerAt({-4, kGroundTop});
     const Boss15 b = spawn15({6, kGroundTop});
@@ -226,6 +266,23 @@ TEST_F(Wave15, ARealArcherArrowHurtsHim) {
     runUntil([&] { return b.stat->health < full; }, 50);
     EXPECT_LT(b.stat->health, full);
     EXPECT_EQ(b.controller->attackPoint, "Head");
+}
+
+// The GodFather is a boss: an ice arrow hurts him, but never freezes him.
+TEST_F(Wave15, AnIceArrowHurtsHimButNeverFreezesHim) {
+    RunArcher& archer = archerAt({-4, kGroundTop});
+    archer.s.skills.IsGotIceSkill = true;
+    const Boss15 b = spawn15({6, kGroundTop});
+    pastIntro(b);
+    auto* effects = b.root->getComponent<EffectDamage>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->IsBoss);
+    const float full = b.stat->health;
+    fireArrow({3.0f, kGroundTop + bosses.wave15.look.body.centre.y}, {20.0f, 0.0f});
+    runUntil([&] { return b.stat->health < full; }, 50);
+    EXPECT_LT(b.stat->health, full);
+    EXPECT_FALSE(effects->IsGotArrowIce);
+    EXPECT_FALSE(b.controller->isFrozen());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "godfather_world.h"
 
 #include "combat/arrow_pooler.h"
+#include "combat/effect_damage.h"
 #include "combat/if_player_arrow.h"
 #include "platform/anim/skeleton_renderer.h"
 
@@ -306,6 +307,24 @@ TEST_F(Wave20, ARealArcherArrowHurtsHim) {
     runUntil([&] { return b.stat->health < full; }, 20);
     EXPECT_LT(b.stat->health, full);
     EXPECT_EQ(b.controller->attackPoint, "Body");
+}
+
+// The GodFather is a boss: an ice arrow hurts him, but never freezes him out of his throws.
+TEST_F(Wave20, AnIceArrowHurtsHimButNeverFreezesHim) {
+    RunArcher* archer = nullptr;
+    const Boss20 b = landed(archer);
+    archer->s.skills.IsGotIceSkill = true;
+    auto* effects = b.root->getComponent<EffectDamage>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->IsBoss);
+    runUntil([&] { return !b.controller->IsAttacking; }, 200);
+    const Vec3 at = b.position();
+    const float full = b.stat->health;
+    fireArrow({at.x - 3.0f, at.y + bosses.wave20.look.body.centre.y}, {20.0f, 0.0f});
+    runUntil([&] { return b.stat->health < full; }, 20);
+    EXPECT_LT(b.stat->health, full);
+    EXPECT_FALSE(effects->IsGotArrowIce);
+    EXPECT_FALSE(b.controller->isFrozen());
 }
 
 TEST_F(Wave20, HeDiesAsAnyEnemyDoesLoweringTheWaveOnce) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -296,6 +297,62 @@ void withADynamicBody(Field& f) {
     f.box("area", {0, 1}, {1, 1}, true);
 }
 
+// A crowd on layers that pass through one another, as the game's soldiers stand: head, body
+// and legs zones never meet among themselves, only the ground, an archer's zones and the areas.
+constexpr int kArcherHead = 12, kArcherBody = 13, kGroundLayer = 18;
+
+void soldiersPassThroughSoldiers(Field& f) {
+    for (int a : {kHead.layer, kBody.layer, kLegs.layer}) {
+        for (int b : {kHead.layer, kBody.layer, kLegs.layer}) f.scene.physics.setLayersCollide(a, b, false);
+    }
+}
+
+// An archer standing still (kinematic, as when he fights), a ground and a stop area, and
+// `count` soldiers from x = 2 on, `spacing` apart, walking left into him.
+void crowdBeforeAnArcher(Field& f, int count, float spacing) {
+    soldiersPassThroughSoldiers(f);
+    f.box("ground", {0, -0.5f}, {60, 1}, false, kGroundLayer);
+    f.zoned("archer", {0, 0}, BodyType::Kinematic, {{{0, 1.7f}, {0.4f, 0.4f}, kArcherHead}, {{0, 0.8f}, {0.5f, 1.6f}, kArcherBody}});
+    f.box("stop", {0.5f, 1}, {0.5f, 3}, true);
+    for (int i = 0; i < count; ++i) {
+        const float speed = -(3.0f + 0.5f * static_cast<float>(i % 3));
+        soldier(f, "s" + std::to_string(i), {2.0f + spacing * static_cast<float>(i), 0.0f}, {speed, 0.0f});
+    }
+}
+
+void stackedCrowd(Field& f) { crowdBeforeAnArcher(f, 16, 0.05f); }
+void spreadCrowd(Field& f) { crowdBeforeAnArcher(f, 12, 1.5f); }
+
+// One zone leaps into three areas that overlap one another: it begins three pairs in one step.
+void leapIntoOverlappingAreas(Field& f) {
+    f.zoned("leaper", {-3, 0}, BodyType::Kinematic, {{{0, 0}, {0.5f, 0.5f}, 0}, {{0, 0.6f}, {0.5f, 0.5f}, 1}}, {120, 0});
+    f.box("wide", {0, 0}, {2, 2}, true);
+    f.box("tall", {0.2f, 0.3f}, {0.5f, 3}, true, 1);
+    f.box("post", {-0.1f, 0.1f}, {0.3f, 0.3f}, false);
+    f.box("kinematicArea", {0.1f, 0.5f}, {1, 1}, true, 0, BodyType::Kinematic);
+}
+
+// Shapes that change layer, and bodies that change type, between steps: they are looked for
+// on their new layer, and a body that turns dynamic is left to Box2D.
+void changeable(Field& f) {
+    soldier(f, "a", {0, 0});
+    soldier(f, "b", {0.1f, 0.05f});
+    f.box("area", {0, 1}, {2, 3}, true, 5);
+    f.scene.physics.setLayersCollide(5, kHead.layer, false);
+    f.scene.physics.setLayersCollide(5, kBody.layer, false);
+    f.scene.physics.setLayersCollide(5, kLegs.layer, false);
+    f.box("crate", {0.1f, 0.4f}, {0.3f, 0.3f}, false, 0, BodyType::Kinematic);
+}
+
+void changeLayersAndTypes(Field& f, int step) {
+    if (step == 2) f["area"].setLayer(0);   // now it meets every zone
+    if (step == 4) f["a.1"].setLayer(5);    // a's body zone turns away from the area again
+    if (step == 6) f["b"].getComponent<Rigidbody2D>()->setBodyType(BodyType::Dynamic);
+    if (step == 8) f["b"].getComponent<Rigidbody2D>()->setBodyType(BodyType::Kinematic);
+    if (step == 9) f["crate"].getComponent<Rigidbody2D>()->setBodyType(BodyType::Static);
+    if (step == 11) f["area"].setLayer(5);
+}
+
 const Layout kLayouts[] = {
     {.name = "Overlapping", .build = overlapping},
     {.name = "TouchingEdges", .build = touchingEdges},
@@ -309,6 +366,10 @@ const Layout kLayouts[] = {
     {.name = "ZonesMovingInAndOut", .build = movingInAndOut, .steps = 80},
     {.name = "CollidersSwitchedOffAndOn", .build = switchable, .steps = 12, .beforeStep = switchOffAndOn},
     {.name = "WithADynamicBody", .build = withADynamicBody},
+    {.name = "StackedCrowdOnLayersThatPassThroughEachOther", .build = stackedCrowd, .steps = 60},
+    {.name = "SpreadCrowdOnLayersThatPassThroughEachOther", .build = spreadCrowd, .steps = 90},
+    {.name = "OneBodyBeginsSeveralPairsInOneStep", .build = leapIntoOverlappingAreas, .steps = 4},
+    {.name = "LayersAndBodyTypesChangedBetweenSteps", .build = changeable, .steps = 14, .beforeStep = changeLayersAndTypes},
 };
 
 void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
@@ -361,6 +422,63 @@ TEST(KinematicTriggerPairs, ACrowdGetsThePairsTheAllPairsSearchFinds) {
     });
     // The crowd did meet: the comparison covered many real pairs at once.
     EXPECT_GT(most, 100u);
+}
+
+}  // namespace
+
+namespace {
+
+const b2Fixture& fixtureOf(PhysicsWorld& world, const Collider2D& collider) {
+    for (const b2Body* b = PhysicsWorldProbe::box2d(world).GetBodyList(); b; b = b->GetNext()) {
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            if (colliderOf(f) == &collider) return *f;
+        }
+    }
+    throw std::logic_error("the collider has no shape in the world");
+}
+
+// The colliders one fixture's box holds in Box2D's broad phase, in the order it reports them.
+std::vector<const Collider2D*> inBroadPhaseOrder(PhysicsWorld& world, const b2Fixture& fixture) {
+    struct Lister final : b2QueryCallback {
+        std::vector<const Collider2D*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(colliderOf(f));
+            return true;
+        }
+    } lister;
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    PhysicsWorldProbe::box2d(world).QueryAABB(&lister, box);
+    return lister.found;
+}
+
+// When one zone begins several pairs in one step (here with solid static boxes, which do not
+// look for pairs themselves) they are told in the order Box2D's broad phase holds the
+// partners, as the game has always heard them, so that its battles replay the same.
+TEST(KinematicTriggerPairs, PairsOneZoneBeginsTogetherAreToldInTheBroadPhasesOrder) {
+    // Boxes on two layers, made in a different order each time, so the broad phase holds them differently.
+    constexpr int kAreas = 6;
+    const int madeInOrder[][kAreas] = {{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {3, 0, 5, 1, 4, 2}, {2, 5, 0, 4, 1, 3}};
+    for (const auto& order : madeInOrder) {
+        SCOPED_TRACE(testing::Message() << "made from area " << order[0]);
+        Field field;
+        for (const int i : order) {
+            const float x = 0.15f * static_cast<float>(i) - 0.4f;
+            field.box("area" + std::to_string(i), {x, 0.1f * static_cast<float>(i % 3)}, {0.6f, 0.6f}, false, i % 2);
+        }
+        field.box("apart", {5, 5}, {0.5f, 0.5f}, false);
+        field.zoned("leaper", {-2.4f, 0}, BodyType::Kinematic, {{{0, 0}, {0.5f, 0.5f}, 0}}, {120, 0});
+        field.scene.step();  // it lands in the middle of them all
+
+        const Collider2D& zone = field.collider("leaper.0");
+        const std::set<Pair> touching = allPairsSearch(field.scene.physics);
+        std::vector<std::string> expected;
+        for (const Collider2D* c : inBroadPhaseOrder(field.scene.physics, fixtureOf(field.scene.physics, zone))) {
+            if (c != &zone && touching.contains(ordered(&zone, c))) expected.push_back(c->gameObject().name());
+        }
+        ASSERT_GE(expected.size(), 4u) << "the zone lands among several areas";
+        EXPECT_EQ(field["leaper.0"].getComponent<EventLog>()->triggers, expected);
+    }
 }
 
 }  // namespace

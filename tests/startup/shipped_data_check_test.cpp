@@ -49,6 +49,7 @@ const Breakage kBreakages[] = {
     {"ads/ads.json", "/timeCheckLoadAdsSet", "/bannerUnitId"},
     {"ads/simulation.json", "/loadDelaySeconds", nullptr},
     {"archer/campaign_archer.json", "/controller/attackPower", "/figure/name"},
+    {"autoplay/shopping.json", "/rules/2/keepGold", "/rules/0/do"},
     {"audio/soundbank.json", "/sampleRate", "/instruments/harp/layers"},
     {"campaign/hud.json", "/margin", "/healthBar"},
     {"campaign/level_01.json", "/timeWaitCreateEnemy", "/musicName"},

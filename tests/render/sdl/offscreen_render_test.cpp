@@ -209,6 +209,64 @@ TEST(OffscreenRender, BatchedMeshesKeepThePaintingOrderAroundClipsAndTexts) {
     RenderSystem::of(scene.engine)->removeScreenPainter(layers);
 }
 
+// Each batch reaches the renderer with just the span of vertices it names, counted from its
+// lowest: spans that fit two-byte indices and spans that do not, triangles that name vertices
+// put in before their own command's, and batches that start far into the list.
+TEST(OffscreenRender, BatchesPaintTheVerticesTheyNameWhereverTheyLieInTheList) {
+    struct Case {
+        const char* name;
+        std::uint32_t fillerBefore;  // unseen vertices put in before the quads
+        std::uint32_t fillerBetween;  // ... and between the quads' corners and their triangles
+        bool cornersShared;          // the second quad names corners put in before the first's triangles
+        bool secondPaintedFirst;     // the batch begins with the higher vertices
+    };
+    const Case cases[] = {
+        {"small", 0, 0, false, false},
+        {"far into the list", 100000, 0, false, false},
+        {"wider than two-byte indices", 0, 70000, false, false},
+        {"wide, the higher vertices painted first", 5, 70000, false, true},
+        {"corners put in before the first command", 10, 20, true, false},
+        {"shared corners, painted first", 10, 20, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Quads : ScreenPainter {
+            Case c{};
+            void paint(DrawList& list) override {
+                const PackedColor red(Color::hex(0xFF0000)), green(Color::hex(0x00FF00)), none(Color(0, 0, 0, 0));
+                for (std::uint32_t i = 0; i < c.fillerBefore; ++i) list.addVertex({-10, -10}, none);
+                auto corners = [&](Rect r, PackedColor colour) {
+                    const std::uint32_t a = list.addVertex({r.x, r.y}, colour);
+                    list.addVertex({r.x + r.width, r.y}, colour);
+                    list.addVertex({r.x + r.width, r.y + r.height}, colour);
+                    list.addVertex({r.x, r.y + r.height}, colour);
+                    return a;
+                };
+                const std::uint32_t left = corners({100, 100, 300, 300}, red);
+                const std::uint32_t right = corners({800, 100, 300, 300}, green);
+                for (std::uint32_t i = 0; i < c.fillerBetween; ++i) list.addVertex({-10, -10}, none);
+                list.setOrder(1);
+                list.addTriangle(left, left + 1, left + 2);
+                list.addTriangle(left, left + 2, left + 3);
+                list.setOrder(c.secondPaintedFirst ? 0 : 2);
+                // The second command: its own corners after the filler, or the first's green twin.
+                const std::uint32_t second = c.cornersShared ? right : corners({800, 100, 300, 300}, green);
+                list.addTriangle(second, second + 1, second + 2);
+                list.addTriangle(second, second + 2, second + 3);
+            }
+        } quads;
+        quads.c = c;
+        OffscreenScene scene;
+        ASSERT_TRUE(scene.host);
+        RenderSystem::of(scene.engine)->addScreenPainter(quads);
+        scene.frame();
+        EXPECT_TRUE(near(rgb(scene.atReference({250, 250})), {255, 0, 0}));
+        EXPECT_TRUE(near(rgb(scene.atReference({950, 250})), {0, 255, 0}));
+        EXPECT_TRUE(near(rgb(scene.atReference({600, 250})), {0, 0, 0})) << "nothing between them";
+        RenderSystem::of(scene.engine)->removeScreenPainter(quads);
+    }
+}
+
 TEST(OffscreenRender, GeneratedTexturesUploadAgainWhenChanged) {
     OffscreenScene scene;
     ASSERT_TRUE(scene.host);

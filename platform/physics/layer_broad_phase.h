@@ -1,0 +1,82 @@
+#pragma once
+// A broad phase per object layer for the shapes on bodies that are not dynamic: where the
+// physics world looks for the partners of kinematic and static triggers. Box2D's own broad
+// phase holds every shape together, so a look around one soldier of a crowd standing on one
+// spot walks through the whole crowd before the layer matrix drops it; here a look only walks
+// the layers it asks for. Boxes are kept a little larger than their shapes and follow them
+// when update() is called, so a look finds at least every shape whose box overlaps its own.
+// Shapes come and go one by one (a soldier's zones as he is handed out and put back), and
+// once the room has grown to a scene's size nothing is allocated.
+// For the physics world's own searches; game code never sees Box2D.
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class LayerBroadPhase {
+public:
+    LayerBroadPhase();
+    ~LayerBroadPhase();
+    LayerBroadPhase(const LayerBroadPhase&) = delete;
+    LayerBroadPhase& operator=(const LayerBroadPhase&) = delete;
+
+    // Names one held shape.
+    using Handle = std::int32_t;
+    static constexpr Handle kNone = -1;
+
+    // Holds the fixture's first child on `layer` (0..31), at the box Box2D holds for it now;
+    // kNone for a layer outside that range.
+    Handle add(b2Fixture& fixture, int layer);
+    // Lets a shape go (before its fixture is destroyed).
+    void remove(Handle handle);
+    // Carries every box to where its fixture is now.
+    void update();
+    // The layers holding at least one shape, as a bit mask.
+    std::uint32_t occupiedLayers() const { return occupied_; }
+    std::size_t size() const { return entries_.size() - free_.size(); }
+
+    // Calls visit(b2Fixture&) for every shape on the layers of `layers` whose box overlaps
+    // `box`: each once, in no particular order.
+    template <class Visit>
+    void query(std::uint32_t layers, const b2AABB& box, Visit&& visit) const {
+        std::uint32_t left = layers & occupied_;
+        while (left != 0) {
+            const int layer = std::countr_zero(left);
+            left &= left - 1;
+            const b2DynamicTree& tree = *trees_[static_cast<std::size_t>(layer)];
+            Reporter<Visit> reporter{tree, visit};
+            tree.Query(&reporter, box);
+        }
+    }
+
+private:
+    template <class Visit>
+    struct Reporter {
+        const b2DynamicTree& tree;
+        Visit& visit;
+        bool QueryCallback(std::int32_t proxy) {
+            visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)));
+            return true;
+        }
+    };
+    struct Entry {
+        b2Fixture* fixture;  // null: a free slot
+        int layer;
+        std::int32_t proxy;
+    };
+    static constexpr std::size_t kLayers = 32;
+
+    std::array<std::unique_ptr<b2DynamicTree>, kLayers> trees_;
+    std::array<int, kLayers> counts_{};  // shapes held per layer
+    std::vector<Entry> entries_;
+    std::vector<Handle> free_;
+    std::uint32_t occupied_ = 0;
+};
+
+}  // namespace platform
