@@ -80,7 +80,7 @@ Vec2 AimingHand::aimPointOf(const combat::EnemyController& soldier, bool head) {
 
 // --- the hand --------------------------------------------------------------------
 
-std::optional<Vec2> AimingHand::aimedDrag(const BowSeen& bow) {
+std::optional<Vec2> AimingHand::aimedDrag(const BowInHand& bow) {
     combat::EnemyController* soldier = target_.get();
     if (!soldier || soldier->IsEnemyDead) return std::nullopt;
     // Lead a moving soldier by how far he goes while the arrow flies.
@@ -95,7 +95,7 @@ std::optional<Vec2> AimingHand::aimedDrag(const BowSeen& bow) {
     return rotated(*drag, slipRadians_);
 }
 
-bool AimingHand::planShot(const BowSeen& bow) {
+bool AimingHand::planShot(const BowInHand& bow) {
     aimAtHead_ = random_.chance(settings_.headShotShare);
     const float slip = settings_.aimSlipDegrees * platform::kDegToRad;
     slipRadians_ = random_.range(-slip, slip);
@@ -124,7 +124,7 @@ void AimingHand::release() {
     touching_ = false;
 }
 
-bool AimingHand::step(bool standing, Vec2 from, const std::optional<BowSeen>& bow) {
+bool AimingHand::step(bool standing, Vec2 from, const std::optional<BowInHand>& bow) {
     const double now = engine_.time().time;
     // Follow the soldier in sight: who he is and how he moves.
     combat::EnemyController* nearest = standing ? nearestEnemy(from) : nullptr;

@@ -21,7 +21,7 @@ namespace content {
 struct AutoplaySettings;
 
 // What the archer's bow does: where the arrow leaves it and how a drag launches it.
-struct BowSeen {
+struct BowInHand {
     platform::Vec2 bow;
     LaunchRules rules;
 };
@@ -32,7 +32,7 @@ public:
 
     // One frame: `standing` says whether he may shoot now, `from` is where he stands and `bow`
     // what his bow does. True in the frame an arrow is let go.
-    bool step(bool standing, platform::Vec2 from, const std::optional<BowSeen>& bow);
+    bool step(bool standing, platform::Vec2 from, const std::optional<BowInHand>& bow);
     // Lifts the finger, wherever the hand is (the battle is over).
     void release();
     bool resting() const { return hand_ == Hand::Resting; }
@@ -49,8 +49,8 @@ private:
     enum class Hand { Resting, Pulling, Holding };
 
     float pixelsPerUnit() const;
-    bool planShot(const BowSeen& bow);
-    std::optional<platform::Vec2> aimedDrag(const BowSeen& bow);
+    bool planShot(const BowInHand& bow);
+    std::optional<platform::Vec2> aimedDrag(const BowInHand& bow);
 
     platform::Engine& engine_;
     const AutoplaySettings& settings_;

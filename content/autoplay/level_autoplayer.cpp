@@ -132,11 +132,11 @@ void LevelAutoplayer::countHeadShots() {
 
 // --- the hand ------------------------------------------------------------------
 
-std::optional<BowSeen> LevelAutoplayer::bowSeen() const {
+std::optional<BowInHand> LevelAutoplayer::bowInHand() const {
     const campaign::CPlayerController* archer = campaign::CPlayerController::Instance();
     if (!archer) return std::nullopt;
     const campaign::CPlayerCombat* bowHand = archer->playerCombat.get();
-    BowSeen seen;
+    BowInHand seen;
     seen.bow = bowHand && bowHand->startPoint ? bowHand->startPoint->transform().position().xy()
                                               : archer->transform().position().xy() + Vec2{0.0f, 1.3f};
     seen.rules.power = archer->attackPower;
@@ -249,7 +249,7 @@ void LevelAutoplayer::play() {
     }
     const bool standing = !archer->IsMoving && !archer->IsDie;
     if (hand_.resting() && !releasePending_) healWhenLow();
-    if (hand_.step(standing, archer->transform().position().xy(), bowSeen())) ++result_.arrows;
+    if (hand_.step(standing, archer->transform().position().xy(), bowInHand())) ++result_.arrows;
 }
 
 void LevelAutoplayer::finishLevel(bool won) {

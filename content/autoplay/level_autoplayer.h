@@ -93,7 +93,7 @@ private:
     // What the player sees.
     void countHeadShots();
     // What the archer's bow does now; none without an archer.
-    std::optional<BowSeen> bowSeen() const;
+    std::optional<BowInHand> bowInHand() const;
 
     void healWhenLow();
     void tap(platform::ui::Button& button);

@@ -19,7 +19,7 @@ class RunSeen {
 public:
     virtual ~RunSeen() = default;
     // What the archer's bow does now; none while he has none to shoot with.
-    virtual std::optional<BowSeen> bow() const = 0;
+    virtual std::optional<BowInHand> bow() const = 0;
     // The offered ability to take, the first of `preference` (ability numbers, most wanted
     // first) that is on offer, or the first box; null while no offer is up.
     virtual platform::ui::Button* offerChoice(const std::vector<int>& preference) const = 0;

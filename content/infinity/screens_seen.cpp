@@ -45,11 +45,11 @@ void ScreensSeen::awake() { combat::claimSceneInstance<RunSeen>(*this); }
 
 void ScreensSeen::onDestroy() { combat::releaseSceneInstance<RunSeen>(*this); }
 
-std::optional<BowSeen> ScreensSeen::bow() const {
+std::optional<BowInHand> ScreensSeen::bow() const {
     const infinity::PlayerInfinityController* controller = archer.get();
     const infinity::PlayerInfinityCombat* hand = bowHand.get();
     if (!controller || !hand || !hand->startPoint) return std::nullopt;
-    BowSeen seen;
+    BowInHand seen;
     seen.bow = hand->startPoint->transform().position().xy();
     seen.rules.power = controller->forceShoot;
     seen.rules.gravity = -platform::PhysicsWorld::of(controller->engine()).gravity().y;

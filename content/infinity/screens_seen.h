@@ -27,7 +27,7 @@ public:
     void awake() override;
     void onDestroy() override;
 
-    std::optional<BowSeen> bow() const override;
+    std::optional<BowInHand> bow() const override;
     platform::ui::Button* offerChoice(const std::vector<int>& preference) const override;
     platform::ui::Button* wheelButton() const override;
     platform::ui::Button* rebornByGems() const override;
