@@ -221,6 +221,7 @@ int runGame(const GameOptions& options) {
     launch.name = sceneName;
     launch.autoplay = options.autoplay;
     launch.levels = options.levels;
+    launch.fromWave = options.fromWave;
     launch.seed = settings.seed;
     directory.start(engine, launch);
     // The first scene has no loading panel to ready the sounds behind: they are converted for

@@ -41,6 +41,7 @@ const char* gameUsage() {
            "  --seconds S           stop after S seconds of game time\n"
            "  --autoplay            let the scene play by itself\n"
            "  --levels K            a self-played run from the menu plays K levels in a row (default 1)\n"
+           "  --from-wave W         the infinity run starts at wave W (default 1)\n"
            "  --size WxH            window or offscreen size in pixels (default 1280x720)\n"
            "  --list-scenes         print the scene names and exit\n"
            "  --verbose             print the debug log lines too, not only warnings and errors\n"
@@ -101,6 +102,14 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
                 return false;
             }
             out.levels = static_cast<int>(levels);
+        } else if (a == "--from-wave") {
+            if (!value(i, a, v)) return false;
+            std::uint64_t wave = 0;
+            if (!parseNumber(v, wave) || wave < 1 || wave > 1000) {
+                error = "--from-wave needs a whole number from 1 to 1000, not \"" + v + "\"";
+                return false;
+            }
+            out.fromWave = static_cast<int>(wave);
         } else if (a == "--scene") {
             if (!value(i, a, v)) return false;
             if (v.empty()) {
@@ -139,7 +148,8 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
             if (!value(i, a, v)) return false;
             double at = 0.0;
             if (!parseNumber(v, at) || !std::isfinite(at) || at < 0.0 || at > kMaxRunSeconds) {
-                error = "--at needs seconds of 0 or more and at most " + wholeSeconds(kMaxRunSeconds) + ", not \"" + v + "\"";
+                error = "--at needs seconds of 0 or more and at most " + wholeSeconds(kMaxRunSeconds) + ", not \"" + v +
+                        "\"";
                 return false;
             }
             out.screenshots.back().atSeconds = at;
@@ -156,7 +166,8 @@ bool parseGameOptions(const std::vector<std::string>& args, GameOptions& out, st
             if (!value(i, a, v)) return false;
             double seconds = 0.0;
             if (!parseNumber(v, seconds) || !std::isfinite(seconds) || seconds <= 0.0 || seconds > kMaxRunSeconds) {
-                error = "--seconds needs a number above 0 and at most " + wholeSeconds(kMaxRunSeconds) + ", not \"" + v + "\"";
+                error = "--seconds needs a number above 0 and at most " + wholeSeconds(kMaxRunSeconds) + ", not \"" +
+                        v + "\"";
                 return false;
             }
             out.seconds = seconds;

@@ -30,6 +30,7 @@ struct GameOptions {
     std::optional<double> seconds;
     bool autoplay = false;
     int levels = 1;  // a self-played run's levels, one after the other
+    int fromWave = 1;  // the infinity run starts at this wave (for trying the late waves)
     int width = 1280;  // window or offscreen surface, in pixels
     int height = 720;
     bool listScenes = false;

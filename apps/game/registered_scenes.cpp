@@ -13,6 +13,7 @@
 #include "content/gallery/gallery_scene.h"
 #include "content/level_map/level_map_scene.h"
 #include "content/goal_screens/goal_screens_scene.h"
+#include "content/infinity/infinity_scenes.h"
 #include "content/infinity_ui/infinity_screens_scene.h"
 #include "content/infinity_archer/infinity_archer_scene.h"
 
@@ -30,6 +31,7 @@ void registerScenes(content::SceneDirectory& directory) {
     content::registerGodFatherScenes(directory);
     content::registerLevelMapScenes(directory);
     content::registerGoalScreenScenes(directory);
+    content::registerInfinityScenes(directory);
     content::registerInfinityScreenScenes(directory);
     content::registerInfinityArcherScenes(directory);
 }

@@ -3,6 +3,7 @@
 #include "apps/game/figure_warmer.h"
 #include "content/autoplay/level_autoplayer.h"
 #include "content/campaign/campaign_scenes.h"
+#include "content/infinity/infinity_scenes.h"
 #include "content/scenes/scene_directory.h"
 #include "platform/ads/ad_service_system.h"
 #include "platform/ads/simulated_ad_overlay.h"
@@ -62,10 +63,12 @@ SelfPlayedGame::SelfPlayedGame(GameSetup setup) : folder_(freshFolder()), audio_
     }
     content::SceneDirectory directory;
     content::registerCampaignScenes(directory);
+    content::registerInfinityScenes(directory);
     content::SceneLaunch launch;
     launch.name = setup.scene;
     launch.autoplay = setup.autoplay;
     launch.seed = setup.seed;
+    launch.fromWave = setup.fromWave;
     directory.start(*engine_, launch);
     // As the game starts: every sound readied for the device and every figure read before the
     // first frame.

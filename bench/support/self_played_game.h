@@ -20,6 +20,7 @@ namespace bench {
 struct GameSetup {
     std::string scene = "campaign:1";
     std::uint64_t seed = 1;
+    int fromWave = 1;  // the infinity run's first wave
     // Played by the self-playing player, or left to the benchmark's own presses.
     bool autoplay = true;
     // Saves as the game writes them (flushed to the disk, by the storage's worker but for the

@@ -31,22 +31,10 @@ using platform::Vec2;
 
 namespace {
 
-// Where a finger may go down on the field: above the bottom row of buttons and the banner,
-// below the health bar and the pause button (shares of the screen).
-constexpr float kFieldBottom = 0.37f;
-constexpr float kFieldTop = 0.88f;
-constexpr float kFieldLeft = 0.04f;
-constexpr float kPressX = 0.09f;
 // The menu's build index.
 constexpr int kMenuScene = 0;
 // A press on a button that did nothing is tried again after this many real seconds.
 constexpr double kRetapSeconds = 2.0;
-
-Vec2 rotated(Vec2 v, float radians) {
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 bool shown(const platform::GameObject* o) { return o && o->activeInHierarchy() && !o->isBeingDestroyed(); }
 
@@ -56,7 +44,8 @@ LevelAutoplayer::LevelAutoplayer(platform::Engine& engine, AutoplaySettings sett
     : engine_(engine),
       settings_(settings),
       random_(settings.seed * 0x9E3779B97F4A7C15ull + 0x5DEECE66Dull),
-      startedAt_(engine.time().time) {
+      startedAt_(engine.time().time),
+      hand_(engine, settings_, random_) {
     if (!settings_.shop || settings_.levels < 2) return;
     ShoppingPolicyLoad policy = loadShoppingPolicy(platform::assetPath(kShoppingPolicyFile));
     if (!policy.policy) {
@@ -109,7 +98,7 @@ void LevelAutoplayer::lateFrame() {
             pressedAt_ = -1.0;
             result_ = {};
             result_.level = level->id + 1;
-            handSince_ = levelStart_;
+            hand_.restFrom(levelStart_);
             phase_ = Phase::Playing;
             break;
         }
@@ -121,53 +110,6 @@ void LevelAutoplayer::lateFrame() {
 }
 
 // --- what the player sees ------------------------------------------------------
-
-Vec2 LevelAutoplayer::screenOf(Vec2 world) const {
-    const platform::Camera* camera = engine_.mainCamera();
-    return camera ? camera->worldToScreen({world.x, world.y, 0.0f}) : world;
-}
-
-float LevelAutoplayer::pixelsPerUnit() const {
-    return std::max((screenOf({1.0f, 0.0f}) - screenOf({0.0f, 0.0f})).length(), 1e-3f);
-}
-
-// The standing soldier nearest the archer among those on the screen.
-combat::EnemyController* LevelAutoplayer::nearestSoldier() const {
-    const campaign::CPlayerController* archer = campaign::CPlayerController::Instance();
-    if (!archer) return nullptr;
-    const Vec2 from = archer->transform().position().xy();
-    const Vec2 screen = engine_.screenSize();
-    combat::EnemyController* nearest = nullptr;
-    float best = 0.0f;
-    for (const auto& object : engine_.objects()) {
-        if (!shown(object.get())) continue;
-        auto* soldier = object->getComponent<combat::EnemyController>();
-        if (!soldier || soldier->IsEnemyDead || !soldier->enabled()) continue;
-        const Vec2 at = aimPointOf(*soldier, true);
-        const Vec2 onScreen = screenOf(at);
-        if (onScreen.x < 0.0f || onScreen.x > screen.x || onScreen.y < 0.0f || onScreen.y > screen.y) continue;
-        if (at.x <= from.x) continue;
-        const float distance = Vec2::distance(at, from);
-        if (!nearest || distance < best) {
-            nearest = soldier;
-            best = distance;
-        }
-    }
-    return nearest;
-}
-
-// His head, or the middle of his body, where the figure shows them.
-Vec2 LevelAutoplayer::aimPointOf(const combat::EnemyController& soldier, bool head) const {
-    const platform::Transform& own = soldier.transform();
-    const std::string_view zone = head ? combat::hit_zones::Head : combat::hit_zones::Body;
-    // A foot soldier's zones hang on him; a rider's on the rider, who sits on the horse.
-    const platform::Transform* part = own.find(zone);
-    if (!part) {
-        if (const platform::Transform* rider = own.find("Rider")) part = rider->find(zone);
-    }
-    if (part) return part->position().xy();
-    return own.position().xy() + Vec2{0.0f, head ? 1.7f : 1.15f};
-}
 
 // An arrow in the head: a soldier's health falls while his struck zone reads "Head" (his
 // damage number, where the game shows one, carries the head-shot marker at that moment).
@@ -190,56 +132,19 @@ void LevelAutoplayer::countHeadShots() {
 
 // --- the hand ------------------------------------------------------------------
 
-std::optional<Vec2> LevelAutoplayer::aimedDrag() {
+std::optional<BowInHand> LevelAutoplayer::bowInHand() const {
     const campaign::CPlayerController* archer = campaign::CPlayerController::Instance();
-    combat::EnemyController* soldier = target_.get();
-    if (!archer || !soldier || soldier->IsEnemyDead) return std::nullopt;
+    if (!archer) return std::nullopt;
     const campaign::CPlayerCombat* bowHand = archer->playerCombat.get();
-    const Vec2 bow = bowHand && bowHand->startPoint ? bowHand->startPoint->transform().position().xy()
-                                                    : archer->transform().position().xy() + Vec2{0.0f, 1.3f};
-    LaunchRules rules;
-    rules.power = archer->attackPower;
-    rules.gravity = -platform::PhysicsWorld::of(engine_).gravity().y;
-    rules.minDrag = archer->dragRules.minShotDrag;
-    rules.maxDrag = archer->dragRules.maxShotDrag;
-    rules.minAimX = archer->dragRules.minAimX;
-    // Lead a moving soldier by how far he goes while the arrow flies.
-    Vec2 aim = aimPointOf(*soldier, aimAtHead_);
-    std::optional<Vec2> drag;
-    for (int pass = 0; pass < 3; ++pass) {
-        drag = dragToHit(bow, aim, dragLength_, rules);
-        if (!drag) return std::nullopt;
-        const float seconds = flightSeconds(*drag, aim.x - bow.x, rules);
-        aim = aimPointOf(*soldier, aimAtHead_) + seenVelocity_ * seconds;
-    }
-    return rotated(*drag, slipRadians_);
-}
-
-bool LevelAutoplayer::planShot() {
-    aimAtHead_ = random_.chance(settings_.headShotShare);
-    const float slip = settings_.aimSlipDegrees * platform::kDegToRad;
-    slipRadians_ = random_.range(-slip, slip);
-    dragLength_ = random_.range(settings_.dragMin, settings_.dragMax) * (1.0f + random_.range(-settings_.dragSlip, settings_.dragSlip));
-    const std::optional<Vec2> drag = aimedDrag();
-    if (!drag) return false;
-    const Vec2 screen = engine_.screenSize();
-    dragScreen_ = *drag * pixelsPerUnit();
-    // Down beside the archer, so the whole pull stays on the field where it can.
-    float x = screen.x * kPressX;
-    if (x + dragScreen_.x > screen.x * 0.98f) x = std::max(screen.x * kFieldLeft, screen.x * 0.98f - dragScreen_.x);
-    const float low = screen.y * kFieldBottom;
-    const float high = screen.y * kFieldTop;
-    float y = screen.y * 0.5f - dragScreen_.y * 0.5f;
-    y = std::min(y, high - std::max(dragScreen_.y, 0.0f));
-    y = std::max(y, low - std::min(dragScreen_.y, 0.0f));
-    pressScreen_ = {x, std::clamp(y, low, high)};
-    return true;
-}
-
-void LevelAutoplayer::releaseTouch() {
-    if (!touching_) return;
-    engine_.input().injectPointerUp(pressScreen_ + dragScreen_);
-    touching_ = false;
+    BowInHand seen;
+    seen.bow = bowHand && bowHand->startPoint ? bowHand->startPoint->transform().position().xy()
+                                              : archer->transform().position().xy() + Vec2{0.0f, 1.3f};
+    seen.rules.power = archer->attackPower;
+    seen.rules.gravity = -platform::PhysicsWorld::of(engine_).gravity().y;
+    seen.rules.minDrag = archer->dragRules.minShotDrag;
+    seen.rules.maxDrag = archer->dragRules.maxShotDrag;
+    seen.rules.minAimX = archer->dragRules.minAimX;
+    return seen;
 }
 
 // A run started on the menu goes into the current level as a player would: play on the home
@@ -343,66 +248,12 @@ void LevelAutoplayer::play() {
         return;
     }
     const bool standing = !archer->IsMoving && !archer->IsDie;
-    if (hand_ == Hand::Resting && !releasePending_) healWhenLow();
-
-    // Follow the soldier in sight: who he is and how he moves.
-    combat::EnemyController* nearest = standing ? nearestSoldier() : nullptr;
-    if (hand_ == Hand::Resting && nearest != target_.get()) {
-        target_ = nearest;
-        targetSince_ = now;
-        lastSeenAt_ = -1.0;
-        seenVelocity_ = {};
-    }
-    if (combat::EnemyController* soldier = target_.get()) {
-        const Vec2 at = aimPointOf(*soldier, true);
-        const double dt = now - lastSeenAt_;
-        if (lastSeenAt_ >= 0.0 && dt > 1e-6) seenVelocity_ = seenVelocity_ * 0.6f + ((at - lastSeen_) * (1.0f / static_cast<float>(dt))) * 0.4f;
-        lastSeen_ = at;
-        lastSeenAt_ = now;
-    }
-
-    const float elapsed = static_cast<float>(now - handSince_);
-    switch (hand_) {
-        case Hand::Resting:
-            if (!standing || !target_ || elapsed < restFor_) return;
-            if (now - targetSince_ < settings_.reactionSeconds) return;
-            if (!planShot()) return;
-            engine_.input().injectPointerDown(pressScreen_);
-            touching_ = true;
-            hand_ = Hand::Pulling;
-            handSince_ = now;
-            break;
-        case Hand::Pulling:
-        case Hand::Holding: {
-            if (!standing) {
-                releaseTouch();
-                hand_ = Hand::Resting;
-                handSince_ = now;
-                restFor_ = 0.0f;
-                return;
-            }
-            // The eye follows the soldier while the hand pulls.
-            if (const std::optional<Vec2> drag = aimedDrag()) dragScreen_ = *drag * pixelsPerUnit();
-            const float k = hand_ == Hand::Holding ? 1.0f : std::min(1.0f, elapsed / std::max(settings_.pullSeconds, 1e-3f));
-            engine_.input().injectPointerMove(pressScreen_ + dragScreen_ * k);
-            if (hand_ == Hand::Pulling && k >= 1.0f) {
-                hand_ = Hand::Holding;
-                handSince_ = now;
-            } else if (hand_ == Hand::Holding && elapsed >= settings_.holdSeconds) {
-                releaseTouch();
-                ++result_.arrows;
-                hand_ = Hand::Resting;
-                handSince_ = now;
-                restFor_ = random_.range(settings_.restMin, settings_.restMax);
-            }
-            break;
-        }
-    }
+    if (hand_.resting() && !releasePending_) healWhenLow();
+    if (hand_.step(standing, archer->transform().position().xy(), bowInHand())) ++result_.arrows;
 }
 
 void LevelAutoplayer::finishLevel(bool won) {
-    releaseTouch();
-    hand_ = Hand::Resting;
+    hand_.release();
     result_.finished = true;
     result_.won = won;
     result_.seconds = engine_.time().time - levelStart_;
@@ -479,7 +330,7 @@ void LevelAutoplayer::waitForMenu() {
 }
 
 void LevelAutoplayer::giveUp(const std::string& reason) {
-    releaseTouch();
+    hand_.release();
     platform::Log::error("autoplay: " + reason);
     // A level under way ends with its unfinished result line; before one there is none.
     if (phase_ == Phase::Playing && settings_.printResult) {

@@ -14,6 +14,7 @@
 // or does not end ends the run with status 1. It lives as an engine system, so it outlasts
 // the scene loads.
 
+#include "content/autoplay/aiming_hand.h"
 #include "content/autoplay/autoplay_result.h"
 #include "content/autoplay/launch_solver.h"
 #include "content/autoplay/menu_shopper.h"
@@ -75,8 +76,6 @@ public:
     std::vector<ShoppingVisit> shoppingVisits() const;
 
 private:
-    enum class Hand { Resting, Pulling, Holding };
-
     // One step through the menu towards the current level's play button.
     void walkTheMenu();
     // Presses the button once it has been on the screen, settled, for a moment.
@@ -92,16 +91,10 @@ private:
     void giveUp(const std::string& reason);
 
     // What the player sees.
-    combat::EnemyController* nearestSoldier() const;
-    platform::Vec2 aimPointOf(const combat::EnemyController& soldier, bool head) const;
-    platform::Vec2 screenOf(platform::Vec2 world) const;
-    float pixelsPerUnit() const;
     void countHeadShots();
+    // What the archer's bow does now; none without an archer.
+    std::optional<BowInHand> bowInHand() const;
 
-    // The hand.
-    bool planShot();
-    std::optional<platform::Vec2> aimedDrag();
-    void releaseTouch();
     void healWhenLow();
     void tap(platform::ui::Button& button);
 
@@ -115,20 +108,7 @@ private:
     int levelScene_ = -1;
     int levelsPlayed_ = 0;
 
-    Hand hand_ = Hand::Resting;
-    bool touching_ = false;
-    double handSince_ = 0.0;
-    float restFor_ = 0.0f;
-    platform::Vec2 pressScreen_;
-    platform::Vec2 dragScreen_;
-    platform::Ref<combat::EnemyController> target_;
-    bool aimAtHead_ = true;
-    float slipRadians_ = 0.0f;
-    float dragLength_ = 16.0f;
-    platform::Vec2 lastSeen_;
-    double lastSeenAt_ = -1.0;
-    platform::Vec2 seenVelocity_;
-    double targetSince_ = 0.0;
+    AimingHand hand_;
 
     struct Watched {
         platform::Ref<combat::EnemyController> soldier;

@@ -5,6 +5,7 @@
 #include "content/autoplay/level_autoplayer.h"
 #include "content/campaign/level_scene.h"
 #include "content/campaign/scenery_settings.h"
+#include "content/infinity/infinity_scene.h"
 #include "content/menu/menu_scene.h"
 #include "content/menu/menu_screen_opener.h"
 #include "content/scenes/quit_request.h"
@@ -23,6 +24,8 @@ using platform::GameObject;
 void registerCampaignBuildScenes(Engine& engine) {
     platform::SceneManager& scenes = engine.scenes();
     if (!scenes.has(kMenuSceneIndex)) scenes.registerScene(kMenuSceneIndex, "menu", [](Engine& e) { buildMenuScene(e); });
+    // The menu's infinity entry loads the run by its name.
+    registerInfinityBuildScene(engine);
     const LevelCatalogue catalogue = LevelCatalogue::shipped();
     for (const std::string& problem : catalogue.problems()) platform::Log::error("campaign levels: " + problem);
     for (const CampaignLevelFile& file : catalogue.files()) {

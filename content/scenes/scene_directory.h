@@ -22,6 +22,7 @@ struct SceneLaunch {
     bool autoplay = false; // play by itself (headless runs, demos)
     std::uint64_t seed = 1;
     int levels = 1;        // a self-played run: how many levels it plays, one after the other
+    int fromWave = 1;      // the infinity run: the wave it starts at
 };
 
 // Builds the scene's objects into the engine (or registers the engine's scenes

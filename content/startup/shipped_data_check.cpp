@@ -19,6 +19,8 @@
 #include "content/level_map/level_map_layout.h"
 #include "content/bows/bow_screen_layout.h"
 #include "content/goal_screens/goal_screens_layout.h"
+#include "content/autoplay/run_autoplayer.h"
+#include "content/infinity/run_data.h"
 #include "content/infinity_ui/screens_settings.h"
 #include "content/shop/shop_layout.h"
 #include "content/shop/shop_settings.h"
@@ -224,6 +226,15 @@ ShippedDataCheck checkShippedData(const std::filesystem::path& assetsFolder) {
     for (const char* name : kRiderFiles) check.file(std::string("enemies/") + name);
     const auto riders = loadRiderTuning(check.folder("enemies").string(), check.folder("combat").string());
     check.note(riders.error);
+    // The infinity run: its settings, its road and spawn points, its waves, and the setting it names.
+    for (const char* relative : {kInfinityRunFile, kInfinityLayoutFile, kInfinityWavesFile}) check.file(relative);
+    check.note(loadRunAutoplay(check.file(kRunAutoplayFile), {}).error);
+    const InfinityRunLoad run = loadInfinityRun(check.folder(""));
+    check.note(run.error);
+    if (run.data && !settings.find(run.data->settings.scenerySetting) && !settings.refused(run.data->settings.scenerySetting)) {
+        check.note(check.folder(kInfinityRunFile).string() + ": scenery.setting: " +
+                   settings.problem(run.data->settings.scenerySetting));
+    }
     for (const char* relative : {kVikingTuningFile, kMaskTuningFile}) check.file(relative);
     const auto bosses = loadVikingAndMaskTuning(check.folder("enemies").string(), check.folder("combat").string());
     check.note(bosses.error);

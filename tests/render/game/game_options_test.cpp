@@ -15,7 +15,7 @@ TEST(GameOptions, ParsesEveryOption) {
     ASSERT_TRUE(parseGameOptions({"--headless", "--data-dir", "/tmp/saves", "--seed", "18446744073709551615", "--scene",
                                   "campaign:3", "--screenshot", "a.png", "--at", "1.5", "--screenshot", "b.png", "--at",
                                   "0", "--seconds", "2.5", "--autoplay", "--size", "800x600", "--screenshot-at-end", "end.png",
-                                  "--verbose", "--frame-report", "--levels", "25", "--trace-spawns"},
+                                  "--verbose", "--frame-report", "--levels", "25", "--trace-spawns", "--from-wave", "15"},
                                  o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -35,12 +35,14 @@ TEST(GameOptions, ParsesEveryOption) {
     EXPECT_TRUE(o.frameReport);
     EXPECT_EQ(o.levels, 25);
     EXPECT_TRUE(o.traceSpawns);
+    EXPECT_EQ(o.fromWave, 15);
     GameOptions quiet;
     ASSERT_TRUE(parseGameOptions({}, quiet, error));
     EXPECT_FALSE(quiet.verbose) << "the debug lines only on request";
     EXPECT_FALSE(quiet.frameReport);
     EXPECT_FALSE(quiet.traceSpawns);
     EXPECT_EQ(quiet.levels, 1) << "one level unless more are asked for";
+    EXPECT_EQ(quiet.fromWave, 1) << "the infinity run starts at its first wave";
 }
 
 TEST(GameOptions, RejectsBadCommandLinesWithAReason) {
@@ -56,6 +58,8 @@ TEST(GameOptions, RejectsBadCommandLinesWithAReason) {
         {{"--levels", "0"}, "from 1 to 1000"},
         {{"--levels", "two"}, "from 1 to 1000"},
         {{"--levels"}, "needs a value"},
+        {{"--from-wave", "0"}, "from 1 to 1000"},
+        {{"--from-wave", "last"}, "from 1 to 1000"},
         {{"--frames", "0"}, "above 0"},
         {{"--frames", "1.5"}, "above 0"},
         {{"--seconds", "-1"}, "above 0"},
