@@ -1,6 +1,7 @@
 // WAV files of the synthesised clips: header fields, sizes and the samples themselves.
 
 #include "shipped_bank.h"
+#include "storage/temp_folder.h"
 
 #include "platform/audio/wav_writer.h"
 
@@ -95,16 +96,11 @@ TEST(WavWriter, EmptyClipIsAHeaderOnlyFile) {
     expectValidHeader(platform::encodeWav(clip), clip);
 }
 
+// A folder of the test's own (with the process id), so two suites running at once never share it.
 class WavFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("bowfall-wav-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
-    }
-    void TearDown() override { std::filesystem::remove_all(directory_); }
-    std::filesystem::path directory_;
+    storage_test::TempFolder folder_;
+    const std::filesystem::path& directory_ = folder_.path();
 };
 
 TEST_F(WavFileTest, WrittenFileHoldsExactlyTheEncodedBytes) {
