@@ -191,8 +191,20 @@ void fillOutline(DrawList& list, std::span<const Vec2> source, const Paint& pain
             for (std::size_t i = 1; i + 1 < n; ++i) list.addTriangle(inner(0), inner(i), inner(i + 1));
             break;
         case Interior::CentreFan: {
-            const std::uint32_t c = list.addVertex(t.apply(centre), paint.at(centre), paint.uvAt(centre));
-            for (std::size_t i = 0; i < n; ++i) list.addTriangle(c, inner(i), inner((i + 1) % n));
+            const Vec2 hub = t.apply(centre);
+            const std::uint32_t c = list.addVertex(hub, paint.at(centre), paint.uvAt(centre));
+            // A centre that is itself a corner of the outline (a pie slice's point, drawn
+            // without a fringe) would join its two neighbours to itself: triangles of no area.
+            // Leave those out; SDL's software renderer takes such a flat triangle after a
+            // real one for an empty rectangle and paints neither.
+            auto onHub = [&](std::size_t i) {
+                return (list.vertices()[inner(i)].position - hub).lengthSquared() < 1e-8f;
+            };
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t j = (i + 1) % n;
+                if (onHub(i) || onHub(j)) continue;
+                list.addTriangle(c, inner(i), inner(j));
+            }
             break;
         }
         case Interior::Strip:

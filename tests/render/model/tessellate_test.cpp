@@ -204,6 +204,46 @@ TEST(Tessellate, DegenerateInputDrawsNothing) {
     EXPECT_TRUE(list.indices().empty());
 }
 
+// A fan around a point of its own outline (a pie slice's centre, a radial wipe's middle) must
+// not join that point to itself: SDL's software renderer reads such a flat triangle, after a
+// real one sharing two corners, as an empty rectangle and paints neither.
+TEST(Tessellate, FansAroundAPointOfTheirOutlineHaveNoFlatTriangles) {
+    struct Case {
+        const char* name;
+        std::function<void(DrawList&)> draw;
+        float area;
+    };
+    const float r = 150.0f;
+    const Case cases[] = {
+        {"pie slice", [&](DrawList& l) { fillPie(l, {640, 360}, r, 0, 60, Color::white()); }, kPi * r * r / 6},
+        {"pie slice wider than a half turn", [&](DrawList& l) { fillPie(l, {640, 360}, r, 30, 200, Color::white()); },
+         kPi * r * r * 200 / 360},
+        {"radial wipe", [](DrawList& l) { fillRectRadial(l, {0, 0, 100, 100}, 0.25f, 90, true, Color::white()); }, 2500},
+        {"outlined slice on an image's mapping",
+         [](DrawList& l) {
+             l.setFeatherWidth(1.0f);
+             l.setTransform(Transform2D::translation({640, 360}) * Transform2D::scaling({300, 300}));
+             drawVectorShape(l, VectorShape::ring(0, 0.5f, 0, 60, Color::white()).withOutline(0.012f, Color::black()));
+         },
+         0.0f},  // the outline overlaps the fill: no area to compare
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        list.setFeatherWidth(0.0f);
+        c.draw(list);
+        const auto& v = list.vertices();
+        const auto& i = list.indices();
+        int flat = 0;
+        for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
+            if (triangleArea(v[i[k]].position, v[i[k + 1]].position, v[i[k + 2]].position) < 1e-4f) ++flat;
+        }
+        EXPECT_EQ(flat, 0) << c.name;
+        if (c.area > 0.0f) {
+            EXPECT_NEAR(coveredArea(list), c.area, c.area * 0.01f) << c.name;
+        }
+    }
+}
+
 TEST(Tessellate, VectorShapesTintAndOffset) {
     DrawList list;
     list.setFeatherWidth(0.0f);
