@@ -100,16 +100,21 @@ void DrawList::addIndices(std::span<const std::uint32_t> absoluteIndices) {
 void DrawList::addMesh(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
                        const Transform2D& t, Color tint) {
     if (vertices.empty() || indices.empty()) return;
-    // A crowd's figures are hundreds of these a frame: every vertex is written once, moved
-    // (and tinted) on its way in; untinted colours are left as they are.
+    // A crowd's figures are hundreds of these a frame: copy the mesh in as one block, then
+    // move (and tint) it where it lies; untinted colours are left as they are.
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     const std::size_t count = vertices.size();
     makeRoom(vertices_, count);
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    DrawVertex* placed = vertices_.data() + first;
     const PackedTint packedTint(tint);
     if (packedTint.identity()) {
-        for (const DrawVertex& v : vertices) vertices_.push_back({t.apply(v.position), v.color, v.uv});
+        for (std::size_t k = 0; k < count; ++k) placed[k].position = t.apply(placed[k].position);
     } else {
-        for (const DrawVertex& v : vertices) vertices_.push_back({t.apply(v.position), packedTint(v.color), v.uv});
+        for (std::size_t k = 0; k < count; ++k) {
+            placed[k].position = t.apply(placed[k].position);
+            placed[k].color = packedTint(placed[k].color);
+        }
     }
     if (count > kCommandVertexSpan) {
         // More vertices than one command can name: triangle by triangle.
