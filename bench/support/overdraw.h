@@ -34,7 +34,8 @@ inline Overdraw overdraw(const platform::DrawList& list, platform::Vec2 size) {
         if (command.kind != platform::DrawCommand::Kind::Mesh) continue;
         long pixels = 0;
         for (std::uint32_t k = command.firstIndex; k + 2 < command.firstIndex + command.indexCount; k += 3) {
-            platform::Vec2 a = v[idx[k]].position, b = v[idx[k + 1]].position, d = v[idx[k + 2]].position;
+            const std::uint32_t base = command.firstVertex;
+            platform::Vec2 a = v[base + idx[k]].position, b = v[base + idx[k + 1]].position, d = v[base + idx[k + 2]].position;
             const float area = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
             if (area == 0.0f) continue;
             if (area < 0.0f) std::swap(b, d);

@@ -169,10 +169,8 @@ std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment
     }
     list.setTransform(saved);
     std::vector<DrawVertex>& vertices = list.mutableVertices();
-    const auto& indices = list.indices();
     m.vertices.assign(vertices.begin() + firstVertex, vertices.end());
-    m.indices.clear();
-    for (std::size_t k = firstIndex; k < indices.size(); ++k) m.indices.push_back(indices[k] - firstVertex);
+    list.indicesSince(firstIndex, firstVertex, m.indices);
     m.bounds = meshBounds(m.vertices);
     m.shapeCount = end - first;
     m.step = step;

@@ -16,6 +16,7 @@ void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    vertexMark_ = 0;
     textCount_ = 0;
     paintOrder_.clear();
     clipStack_.clear();
@@ -48,12 +49,12 @@ std::uint32_t DrawList::addVertices(std::span<const DrawVertex> vertices) {
     return first;
 }
 
-DrawCommand& DrawList::startMeshCommand() {
+DrawCommand& DrawList::startMeshCommand(std::uint32_t lowest, std::uint32_t highest) {
     stateChanged_ = false;
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
         if (last.kind == DrawCommand::Kind::Mesh && last.state == state_ &&
-            last.firstIndex + last.indexCount == indices_.size()) {
+            last.firstIndex + last.indexCount == indices_.size() && spans(last, lowest, highest)) {
             return last;
         }
     }
@@ -62,40 +63,103 @@ DrawCommand& DrawList::startMeshCommand() {
     command.state = state_;
     command.sequence = static_cast<std::uint32_t>(commands_.size());
     command.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    // Count from where the coming geometry's vertices begin, so its later triangles fit too.
+    const auto mark = static_cast<std::uint32_t>(vertexMark_);
+    command.firstVertex = mark <= lowest && highest - mark < kCommandVertexSpan ? mark : lowest;
     commands_.push_back(command);
     return commands_.back();
 }
 
+void DrawList::addWideTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const DrawVertex corners[3] = {vertices_[a], vertices_[b], vertices_[c]};
+    const std::uint32_t first = addVertices(corners);
+    addTriangle(first, first + 1, first + 2);
+}
+
 void DrawList::addIndices(std::span<const std::uint32_t> absoluteIndices) {
     if (absoluteIndices.empty()) return;
-    DrawCommand& command = meshCommand();
-    indices_.insert(indices_.end(), absoluteIndices.begin(), absoluteIndices.end());
+    const auto [low, high] = std::minmax_element(absoluteIndices.begin(), absoluteIndices.end());
+    if (*high - *low >= kCommandVertexSpan) {
+        // Too far apart for one command: triangle by triangle.
+        for (std::size_t k = 0; k + 2 < absoluteIndices.size(); k += 3) {
+            addTriangle(absoluteIndices[k], absoluteIndices[k + 1], absoluteIndices[k + 2]);
+        }
+        return;
+    }
+    DrawCommand& command = meshCommand(*low, *high);
+    const std::uint32_t base = command.firstVertex;
+    const std::size_t at = indices_.size();
+    makeRoom(indices_, absoluteIndices.size());
+    indices_.resize(at + absoluteIndices.size());
+    DrawIndex* out = indices_.data() + at;
+    for (std::size_t k = 0; k < absoluteIndices.size(); ++k) out[k] = static_cast<DrawIndex>(absoluteIndices[k] - base);
     command.indexCount += static_cast<std::uint32_t>(absoluteIndices.size());
+    vertexMark_ = vertices_.size();
 }
 
 void DrawList::addMesh(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
                        const Transform2D& t, Color tint) {
     if (vertices.empty() || indices.empty()) return;
-    // A crowd's figures are hundreds of these a frame: copy the mesh in as one block,
-    // then move (and tint) it where it lies; untinted colours are left as they are.
-    const std::size_t first = vertices_.size();
-    makeRoom(vertices_, vertices.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    DrawVertex* out = vertices_.data() + first;
+    // A crowd's figures are hundreds of these a frame: copy the mesh in as one block, then
+    // move (and tint) it where it lies; untinted colours are left as they are.
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
     const std::size_t count = vertices.size();
-    for (std::size_t k = 0; k < count; ++k) out[k].position = t.apply(out[k].position);
+    makeRoom(vertices_, count);
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    DrawVertex* placed = vertices_.data() + first;
     const PackedTint packedTint(tint);
-    if (!packedTint.identity()) {
-        for (std::size_t k = 0; k < count; ++k) out[k].color = packedTint(out[k].color);
+    if (packedTint.identity()) {
+        for (std::size_t k = 0; k < count; ++k) placed[k].position = t.apply(placed[k].position);
+    } else {
+        for (std::size_t k = 0; k < count; ++k) {
+            placed[k].position = t.apply(placed[k].position);
+            placed[k].color = packedTint(placed[k].color);
+        }
     }
-    DrawCommand& command = meshCommand();
-    const std::size_t firstIndex = indices_.size();
+    if (count > kCommandVertexSpan) {
+        // More vertices than one command can name: triangle by triangle.
+        for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
+            addTriangle(first + indices[k], first + indices[k + 1], first + indices[k + 2]);
+        }
+        return;
+    }
+    // The mesh's indices count from its first vertex; the command's may start earlier.
+    DrawCommand& command = meshCommand(first, first + static_cast<std::uint32_t>(count) - 1);
+    const std::uint32_t offset = first - command.firstVertex;
+    const std::size_t at = indices_.size();
     makeRoom(indices_, indices.size());
-    indices_.insert(indices_.end(), indices.begin(), indices.end());
-    std::uint32_t* target = indices_.data() + firstIndex;
-    const auto base = static_cast<std::uint32_t>(first);
-    for (std::size_t k = 0, n = indices.size(); k < n; ++k) target[k] += base;
+    indices_.resize(at + indices.size());
+    DrawIndex* out = indices_.data() + at;
+    for (std::size_t k = 0, n = indices.size(); k < n; ++k) out[k] = static_cast<DrawIndex>(indices[k] + offset);
     command.indexCount += static_cast<std::uint32_t>(indices.size());
+    vertexMark_ = vertices_.size();
+}
+
+void DrawList::indicesSince(std::size_t fromIndex, std::uint32_t base, std::vector<std::uint32_t>& out) const {
+    out.clear();
+    // Mesh commands hold consecutive ranges of indices in submission order: find the first
+    // that reaches past fromIndex, then read forward.
+    std::size_t c = commands_.size();
+    while (c > 0) {
+        const DrawCommand& command = commands_[c - 1];
+        if (command.kind == DrawCommand::Kind::Mesh && command.firstIndex + command.indexCount <= fromIndex) break;
+        --c;
+    }
+    for (; c < commands_.size(); ++c) {
+        const DrawCommand& command = commands_[c];
+        if (command.kind != DrawCommand::Kind::Mesh) continue;
+        const std::size_t end = command.firstIndex + command.indexCount;
+        for (std::size_t k = std::max<std::size_t>(command.firstIndex, fromIndex); k < end; ++k) {
+            out.push_back(command.firstVertex + indices_[k] - base);
+        }
+    }
+}
+
+std::vector<std::uint32_t> DrawList::absoluteIndices() const {
+    std::vector<std::uint32_t> out;
+    out.reserve(indices_.size());
+    indicesSince(0, 0, out);
+    return out;
 }
 
 void DrawList::addText(const TextRun& source) {

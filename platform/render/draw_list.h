@@ -84,6 +84,12 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+// A mesh command's indices count from its own first vertex, two bytes each: a crowd's
+// figures write a quarter fewer bytes a frame than with four-byte indices into the whole list.
+using DrawIndex = std::uint16_t;
+// The most vertices one command's indices can name.
+inline constexpr std::uint32_t kCommandVertexSpan = 0x10000;
+
 struct DrawCommand {
     enum class Kind : std::uint8_t { Mesh, Text };
     Kind kind = Kind::Mesh;
@@ -91,6 +97,7 @@ struct DrawCommand {
     std::uint32_t sequence = 0;     // submission order, the last sort key
     std::uint32_t firstIndex = 0;   // Mesh: range in indices()
     std::uint32_t indexCount = 0;
+    std::uint32_t firstVertex = 0;  // Mesh: the vertex its indices count from
     std::uint32_t textIndex = 0;    // Text: index in texts()
 };
 
@@ -133,12 +140,22 @@ public:
         return static_cast<std::uint32_t>(vertices_.size() - 1);
     }
     std::uint32_t addVertex(Vec2 position, PackedColor color, Vec2 uv = {}) { return addVertex({position, color, uv}); }
+    // Indices here are absolute (as addVertex returns them); the list counts them from
+    // their command's first vertex.
     void addTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        DrawCommand& command = meshCommand();
-        indices_.push_back(a);
-        indices_.push_back(b);
-        indices_.push_back(c);
+        const std::uint32_t lowest = std::min({a, b, c});
+        const std::uint32_t highest = std::max({a, b, c});
+        if (highest - lowest >= kCommandVertexSpan) {
+            addWideTriangle(a, b, c);
+            return;
+        }
+        DrawCommand& command = meshCommand(lowest, highest);
+        const std::uint32_t base = command.firstVertex;
+        indices_.push_back(static_cast<DrawIndex>(a - base));
+        indices_.push_back(static_cast<DrawIndex>(b - base));
+        indices_.push_back(static_cast<DrawIndex>(c - base));
         command.indexCount += 3;
+        vertexMark_ = vertices_.size();
     }
     void addIndices(std::span<const std::uint32_t> absoluteIndices);
 
@@ -160,7 +177,13 @@ public:
 
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
     std::vector<DrawVertex>& mutableVertices() { return vertices_; }
-    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    // Each mesh command's indices, counted from its firstVertex.
+    const std::vector<DrawIndex>& indices() const { return indices_; }
+    // The indices appended since `fromIndex` (an earlier indices().size()) as vertex numbers
+    // counted from `base`, into `out` (replacing what it held): how a cache keeps a cut.
+    void indicesSince(std::size_t fromIndex, std::uint32_t base, std::vector<std::uint32_t>& out) const;
+    // Every index as a vertex number in vertices(), in the order of indices() (allocates).
+    std::vector<std::uint32_t> absoluteIndices() const;
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::span<const TextRun> texts() const { return {texts_.data(), textCount_}; }
     const TextRun& text(std::uint32_t index) const { return texts_[index]; }
@@ -179,15 +202,24 @@ public:
     Scratch& scratch() { return scratch_; }
 
 private:
-    // The command new triangles join: the last one while the state is unchanged.
-    DrawCommand& meshCommand() {
+    static bool spans(const DrawCommand& command, std::uint32_t lowest, std::uint32_t highest) {
+        return lowest >= command.firstVertex && highest - command.firstVertex < kCommandVertexSpan;
+    }
+    // The command new triangles on vertices lowest..highest join: the last one while the
+    // state is unchanged and its indices can still name them.
+    DrawCommand& meshCommand(std::uint32_t lowest, std::uint32_t highest) {
         if (!stateChanged_ && !commands_.empty()) {
             DrawCommand& last = commands_.back();
-            if (last.kind == DrawCommand::Kind::Mesh && last.firstIndex + last.indexCount == indices_.size()) return last;
+            if (last.kind == DrawCommand::Kind::Mesh && last.firstIndex + last.indexCount == indices_.size() &&
+                spans(last, lowest, highest)) {
+                return last;
+            }
         }
-        return startMeshCommand();
+        return startMeshCommand(lowest, highest);
     }
-    DrawCommand& startMeshCommand();
+    DrawCommand& startMeshCommand(std::uint32_t lowest, std::uint32_t highest);
+    // A triangle whose corners lie too far apart for one command: drawn on copies of them.
+    void addWideTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Grows a buffer geometrically before a bulk append, so warming up stays cheap.
     template <class T>
     static void makeRoom(std::vector<T>& buffer, std::size_t more) {
@@ -195,8 +227,11 @@ private:
     }
 
     std::vector<DrawVertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<DrawIndex> indices_;
     std::vector<DrawCommand> commands_;
+    // The vertex count when indices were last added: the vertices after it belong to the
+    // geometry whose triangles come next, so a new command starts its count there.
+    std::size_t vertexMark_ = 0;
     std::vector<TextRun> texts_;  // slots reused from frame to frame; the first textCount_ are live
     std::size_t textCount_ = 0;
     std::vector<std::uint32_t> paintOrder_;

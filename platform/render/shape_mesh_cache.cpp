@@ -99,15 +99,13 @@ void ShapeMeshCache::paint(DrawList& list, std::span<const VectorShape> shapes, 
     list.setTransform(toScreen);
 
     std::vector<DrawVertex>& vertices = list.mutableVertices();
-    const auto& indices = list.indices();
     vertices_.assign(vertices.begin() + firstVertex, vertices.end());
     if (!opaque) {
         for (DrawVertex& v : vertices_) {
             v.color.a = PackedColor::channel(static_cast<float>(v.color.a) / (255.0f * kTranslucentCut));
         }
     }
-    indices_.clear();
-    for (std::size_t i = firstIndex; i < indices.size(); ++i) indices_.push_back(indices[i] - firstVertex);
+    list.indicesSince(firstIndex, firstVertex, indices_);
     shapes_.assign(shapes.begin(), shapes.end());
     cutSpace_ = cutSpace;
     fromCut_ = inverseLinear(cutSpace);

@@ -134,19 +134,21 @@ void DrawListPainter::paint(const DrawList& list, const TextureStore& textures, 
             flushBatch(vertices);
             batchTexture_ = texture;
         }
+        const std::uint32_t base = command.firstVertex;
         if (batch_.empty()) {
-            batchLowest_ = indices[command.firstIndex];
+            batchLowest_ = base + indices[command.firstIndex];
             batchHighest_ = batchLowest_;
         }
         const std::size_t at = batch_.size();
         batch_.resize(at + command.indexCount);
-        const std::uint32_t* from = indices.data() + command.firstIndex;
+        const DrawIndex* from = indices.data() + command.firstIndex;
         std::uint32_t* to = batch_.data() + at;
         std::uint32_t lowest = batchLowest_, highest = batchHighest_;
         for (std::uint32_t k = 0; k < command.indexCount; ++k) {
-            to[k] = from[k];
-            lowest = std::min(lowest, from[k]);
-            highest = std::max(highest, from[k]);
+            const std::uint32_t vertex = base + from[k];
+            to[k] = vertex;
+            lowest = std::min(lowest, vertex);
+            highest = std::max(highest, vertex);
         }
         batchLowest_ = lowest;
         batchHighest_ = highest;

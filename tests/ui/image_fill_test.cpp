@@ -21,7 +21,7 @@ Coverage coverage(const DrawList& list) {
     bool first = true;
     Vec2 lo, hi;
     const auto& v = list.vertices();
-    const auto& idx = list.indices();
+    const auto& idx = list.absoluteIndices();
     for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
         const Vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, d = v[idx[i + 2]].position;
         c.area += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f;

@@ -29,7 +29,7 @@ std::vector<float> paintedMarkers(const DrawList& list) {
     std::vector<float> out;
     for (std::uint32_t i : list.paintOrder()) {
         const DrawCommand& c = list.commands()[i];
-        out.push_back(list.vertices()[list.indices()[c.firstIndex]].position.x);
+        out.push_back(list.vertices()[c.firstVertex + list.indices()[c.firstIndex]].position.x);
     }
     return out;
 }
@@ -164,4 +164,79 @@ TEST(DrawList, ClearResetsStateTransformAndGeometry) {
     EXPECT_TRUE(list.transform().isIdentity());
     EXPECT_TRUE(list.vertices().empty());
     EXPECT_TRUE(list.commands().empty());
+}
+
+// Indices are stored counted from their command's first vertex in two bytes. Whatever the
+// geometry, every triangle must still name the vertices it was given (or copies of them),
+// and no command may name more vertices than two bytes can count.
+TEST(DrawList, TrianglesNameTheirVerticesWhereverTheyLie) {
+    struct Triangle {
+        std::uint32_t a, b, c;
+    };
+    struct Case {
+        const char* name;
+        std::uint32_t vertices;  // put in before any triangle, each with its own number as x
+        std::vector<Triangle> triangles;
+    };
+    const Case cases[] = {
+        {"near one another", 10, {{0, 1, 2}, {3, 4, 5}, {7, 8, 9}}},
+        {"a later triangle names an earlier vertex", 10, {{5, 6, 7}, {0, 1, 2}, {5, 8, 9}}},
+        {"runs past two bytes", 140000, {{0, 1, 2}, {65534, 65535, 65536}, {70000, 70001, 70002}, {139997, 139998, 139999}}},
+        {"back and forth past two bytes", 140000, {{139997, 139998, 139999}, {0, 1, 2}, {70000, 70001, 2}}},
+        {"corners further apart than two bytes", 140000, {{0, 100000, 139999}, {5, 6, 7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        for (std::uint32_t i = 0; i < c.vertices; ++i) list.addVertex({static_cast<float>(i), 0}, Color::white());
+        for (const Triangle& t : c.triangles) list.addTriangle(t.a, t.b, t.c);
+        const std::vector<std::uint32_t> named = list.absoluteIndices();
+        ASSERT_EQ(named.size(), 3 * c.triangles.size());
+        for (std::size_t k = 0; k < c.triangles.size(); ++k) {
+            const Triangle& t = c.triangles[k];
+            const std::uint32_t wanted[3] = {t.a, t.b, t.c};
+            for (int corner = 0; corner < 3; ++corner) {
+                EXPECT_EQ(list.vertices()[named[3 * k + corner]].position.x, static_cast<float>(wanted[corner]))
+                    << "triangle " << k << " corner " << corner;
+            }
+        }
+        for (const DrawCommand& command : list.commands()) {
+            for (std::uint32_t k = 0; k < command.indexCount; ++k) {
+                EXPECT_LT(command.firstVertex + list.indices()[command.firstIndex + k], list.vertices().size());
+            }
+        }
+    }
+}
+
+// Cached meshes come in with indices counted from their own first vertex; they join the
+// running command at an offset, or start one of their own when it could not name them.
+TEST(DrawList, CachedMeshesJoinTheRunningCommandAtAnOffset) {
+    const DrawVertex quad[4] = {{{0, 0}, PackedColor(Color::white()), {}},
+                                {{1, 0}, PackedColor(Color::white()), {}},
+                                {{1, 1}, PackedColor(Color::white()), {}},
+                                {{0, 1}, PackedColor(Color::white()), {}}};
+    const std::uint32_t quadIndices[6] = {0, 1, 2, 0, 2, 3};
+    struct Case {
+        const char* name;
+        int meshes;
+        std::size_t commands;
+    };
+    const Case cases[] = {{"a few share one command", 3, 1}, {"more than two bytes can count start another", 20000, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        for (int m = 0; m < c.meshes; ++m) {
+            list.addMesh(quad, quadIndices, Transform2D::translation({static_cast<float>(10 * m), 0}), Color::white());
+        }
+        EXPECT_EQ(list.commands().size(), c.commands);
+        const std::vector<std::uint32_t> named = list.absoluteIndices();
+        ASSERT_EQ(named.size(), 6u * static_cast<std::size_t>(c.meshes));
+        for (int m = 0; m < c.meshes; m += std::max(1, c.meshes / 50)) {
+            for (int k = 0; k < 6; ++k) {
+                const DrawVertex& v = list.vertices()[named[6 * m + k]];
+                const Vec2 wanted = quad[quadIndices[k]].position + Vec2{static_cast<float>(10 * m), 0};
+                EXPECT_EQ(v.position, wanted) << m << " " << k;
+            }
+        }
+    }
 }

@@ -48,7 +48,7 @@ std::vector<float> paintedMarks(const DrawList& list) {
         const DrawCommand& c = list.commands()[i];
         if (c.kind != DrawCommand::Kind::Mesh) continue;
         for (std::uint32_t k = 0; k < c.indexCount; k += 3)
-            out.push_back(list.vertices()[list.indices()[c.firstIndex + k]].position.x);
+            out.push_back(list.vertices()[c.firstVertex + list.indices()[c.firstIndex + k]].position.x);
     }
     return out;
 }

@@ -29,7 +29,7 @@ Transform2D view(const Transform2D& local) {
 
 void expectSameGeometry(const DrawList& kept, const DrawList& fresh, const std::string& name) {
     ASSERT_EQ(kept.vertices().size(), fresh.vertices().size()) << name;
-    ASSERT_EQ(kept.indices(), fresh.indices()) << name;
+    ASSERT_EQ(kept.absoluteIndices(), fresh.absoluteIndices()) << name;
     for (std::size_t i = 0; i < kept.vertices().size(); ++i) {
         const DrawVertex &k = kept.vertices()[i], &f = fresh.vertices()[i];
         EXPECT_NEAR(k.position.x, f.position.x, 2e-3f) << name << " vertex " << i;
@@ -164,7 +164,7 @@ TEST(DrawList, AddedMeshesCountTheirIndicesFromTheirFirstVertex) {
     const std::uint32_t triangle[3] = {0, 2, 1};
     list.addMesh(mesh, triangle, Transform2D::translation({10, 0}) * Transform2D::scaling({2, 2}), Color(1, 1, 1, 0.5f));
     ASSERT_EQ(list.vertices().size(), 6u);
-    EXPECT_EQ(list.indices(), (std::vector<std::uint32_t>{0, 1, 2, 3, 5, 4}));
+    EXPECT_EQ(list.absoluteIndices(), (std::vector<std::uint32_t>{0, 1, 2, 3, 5, 4}));
     EXPECT_EQ(list.vertices()[4].position, Vec2(12, 0));
     EXPECT_EQ(list.vertices()[5].color, Color(1, 0, 0, 0.5f));
     EXPECT_EQ(list.commands().size(), 1u) << "the same state joins the same command";
@@ -189,5 +189,5 @@ TEST(DrawList, AnUntintedMeshKeepsItsColoursAndLeavesTheMeshesBeforeItAlone) {
         EXPECT_EQ(list.vertices()[3 + i].position, mesh[i].position + Vec2(0, 3)) << i;
         EXPECT_EQ(list.vertices()[3 + i].uv, mesh[i].uv) << i;
     }
-    EXPECT_EQ(list.indices(), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(list.absoluteIndices(), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
 }

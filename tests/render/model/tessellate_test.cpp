@@ -26,7 +26,7 @@ bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 float coveredArea(const DrawList& list) {
     float area = 0.0f;
     const auto& v = list.vertices();
-    const auto& i = list.indices();
+    const std::vector<std::uint32_t> i = list.absoluteIndices();
     for (std::size_t k = 0; k + 2 < i.size(); k += 3) area += triangleArea(v[i[k]].position, v[i[k + 1]].position, v[i[k + 2]].position);
     return area;
 }
@@ -35,7 +35,7 @@ float coveredArea(const DrawList& list) {
 int coverCount(const DrawList& list, Vec2 p) {
     int count = 0;
     const auto& v = list.vertices();
-    const auto& i = list.indices();
+    const std::vector<std::uint32_t> i = list.absoluteIndices();
     for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
         if (inTriangle(p, v[i[k]].position, v[i[k + 1]].position, v[i[k + 2]].position)) ++count;
     }
@@ -267,7 +267,7 @@ namespace {
 float alphaCoverage(const DrawList& list) {
     float total = 0.0f;
     const auto& v = list.vertices();
-    const auto& i = list.indices();
+    const std::vector<std::uint32_t> i = list.absoluteIndices();
     for (std::size_t k = 0; k + 2 < i.size(); k += 3) {
         const DrawVertex &a = v[i[k]], &b = v[i[k + 1]], &c = v[i[k + 2]];
         const float alpha = (a.color.unpacked().a + b.color.unpacked().a + c.color.unpacked().a) / 3.0f;
