@@ -9,6 +9,7 @@
 
 #include "combat/combat_world.h"
 
+#include "bosses/run_archer_stand_in.h"
 #include "combat/arrow_pooler.h"
 #include "combat/if_player_arrow.h"
 #include "combat/object_pooler.h"
@@ -44,31 +45,10 @@ inline constexpr float kGroundTop = 0.0f;
 inline constexpr int kArrowLayer = 20;
 
 // The archer as every piece of the run sees him.
-class BossArcher : public Component, public InfinityArcher, public content::HeldArcherStandIn {
+class BossArcher : public RunArcherStandIn {
 public:
-    BossArcher() : Component(Tick::None) {}
-    ArcherState s;
     std::vector<bool> introCalls;  // every setIsIntro, in order
-    void awake() override {
-        claimSceneInstance<InfinityArcher>(*this);
-        claimSceneInstance<infinity::InfinityRunArcher>(*this);
-    }
-    void onDestroy() override {
-        releaseSceneInstance<InfinityArcher>(*this);
-        releaseSceneInstance<infinity::InfinityRunArcher>(*this);
-    }
-    Vec3 archerPosition() const override { return transform().position(); }
-    bool IsDie() const override { return s.dead; }
-    void setAttackPoint(std::string_view zone) override { s.attackPoint = zone; }
-    void TakeDamage(int damage, bool head, bool crit) override { s.hits.push_back({damage, head, crit, s.attackPoint}); }
-    ArrowSkills arrowSkills() const override { return s.skills; }
-    float attackDamage() const override { return s.damage; }
-    float headShotDamage() const override { return 50.0f; }
-    float critChance() const override { return 0.0f; }
     float critDamage() const override { return 40.0f; }
-    void RegenHP() override { ++regens; }
-    int regens = 0;
-
     void setIsIntro(bool held) override {
         intro = held;
         introCalls.push_back(held);

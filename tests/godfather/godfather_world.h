@@ -7,6 +7,7 @@
 
 #include "enemies/soldier_world.h"
 
+#include "bosses/run_archer_stand_in.h"
 #include "combat/camera_drop.h"
 #include "combat/dizzy_controller.h"
 #include "combat/if_player_arrow.h"
@@ -33,29 +34,9 @@ namespace godfathertest {
 using namespace soldiertest;
 
 // The infinity archer as enemies and bosses see him.
-class RunArcher : public Component, public InfinityArcher, public content::HeldArcherStandIn {
+class RunArcher : public RunArcherStandIn {
 public:
-    RunArcher() : Component(Tick::None) {}
-    ArcherState s;
-    int regens = 0;
-    void awake() override {
-        claimSceneInstance<InfinityArcher>(*this);
-        claimSceneInstance<infinity::InfinityRunArcher>(*this);
-    }
-    void onDestroy() override {
-        releaseSceneInstance<InfinityArcher>(*this);
-        releaseSceneInstance<infinity::InfinityRunArcher>(*this);
-    }
-    Vec3 archerPosition() const override { return transform().position(); }
-    bool IsDie() const override { return s.dead; }
-    void setAttackPoint(std::string_view zone) override { s.attackPoint = zone; }
-    void TakeDamage(int damage, bool head, bool crit) override { s.hits.push_back({damage, head, crit, s.attackPoint}); }
-    ArrowSkills arrowSkills() const override { return s.skills; }
-    float attackDamage() const override { return s.damage; }
-    float headShotDamage() const override { return 50.0f; }
-    float critChance() const override { return 0.0f; }
     float critDamage() const override { return 0.0f; }
-    void RegenHP() override { ++regens; }
 };
 
 // The run controller: its entrance bars and the count of fighting enemies.
