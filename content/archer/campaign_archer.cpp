@@ -1,19 +1,16 @@
 #include "content/archer/campaign_archer.h"
 
+#include "content/archer/archer_build_steps.h"
 #include "content/archer/archer_skin_parts.h"
 
 #include "combat/animation_states.h"
-#include "combat/body_part.h"
-#include "combat/hit_zones.h"
 #include "combat/particle_controller.h"
 #include "combat/scene_tags.h"
 #include "platform/anim/figure_library.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/anim/skeleton_renderer.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/physics_world.h"
-#include "platform/physics/rigidbody2d.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/sorting_layers.h"
@@ -30,20 +27,6 @@ constexpr std::uint32_t bit(int layer) { return 1u << static_cast<unsigned>(laye
 FigureLibrary& figures(Engine& engine) {
     if (FigureLibrary* library = FigureLibrary::of(engine)) return *library;
     return engine.addSystem<FigureLibrary>(assetPath("figures"));
-}
-
-GameObject& child(Engine& engine, std::string_view name, GameObject& parent, Vec2 local) {
-    GameObject& object = engine.createObject(std::string(name), &parent.transform());
-    object.transform().setLocalPosition({local.x, local.y, 0.0f});
-    return object;
-}
-
-void addZone(Engine& engine, GameObject& archer, std::string_view name, const ZoneBox& box, int layer, float scale) {
-    GameObject& zone = child(engine, name, archer, Vec2{box.x, box.y} * scale);
-    zone.setLayer(layer);
-    zone.setTag(std::string(combat::scene_tags::Player));
-    auto& collider = zone.addComponent<BoxCollider2D>(Vec2{box.width, box.height} * scale);
-    collider.setTrigger(true);
 }
 
 }  // namespace
@@ -115,69 +98,43 @@ PlacedCampaignArcher placeArcher(Engine& engine, const CampaignArcherTuning& tun
     Engine::ConstructionScope scope(engine);
     const float scale = tuning.figureScale;
 
-    GameObject& archer = engine.createObject("CampaignPlayer");
-    archer.setTag(std::string(combat::scene_tags::Player));
-    archer.setLayer(tuning.playerLayer);
-    archer.transform().setPosition(feet);
-    auto& body = archer.addComponent<Rigidbody2D>();
-    body.setFixedRotation(true);
-    auto& standing = archer.addComponent<BoxCollider2D>(Vec2{tuning.bodyWidth, tuning.bodyHeight} * scale);
-    standing.setOffset({0.0f, tuning.bodyHeight * scale * 0.5f});
-    standing.setFriction(0.0f);
-
-    // The figure: one skeleton drawn in parts (head, clothes, bow), one animation driver.
-    GameObject& figureObject = child(engine, "Figure", archer, {0.0f, 0.0f});
-    figureObject.transform().setLocalScale({scale, scale, 1.0f});
-    auto& figure = figureObject.addComponent<SkeletonAnimation>(figureData);
-    auto& figureLook = figureObject.addComponent<SkeletonRenderer>();
-    figureLook.setSortingLayerName(sorting_layer_names::Player);
-    auto& driver = figureObject.addComponent<combat::BodyPart>();
-    driver.skeletonAnimation = &figure;
+    GameObject& archer = archerBody(engine, "CampaignPlayer", tuning, feet);
+    const ArcherFigure figure = addArcherFigure(engine, archer, figureData, scale);
 
     auto& controller = archer.addComponent<campaign::CPlayerController>();
-    const ArcherBowPoints bow = archerBowPoints(figureData, controller.aimBone);
-
-    // The upper body turns about the aiming bone's pivot; the bow's aim points ride on it.
-    GameObject& upperBody = child(engine, "UpperBody", archer, bow.aimPivot * scale);
-    GameObject& startPoint = child(engine, "startPoint", upperBody, bow.nock * scale);
-    GameObject& endPoint = child(engine, "endPoint", upperBody, (bow.nock + Vec2{tuning.arrowReach, 0.0f}) * scale);
-
-    addZone(engine, archer, combat::hit_zones::Head, tuning.head, tuning.headLayer, scale);
-    addZone(engine, archer, combat::hit_zones::Body, tuning.body, tuning.bodyLayer, scale);
-    addZone(engine, archer, combat::hit_zones::Legs, tuning.legs, tuning.legsLayer, scale);
-    GameObject& headParticle = child(engine, "headParticle", archer, Vec2{tuning.head.x, tuning.head.y} * scale);
-    GameObject& bodyParticle = child(engine, "bodyParticle", archer, Vec2{tuning.body.x, tuning.body.y} * scale);
-    GameObject& legsParticle = child(engine, "legsParticle", archer, Vec2{tuning.legs.x, tuning.legs.y} * scale);
+    const ArcherBow bow = addArcherBow(engine, archer, archerBowPoints(figureData, controller.aimBone), tuning);
+    addArcherZones(engine, archer, tuning);
+    const ArcherZonePoints zonePoints = addArcherZonePoints(engine, archer, tuning);
 
     // Dressed from the skin tables when his scene starts; without them he keeps the figure's own look.
-    controller.arrBodyPart = {&figureObject};
+    controller.arrBodyPart = {figure.object};
     if (skins) {
-        const ArcherSkinParts parts = addArcherSkinParts(engine, figureObject, figure, *skins);
+        const ArcherSkinParts parts = addArcherSkinParts(engine, *figure.object, *figure.animation, *skins);
         controller.arrBodyPart.insert(controller.arrBodyPart.end(), {parts.head, parts.body, parts.bow});
     }
-    controller.upperBody = &upperBody;
-    controller.figure = &figure;
+    controller.upperBody = bow.upperBody;
+    controller.figure = figure.animation;
     controller.attackPower = tuning.attackPower;
     controller.moveSpeed = tuning.moveSpeed;
     controller.timeUserMultiArrowSet = tuning.timeUserMultiArrowSet;
     controller.dragRules = tuning.drag;
 
     auto& fight = archer.addComponent<campaign::CPlayerCombat>();
-    fight.startPoint = &startPoint;
-    fight.endPoint = &endPoint;
+    fight.startPoint = bow.startPoint;
+    fight.endPoint = bow.endPoint;
     fight.arrPoint.resize(static_cast<std::size_t>(tuning.dotCount));
     fight.point = aimDotTemplate(tuning);
     fight.distancePoints = tuning.distancePoints;
     fight.speedLerp = tuning.speedLerp;
     fight.particleHeal = archerHitParticleTemplate(tuning);
-    fight.headParticle = &headParticle;
-    fight.bodyParticle = &bodyParticle;
-    fight.legsParticle = &legsParticle;
+    fight.headParticle = zonePoints.head;
+    fight.bodyParticle = zonePoints.body;
+    fight.legsParticle = zonePoints.legs;
     fight.offsetY = tuning.offsetY;
     fight.dotsShowFall = tuning.dotsShowFall;
     fight.dotShrink = tuning.dotShrink;
     fight.dotFade = tuning.dotFade;
-    fight.hurtFlashRenderer = &figureLook;
+    fight.hurtFlashRenderer = figure.look;
     fight.hurtFlashColor = tuning.hurtFlashColor;
     fight.hurtFlashTimeSet = tuning.hurtFlashSeconds;
 

@@ -1,11 +1,9 @@
 #include "content/bosses/godfather_parts.h"
 
 #include "combat/axe_child.h"
-#include "combat/effect_damage.h"
 #include "combat/enemy_combat.h"
 #include "combat/hit_zones.h"
 #include "combat/particle_controller.h"
-#include "combat/particles.h"
 #include "combat/rock.h"
 #include "combat/scene_tags.h"
 #include "content/enemies/soldier_effects.h"
@@ -97,28 +95,7 @@ GodFatherZones godFatherZones(GameObject& owner, const GodFatherLook& look, cons
 }
 
 void addGodFatherEffects(GameObject& owner, combat::EnemyCombat& combat, const SoldierTuning& t, const GodFatherZones& zones) {
-    const combat::EffectTuning& e = t.effects;
-    auto& effects = owner.addComponent<combat::EffectDamage>();
-    effects.percenDamage = e.percenDamage;
-    effects.timeFireBurnSet = e.timeFireBurnSet;
-    effects.distancePerTimeBurnSet = e.distancePerTimeBurnSet;
-    effects.timePoisonBurnSet = e.timePoisonBurnSet;
-    effects.percenDamagePoisonBurn = e.percenDamagePoisonBurn;
-    effects.distancePerTimePoisonBurnSet = e.distancePerTimePoisonBurnSet;
-    effects.timeFreezeSet = e.timeFreezeSet;
-    // A boss: ice arrows never freeze him.
-    effects.IsBoss = true;
-    effects.particleFireOnEnemy = flamesTemplate(e, t.particles.flames);
-    effects.particleIce = frostTemplate(e);
-    effects.particlePoisonOnEnemy = poisonCloudTemplate(e, t.particles, t.field.enemyMissile);
-    effects.particlePoison = zones.body;
-
-    auto& particles = owner.addComponent<combat::Particles>();
-    particles.headParticle = zones.head;
-    particles.bodyParticle = zones.body;
-    particles.legsParticle = zones.legs;
-    particles.particleHealthEnemy = hitSprayTemplate(e, t.particles.hitSpray);
-    particles.particleDieByFire = burnOutTemplate(e, t.particles.burnOut);
+    addHitEffects(owner, t, {zones.head, zones.body, zones.legs}, true);
     combat.ParticleFire = zones.body;
     combat.coin = headShotCoinTemplate(t.feedback);
 }

@@ -65,7 +65,7 @@ void DrillArcher::update() {
     if (before > secondsBetweenShots - kShootPose && untilShot_ <= secondsBetweenShots - kShootPose) {
         playOnFigure(combat::archer_states::ShootIdle);
     }
-    if (intro_ || untilShot_ > 0.0f) return;
+    if (intro || untilShot_ > 0.0f) return;
     GameObject* boss = target.get();
     const auto* enemy = boss ? boss->getComponent<combat::EnemyController>() : nullptr;
     if (!boss || !boss->activeInHierarchy() || !enemy || enemy->IsEnemyDead) return;

@@ -7,6 +7,7 @@
 #include "combat/archer.h"
 #include "combat/level_links.h"
 #include "combat/object_pooler.h"
+#include "content/bosses/boss_stand_ins.h"
 #include "infinity/run_links.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -19,7 +20,7 @@
 
 namespace content {
 
-class DrillArcher : public platform::Component, public combat::InfinityArcher, public infinity::InfinityRunArcher {
+class DrillArcher : public platform::Component, public combat::InfinityArcher, public HeldArcherStandIn {
 public:
     DrillArcher() : platform::Component(platform::Tick::Update) {}
 
@@ -53,39 +54,16 @@ public:
     float critDamage() const override { return damage * 1.5f; }
     void RegenHP() override {}
 
-    // infinity::InfinityRunArcher
-    bool IsMoving() const override { return false; }
-    void setIsMoving(bool) override {}
-    bool IsReborn() const override { return false; }
-    bool IsIntro() const override { return intro_; }
-    void setIsIntro(bool intro) override { intro_ = intro; }
-    void setBodyKinematic(bool) override {}
-    int Exp() const override { return 0; }
-    void setExp(int) override {}
-    int numberOfLife() const override { return 0; }
-    void setNumberOfLife(int) override {}
-    int level() const override { return 1; }
-    void LevelUp() override {}
-    void UpdateUI() override {}
-    bool IsGotBouncyArrow() const override { return false; }
-    void AcceptAbility(int) override {}
-    void AcceptSkillSpin(int) override {}
-    void AcceptCurrencySpin(std::string_view, std::string_view) override {}
-
 private:
     void shoot(platform::GameObject& boss);
     void playOnFigure(std::string_view state);
 
-    bool intro_ = false;
     float untilShot_ = 0.0f;
     int shots_ = 0;
     std::string zone_;
 };
 
-class DrillScreens : public platform::Component,
-                     public infinity::InfinityScreens,
-                     public infinity::InfinityRun,
-                     public combat::InfinityWaves {
+class DrillScreens : public platform::Component, public ScreensStandIn, public RunStandIn {
 public:
     DrillScreens() : platform::Component(platform::Tick::Update) {}
 
@@ -93,47 +71,24 @@ public:
     platform::Ref<platform::GameObject> bossPanel;
     platform::Ref<shell::Stat> bossBar;
     std::string name = "Boss drill";
-    int fighting = 1;
 
     void awake() override;
     void onDestroy() override;
     void update() override;
 
     // infinity::InfinityScreens
-    void ActivateGetSkillsUI(bool) override {}
-    void DeactivateGetSkillsUI() override {}
-    void UpdateNotifPickedSkill(std::string_view) override {}
-    void ActivateSpinUI() override {}
-    void DeactivateSpinUI() override {}
-    void ActivateRebornUI() override {}
-    void DeactivateRebornUI() override {}
-    void ActivateLoseGameUI() override {}
-    void ActivateFinishGameUI() override {}
-    void ActivateShowLowHP() override {}
     void ActivateIntroUI(float timeBetweenDropCamera) override;
     void DeactivateIntroUI() override;
     void ActivateStatsBoss(infinity::BossPanel panel) override;
     void DeactivateStatsBoss(infinity::BossPanel panel) override;
     shell::Stat* bossStat(infinity::BossPanel) override { return bossBar.get(); }
-    void UpdateStatUI(float, float, float, int) override {}
 
     // infinity::InfinityRun
     int stopPointstt() const override { return 1; }
     int maxWave() const override { return 1; }
-    int timeWasReborn() const override { return 0; }
     const std::string& nameDungeon() const override { return name; }
-    void ArrivedAtStopPoint() override {}
     void StartIntro(float timeBetweenIntro) override { ActivateIntroUI(timeBetweenIntro); }
     void EndIntro() override { DeactivateIntroUI(); }
-    void CheckReborn() override {}
-    void UpdateLife() override {}
-    void checkBouncyArrow() override {}
-    void DestroyAds() override {}
-
-    // combat::InfinityWaves
-    int enemysFighting() const override { return fighting; }
-    void setEnemysFighting(int count) override { fighting = count; }
-    bool IsWaveCleared() const override { return fighting <= 0; }
 
 private:
     bool intro_ = false;

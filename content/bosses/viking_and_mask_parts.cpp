@@ -1,9 +1,7 @@
 #include "content/bosses/viking_and_mask_parts.h"
 
-#include "combat/effect_damage.h"
 #include "combat/enemy_combat.h"
 #include "combat/hit_zones.h"
-#include "combat/particles.h"
 #include "combat/scene_tags.h"
 #include "content/enemies/soldier_effects.h"
 #include "content/enemies/template_parts.h"
@@ -50,27 +48,7 @@ BossParts addBossFrame(GameObject& o, const SoldierTuning& shared, const BossSha
 }
 
 void addBossEffects(GameObject& o, const SoldierTuning& shared, const BossParts& parts) {
-    const combat::EffectTuning& e = shared.effects;
-    auto& effects = o.addComponent<combat::EffectDamage>();
-    effects.percenDamage = e.percenDamage;
-    effects.timeFireBurnSet = e.timeFireBurnSet;
-    effects.distancePerTimeBurnSet = e.distancePerTimeBurnSet;
-    effects.timePoisonBurnSet = e.timePoisonBurnSet;
-    effects.percenDamagePoisonBurn = e.percenDamagePoisonBurn;
-    effects.distancePerTimePoisonBurnSet = e.distancePerTimePoisonBurnSet;
-    effects.timeFreezeSet = e.timeFreezeSet;
-    effects.IsBoss = true;
-    effects.particleFireOnEnemy = flamesTemplate(e, shared.particles.flames);
-    effects.particleIce = frostTemplate(e);
-    effects.particlePoisonOnEnemy = poisonCloudTemplate(e, shared.particles, shared.field.enemyMissile);
-    effects.particlePoison = parts.torso;
-
-    auto& particles = o.addComponent<combat::Particles>();
-    particles.headParticle = parts.head;
-    particles.bodyParticle = parts.torso;
-    particles.legsParticle = parts.legs;
-    particles.particleHealthEnemy = hitSprayTemplate(e, shared.particles.hitSpray);
-    particles.particleDieByFire = burnOutTemplate(e, shared.particles.burnOut);
+    addHitEffects(o, shared, {parts.head, parts.torso, parts.legs}, true);
 }
 
 void armBossCombat(combat::EnemyCombat& combat, const SoldierTuning& shared, const BossParts& parts,

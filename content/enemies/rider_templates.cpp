@@ -1,8 +1,6 @@
 #include "content/enemies/rider_templates.h"
 
-#include "combat/effect_damage.h"
 #include "combat/hit_zones.h"
-#include "combat/particles.h"
 #include "combat/scene_tags.h"
 #include "content/enemies/soldier_effects.h"
 #include "content/enemies/template_parts.h"
@@ -155,29 +153,6 @@ void fillController(enemies::HorseEnemyController& c, const RiderTuning& t, cons
     c.maxRandom = ownAim ? k.infinityAim->maxRandom : k.maxRandom;
 }
 
-void addEffects(GameObject& o, const SoldierTuning& t, const Mount& m) {
-    const combat::EffectTuning& e = t.effects;
-    auto& effects = o.addComponent<combat::EffectDamage>();
-    effects.percenDamage = e.percenDamage;
-    effects.timeFireBurnSet = e.timeFireBurnSet;
-    effects.distancePerTimeBurnSet = e.distancePerTimeBurnSet;
-    effects.timePoisonBurnSet = e.timePoisonBurnSet;
-    effects.percenDamagePoisonBurn = e.percenDamagePoisonBurn;
-    effects.distancePerTimePoisonBurnSet = e.distancePerTimePoisonBurnSet;
-    effects.timeFreezeSet = e.timeFreezeSet;
-    effects.particleFireOnEnemy = flamesTemplate(e, t.particles.flames);
-    effects.particleIce = frostTemplate(e);
-    effects.particlePoisonOnEnemy = poisonCloudTemplate(e, t.particles, t.field.enemyMissile);
-    effects.particlePoison = m.torso;
-
-    auto& particles = o.addComponent<combat::Particles>();
-    particles.headParticle = m.head;
-    particles.bodyParticle = m.torso;
-    particles.legsParticle = m.legs;
-    particles.particleHealthEnemy = hitSprayTemplate(e, t.particles.hitSpray);
-    particles.particleDieByFire = burnOutTemplate(e, t.particles.burnOut);
-}
-
 template <class Stat, class Controller, class Combat>
 void buildTrio(GameObject& o, const RiderTuning& t, const RiderKindTuning& k, const Mount& m, bool infinity) {
     auto& stat = o.addComponent<Stat>();
@@ -213,7 +188,7 @@ void buildRider(GameObject& o, const RiderTuning& t, RiderKind kind, bool infini
                            o, t, k, m, infinity);
             break;
     }
-    addEffects(o, t.shared, m);
+    addHitEffects(o, t.shared, {m.head, m.torso, m.legs});
     auto& beat = o.addComponent<EnemyHorseMove>();
     beat.moveSpeedWalk = t.horse.moveSpeedWalk;
     beat.moveSpeedRun = t.horse.moveSpeedRun;

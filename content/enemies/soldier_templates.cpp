@@ -1,12 +1,10 @@
 #include "content/enemies/soldier_templates.h"
 
 #include "combat/body_part_enemy.h"
-#include "combat/effect_damage.h"
 #include "combat/enemy_move.h"
 #include "combat/enemy_move_lr.h"
 #include "combat/enemy_move_tb.h"
 #include "combat/hit_zones.h"
-#include "combat/particles.h"
 #include "combat/scene_tags.h"
 #include "content/enemies/soldier_effects.h"
 #include "content/enemies/template_parts.h"
@@ -187,29 +185,6 @@ void fillCombat(combat::EnemyCombat& c, const SoldierTuning& t, const SoldierKin
     c.coin = headShotCoinTemplate(t.feedback);
 }
 
-void addEffects(GameObject& o, const SoldierTuning& t, const Body& parts) {
-    const combat::EffectTuning& e = t.effects;
-    auto& effects = o.addComponent<combat::EffectDamage>();
-    effects.percenDamage = e.percenDamage;
-    effects.timeFireBurnSet = e.timeFireBurnSet;
-    effects.distancePerTimeBurnSet = e.distancePerTimeBurnSet;
-    effects.timePoisonBurnSet = e.timePoisonBurnSet;
-    effects.percenDamagePoisonBurn = e.percenDamagePoisonBurn;
-    effects.distancePerTimePoisonBurnSet = e.distancePerTimePoisonBurnSet;
-    effects.timeFreezeSet = e.timeFreezeSet;
-    effects.particleFireOnEnemy = flamesTemplate(e, t.particles.flames);
-    effects.particleIce = frostTemplate(e);
-    effects.particlePoisonOnEnemy = poisonCloudTemplate(e, t.particles, t.field.enemyMissile);
-    effects.particlePoison = parts.torso;
-
-    auto& particles = o.addComponent<combat::Particles>();
-    particles.headParticle = parts.head;
-    particles.bodyParticle = parts.torso;
-    particles.legsParticle = parts.legs;
-    particles.particleHealthEnemy = hitSprayTemplate(e, t.particles.hitSpray);
-    particles.particleDieByFire = burnOutTemplate(e, t.particles.burnOut);
-}
-
 void addWalker(GameObject& o, const SoldierTuning& t, const SoldierKindTuning& k) {
     GameObject& probe = childPart(o, "RangeProbe", vec(k.probe));
     auto& walker = o.addComponent<combat::EnemyMove>();
@@ -322,7 +297,7 @@ void buildSoldier(GameObject& o, const SoldierTuning& t, Kind kind, bool walks, 
                      : buildTrio<CrossBowCampaignStat, CrossBowCampaignController, CrossBowCampaignCombat>(a);
             break;
     }
-    addEffects(o, t, parts);
+    addHitEffects(o, t, {parts.head, parts.torso, parts.legs});
     if (walks) addWalker(o, t, k);
 }
 

@@ -1,5 +1,8 @@
 #include "content/enemies/template_parts.h"
 
+#include "combat/effect_damage.h"
+#include "combat/particles.h"
+#include "content/enemies/soldier_effects.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/storage/asset_folder.h"
 
@@ -25,6 +28,30 @@ GameObject& hitZone(GameObject& owner, std::string_view name, int layer, const Z
     o.setLayer(layer);
     o.addComponent<BoxCollider2D>(vec(zone.size) * scale).setTrigger(true);
     return o;
+}
+
+void addHitEffects(GameObject& o, const SoldierTuning& t, const HitParts& parts, bool boss) {
+    const combat::EffectTuning& e = t.effects;
+    auto& effects = o.addComponent<combat::EffectDamage>();
+    effects.percenDamage = e.percenDamage;
+    effects.timeFireBurnSet = e.timeFireBurnSet;
+    effects.distancePerTimeBurnSet = e.distancePerTimeBurnSet;
+    effects.timePoisonBurnSet = e.timePoisonBurnSet;
+    effects.percenDamagePoisonBurn = e.percenDamagePoisonBurn;
+    effects.distancePerTimePoisonBurnSet = e.distancePerTimePoisonBurnSet;
+    effects.timeFreezeSet = e.timeFreezeSet;
+    effects.IsBoss = boss;
+    effects.particleFireOnEnemy = flamesTemplate(e, t.particles.flames);
+    effects.particleIce = frostTemplate(e);
+    effects.particlePoisonOnEnemy = poisonCloudTemplate(e, t.particles, t.field.enemyMissile);
+    effects.particlePoison = parts.torso;
+
+    auto& particles = o.addComponent<combat::Particles>();
+    particles.headParticle = parts.head;
+    particles.bodyParticle = parts.torso;
+    particles.legsParticle = parts.legs;
+    particles.particleHealthEnemy = hitSprayTemplate(e, t.particles.hitSpray);
+    particles.particleDieByFire = burnOutTemplate(e, t.particles.burnOut);
 }
 
 }  // namespace content

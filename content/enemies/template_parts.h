@@ -1,6 +1,7 @@
 #pragma once
-// The pieces every enemy template (foot soldiers, riders) is assembled from: the engine's
-// figure library, a child part at a local place, and a trigger hit zone from its tuning.
+// The pieces every enemy template (foot soldiers, riders, bosses) is assembled from: the
+// engine's figure library, a child part at a local place, a trigger hit zone from its tuning,
+// and the status effects and hit particles on its parts.
 
 #include "content/enemies/soldier_tuning.h"
 #include "platform/anim/figure_library.h"
@@ -23,5 +24,17 @@ inline platform::Vec2 vec(PointTuning p) { return {p.x, p.y}; }
 // A trigger box on `layer`, placed and sized by `zone` times `scale`.
 platform::GameObject& hitZone(platform::GameObject& owner, std::string_view name, int layer, const ZoneTuning& zone,
                               float scale = 1.0f);
+
+// The parts of an enemy a hit lands on, where its particles play; the torso also burns and
+// carries the poison.
+struct HitParts {
+    platform::GameObject* head = nullptr;
+    platform::GameObject* torso = nullptr;
+    platform::GameObject* legs = nullptr;
+};
+
+// Fire, poison and ice (EffectDamage) and the hit particles (Particles) on `parts`. A boss is
+// never frozen by ice arrows.
+void addHitEffects(platform::GameObject& o, const SoldierTuning& t, const HitParts& parts, bool boss = false);
 
 }  // namespace content

@@ -1,14 +1,13 @@
 #include "content/infinity_archer/infinity_archer.h"
 
 #include "combat/arrow_pooler.h"
-#include "combat/body_part.h"
 #include "combat/dizzy_controller.h"
-#include "combat/hit_zones.h"
 #include "combat/if_player_arrow.h"
 #include "combat/particle_controller.h"
 #include "combat/particle_player_controller.h"
 #include "combat/pool_tags.h"
 #include "combat/scene_tags.h"
+#include "content/archer/archer_build_steps.h"
 #include "content/archer/archer_skin_parts.h"
 #include "content/archer/campaign_archer.h"
 #include "content/enemies/rider_tuning.h"
@@ -20,12 +19,10 @@
 #include "infinity/archer/player_infinity_stat.h"
 #include "infinity/archer/skill_spin_box.h"
 #include "platform/anim/skeleton_animation.h"
-#include "platform/anim/skeleton_renderer.h"
 #include "platform/core/log.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics_world.h"
-#include "platform/physics/rigidbody2d.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/sorting_layers.h"
@@ -46,19 +43,6 @@ constexpr std::string_view kArrowTags[] = {combat::arrow_tags::Arrow, combat::ar
 constexpr int kFallbackPoolSize = 8;
 
 constexpr std::uint32_t bit(int layer) { return 1u << static_cast<unsigned>(layer); }
-
-GameObject& child(Engine& engine, std::string_view name, GameObject& parent, Vec2 local) {
-    GameObject& object = engine.createObject(std::string(name), &parent.transform());
-    object.transform().setLocalPosition({local.x, local.y, 0.0f});
-    return object;
-}
-
-void addZone(Engine& engine, GameObject& archer, std::string_view name, const ZoneBox& box, int layer, float scale) {
-    GameObject& zone = child(engine, name, archer, Vec2{box.x, box.y} * scale);
-    zone.setLayer(layer);
-    zone.setTag(std::string(combat::scene_tags::Player));
-    zone.addComponent<BoxCollider2D>(Vec2{box.width, box.height} * scale).setTrigger(true);
-}
 
 Template healGlowTemplate(const InfinityArcherTuning& t) {
     return [t](GameObject& o) {
@@ -236,52 +220,31 @@ PlacedInfinityArcher addInfinityArcher(Engine& engine, const InfinityArcherSetup
     Engine::ConstructionScope scope(engine);
     const float scale = build.figureScale;
 
-    GameObject& archer = engine.createObject("InfinityPlayer");
-    archer.setTag(std::string(combat::scene_tags::Player));
-    archer.setLayer(build.playerLayer);
-    archer.transform().setPosition(feet);
-    auto& body = archer.addComponent<Rigidbody2D>();
-    body.setFixedRotation(true);
-    auto& standing = archer.addComponent<BoxCollider2D>(Vec2{build.bodyWidth, build.bodyHeight} * scale);
-    standing.setOffset({0.0f, build.bodyHeight * scale * 0.5f});
-    standing.setFriction(0.0f);
-
-    GameObject& figureObject = child(engine, "Figure", archer, {0.0f, 0.0f});
-    figureObject.transform().setLocalScale({scale, scale, 1.0f});
-    auto& figure = figureObject.addComponent<SkeletonAnimation>(figureData);
-    auto& figureLook = figureObject.addComponent<SkeletonRenderer>();
-    figureLook.setSortingLayerName(sorting_layer_names::Player);
-    auto& driver = figureObject.addComponent<combat::BodyPart>();
-    driver.skeletonAnimation = &figure;
+    GameObject& archer = archerBody(engine, "InfinityPlayer", build, feet);
+    const ArcherFigure figure = addArcherFigure(engine, archer, figureData, scale);
 
     auto& controller = archer.addComponent<infinity::PlayerInfinityController>();
-    const ArcherBowPoints bow = archerBowPoints(figureData, controller.aimBone);
-    GameObject& upperBody = child(engine, "UpperBody", archer, bow.aimPivot * scale);
-    GameObject& startPoint = child(engine, "startPoint", upperBody, bow.nock * scale);
-    GameObject& endPoint = child(engine, "endPoint", upperBody, (bow.nock + Vec2{build.arrowReach, 0.0f}) * scale);
-
-    addZone(engine, archer, combat::hit_zones::Head, build.head, build.headLayer, scale);
-    addZone(engine, archer, combat::hit_zones::Body, build.body, build.bodyLayer, scale);
-    addZone(engine, archer, combat::hit_zones::Legs, build.legs, build.legsLayer, scale);
+    const ArcherBow bow = addArcherBow(engine, archer, archerBowPoints(figureData, controller.aimBone), build);
+    addArcherZones(engine, archer, build);
 
     // The revival shield: a circle round him, solid only while the revival protects him; the
     // enemies' missiles stick in it as in him, short of his zones.
-    GameObject& shieldObject = child(engine, "RebornShield", archer, {0.0f, build.bodyHeight * scale * 0.5f});
+    GameObject& shieldObject = archerChild(engine, "RebornShield", archer, {0.0f, build.bodyHeight * scale * 0.5f});
     shieldObject.setLayer(build.playerLayer);
     shieldObject.setTag(std::string(combat::scene_tags::Player));
     shieldObject.addComponent<CircleCollider2D>(t.protectionRadius).setTrigger(true);
 
     // Body parts by role: the figure, the head, clothes and bow skin parts, the upper body,
     // and the revival shield (index 5).
-    controller.arrBodyParts = {&figureObject, nullptr, nullptr, nullptr, &upperBody, &shieldObject};
+    controller.arrBodyParts = {figure.object, nullptr, nullptr, nullptr, bow.upperBody, &shieldObject};
     if (setup.skins) {
-        const ArcherSkinParts parts = addArcherSkinParts(engine, figureObject, figure, *setup.skins);
+        const ArcherSkinParts parts = addArcherSkinParts(engine, *figure.object, *figure.animation, *setup.skins);
         controller.arrBodyParts[1] = parts.head;
         controller.arrBodyParts[2] = parts.body;
         controller.arrBodyParts[3] = parts.bow;
     }
-    controller.upperBodyGO = &upperBody;
-    controller.figure = &figure;
+    controller.upperBodyGO = bow.upperBody;
+    controller.figure = figure.animation;
     controller.moveSpeed = t.moveSpeed;
     controller.forceShoot = t.forceShoot;
     controller.timeDie = t.timeDie;
@@ -294,22 +257,23 @@ PlacedInfinityArcher addInfinityArcher(Engine& engine, const InfinityArcherSetup
     // Particle points: the hit markers on his zones, the heal glow over his middle, the dust
     // at his feet.
     auto& particles = archer.addComponent<combat::ParticlePlayerController>();
-    particles.head = &child(engine, "headParticle", archer, Vec2{build.head.x, build.head.y} * scale);
-    particles.body = &child(engine, "bodyParticle", archer, Vec2{build.body.x, build.body.y} * scale);
-    particles.legs = &child(engine, "legsParticle", archer, Vec2{build.legs.x, build.legs.y} * scale);
-    particles.health = &child(engine, "healthParticle", archer, Vec2{build.body.x, build.body.y} * scale);
-    particles.PMove = &child(engine, "moveParticle", archer, {-0.2f * scale, 0.05f * scale});
+    const ArcherZonePoints zonePoints = addArcherZonePoints(engine, archer, build);
+    particles.head = zonePoints.head;
+    particles.body = zonePoints.body;
+    particles.legs = zonePoints.legs;
+    particles.health = &archerChild(engine, "healthParticle", archer, Vec2{build.body.x, build.body.y} * scale);
+    particles.PMove = &archerChild(engine, "moveParticle", archer, {-0.2f * scale, 0.05f * scale});
     particles.particleHealth = healGlowTemplate(t);
     particles.particleMove = dustTemplate(t);
 
     auto& dizzy = archer.addComponent<combat::DizzyController>();
     dizzy.timeDizzySet = dizzy.timeDizzy = t.dizzySeconds;
     dizzy.dizzyPlayer = dizzyStarsTemplate(t);
-    dizzy.dizzyTF = &child(engine, "dizzyPoint", archer, Vec2{build.head.x, build.head.y + build.head.height} * scale);
+    dizzy.dizzyTF = &archerChild(engine, "dizzyPoint", archer, Vec2{build.head.x, build.head.y + build.head.height} * scale);
 
     auto& fight = archer.addComponent<infinity::PlayerInfinityCombat>();
-    fight.startPoint = &startPoint;
-    fight.endPoint = &endPoint;
+    fight.startPoint = bow.startPoint;
+    fight.endPoint = bow.endPoint;
     fight.point = aimDotTemplate(build);
     fight.numberOfPoint = t.numberOfPoint;
     fight.distancePoints = t.distancePoints;
@@ -335,7 +299,7 @@ PlacedInfinityArcher addInfinityArcher(Engine& engine, const InfinityArcherSetup
     placed.combat = &fight;
     placed.stat = &stat;
     placed.particles = &particles;
-    placed.upperBody = &upperBody;
+    placed.upperBody = bow.upperBody;
     placed.huntSpaceObject = &huntObject;
     placed.huntSpace = &hunt;
     placed.headLayers = bit(build.headLayer);

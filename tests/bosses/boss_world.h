@@ -9,10 +9,12 @@
 
 #include "combat/combat_world.h"
 
+#include "bosses/run_archer_stand_in.h"
 #include "combat/arrow_pooler.h"
 #include "combat/if_player_arrow.h"
 #include "combat/object_pooler.h"
 #include "combat/pool_tags.h"
+#include "content/bosses/boss_stand_ins.h"
 #include "content/bosses/viking_and_mask_pool.h"
 #include "content/bosses/viking_and_mask_tuning.h"
 #include "content/enemies/enemy_missiles.h"
@@ -43,61 +45,22 @@ inline constexpr float kGroundTop = 0.0f;
 inline constexpr int kArrowLayer = 20;
 
 // The archer as every piece of the run sees him.
-class BossArcher : public Component, public InfinityArcher, public infinity::InfinityRunArcher {
+class BossArcher : public RunArcherStandIn {
 public:
-    BossArcher() : Component(Tick::None) {}
-    ArcherState s;
-    bool intro = false;
     std::vector<bool> introCalls;  // every setIsIntro, in order
-    void awake() override {
-        claimSceneInstance<InfinityArcher>(*this);
-        claimSceneInstance<infinity::InfinityRunArcher>(*this);
-    }
-    void onDestroy() override {
-        releaseSceneInstance<InfinityArcher>(*this);
-        releaseSceneInstance<infinity::InfinityRunArcher>(*this);
-    }
-    Vec3 archerPosition() const override { return transform().position(); }
-    bool IsDie() const override { return s.dead; }
-    void setAttackPoint(std::string_view zone) override { s.attackPoint = zone; }
-    void TakeDamage(int damage, bool head, bool crit) override { s.hits.push_back({damage, head, crit, s.attackPoint}); }
-    ArrowSkills arrowSkills() const override { return s.skills; }
-    float attackDamage() const override { return s.damage; }
-    float headShotDamage() const override { return 50.0f; }
-    float critChance() const override { return 0.0f; }
     float critDamage() const override { return 40.0f; }
-    void RegenHP() override { ++regens; }
-    int regens = 0;
-
-    bool IsMoving() const override { return false; }
-    void setIsMoving(bool) override {}
-    bool IsReborn() const override { return false; }
-    bool IsIntro() const override { return intro; }
     void setIsIntro(bool held) override {
         intro = held;
         introCalls.push_back(held);
     }
-    void setBodyKinematic(bool) override {}
-    int Exp() const override { return 0; }
-    void setExp(int) override {}
-    int numberOfLife() const override { return 0; }
-    void setNumberOfLife(int) override {}
-    int level() const override { return 1; }
-    void LevelUp() override {}
-    void UpdateUI() override {}
-    bool IsGotBouncyArrow() const override { return false; }
-    void AcceptAbility(int) override {}
-    void AcceptSkillSpin(int) override {}
-    void AcceptCurrencySpin(std::string_view, std::string_view) override {}
 };
 
 // The run's screens and controller, keeping a log of the entrance and boss-bar calls.
-class RunRecorder : public Component, public infinity::InfinityScreens, public infinity::InfinityRun, public InfinityWaves {
+class RunRecorder : public Component, public content::ScreensStandIn, public content::RunStandIn {
 public:
     RunRecorder() : Component(Tick::None) {}
     std::vector<std::string> calls;
     std::vector<float> shakeIntervals;
-    int fighting = 1;
     std::string name = "run";
     void awake() override {
         claimSceneInstance<infinity::InfinityScreens>(*this);
@@ -115,44 +78,20 @@ public:
         return n;
     }
 
-    void ActivateGetSkillsUI(bool) override {}
-    void DeactivateGetSkillsUI() override {}
-    void UpdateNotifPickedSkill(std::string_view) override {}
-    void ActivateSpinUI() override {}
-    void DeactivateSpinUI() override {}
-    void ActivateRebornUI() override {}
-    void DeactivateRebornUI() override {}
-    void ActivateLoseGameUI() override {}
-    void ActivateFinishGameUI() override {}
-    void ActivateShowLowHP() override {}
     void ActivateIntroUI(float every) override {
         calls.push_back("ActivateIntroUI");
         shakeIntervals.push_back(every);
     }
     void DeactivateIntroUI() override { calls.push_back("DeactivateIntroUI"); }
-    void ActivateStatsBoss(infinity::BossPanel) override {}
-    void DeactivateStatsBoss(infinity::BossPanel) override {}
-    shell::Stat* bossStat(infinity::BossPanel) override { return nullptr; }
-    void UpdateStatUI(float, float, float, int) override {}
 
     int stopPointstt() const override { return 1; }
     int maxWave() const override { return 20; }
-    int timeWasReborn() const override { return 0; }
     const std::string& nameDungeon() const override { return name; }
-    void ArrivedAtStopPoint() override {}
     void StartIntro(float every) override {
         calls.push_back("StartIntro");
         shakeIntervals.push_back(every);
     }
     void EndIntro() override { calls.push_back("EndIntro"); }
-    void CheckReborn() override {}
-    void UpdateLife() override {}
-    void checkBouncyArrow() override {}
-    void DestroyAds() override {}
-
-    int enemysFighting() const override { return fighting; }
-    void setEnemysFighting(int count) override { fighting = count; }
-    bool IsWaveCleared() const override { return fighting <= 0; }
 };
 
 // A spawned boss and the parts the tests read.

@@ -7,9 +7,11 @@
 
 #include "enemies/soldier_world.h"
 
+#include "bosses/run_archer_stand_in.h"
 #include "combat/camera_drop.h"
 #include "combat/dizzy_controller.h"
 #include "combat/if_player_arrow.h"
+#include "content/bosses/boss_stand_ins.h"
 #include "content/bosses/godfather_templates.h"
 #include "content/bosses/godfather_tuning.h"
 #include "enemies/bosses/boss_move.h"
@@ -32,55 +34,15 @@ namespace godfathertest {
 using namespace soldiertest;
 
 // The infinity archer as enemies and bosses see him.
-class RunArcher : public Component, public InfinityArcher, public infinity::InfinityRunArcher {
+class RunArcher : public RunArcherStandIn {
 public:
-    RunArcher() : Component(Tick::None) {}
-    ArcherState s;
-    bool intro = false;
-    int regens = 0;
-    void awake() override {
-        claimSceneInstance<InfinityArcher>(*this);
-        claimSceneInstance<infinity::InfinityRunArcher>(*this);
-    }
-    void onDestroy() override {
-        releaseSceneInstance<InfinityArcher>(*this);
-        releaseSceneInstance<infinity::InfinityRunArcher>(*this);
-    }
-    Vec3 archerPosition() const override { return transform().position(); }
-    bool IsDie() const override { return s.dead; }
-    void setAttackPoint(std::string_view zone) override { s.attackPoint = zone; }
-    void TakeDamage(int damage, bool head, bool crit) override { s.hits.push_back({damage, head, crit, s.attackPoint}); }
-    ArrowSkills arrowSkills() const override { return s.skills; }
-    float attackDamage() const override { return s.damage; }
-    float headShotDamage() const override { return 50.0f; }
-    float critChance() const override { return 0.0f; }
     float critDamage() const override { return 0.0f; }
-    void RegenHP() override { ++regens; }
-
-    bool IsMoving() const override { return false; }
-    void setIsMoving(bool) override {}
-    bool IsReborn() const override { return false; }
-    bool IsIntro() const override { return intro; }
-    void setIsIntro(bool held) override { intro = held; }
-    void setBodyKinematic(bool) override {}
-    int Exp() const override { return 0; }
-    void setExp(int) override {}
-    int numberOfLife() const override { return 0; }
-    void setNumberOfLife(int) override {}
-    int level() const override { return 1; }
-    void LevelUp() override {}
-    void UpdateUI() override {}
-    bool IsGotBouncyArrow() const override { return false; }
-    void AcceptAbility(int) override {}
-    void AcceptSkillSpin(int) override {}
-    void AcceptCurrencySpin(std::string_view, std::string_view) override {}
 };
 
 // The run controller: its entrance bars and the count of fighting enemies.
-class StandInRun : public Component, public infinity::InfinityRun, public InfinityWaves {
+class StandInRun : public Component, public content::RunStandIn {
 public:
     StandInRun() : Component(Tick::None) {}
-    int fighting = 1;
     int introsStarted = 0;
     int introsEnded = 0;
     float introInterval = 0.0f;
@@ -95,43 +57,22 @@ public:
     }
     int stopPointstt() const override { return 15; }
     int maxWave() const override { return 20; }
-    int timeWasReborn() const override { return 0; }
     const std::string& nameDungeon() const override { return name; }
-    void ArrivedAtStopPoint() override {}
     void StartIntro(float timeBetweenIntro) override {
         ++introsStarted;
         introInterval = timeBetweenIntro;
     }
     void EndIntro() override { ++introsEnded; }
-    void CheckReborn() override {}
-    void UpdateLife() override {}
-    void checkBouncyArrow() override {}
-    void DestroyAds() override {}
-    int enemysFighting() const override { return fighting; }
-    void setEnemysFighting(int count) override { fighting = count; }
-    bool IsWaveCleared() const override { return fighting <= 0; }
 };
 
 // The run's screens: one value bar per boss panel.
-class StandInScreens : public Component, public infinity::InfinityScreens {
+class StandInScreens : public Component, public content::ScreensStandIn {
 public:
     StandInScreens() : Component(Tick::None) {}
     std::map<infinity::BossPanel, shell::Stat*> bars;
     std::map<infinity::BossPanel, bool> shown;
     void awake() override { claimSceneInstance<infinity::InfinityScreens>(*this); }
     void onDestroy() override { releaseSceneInstance<infinity::InfinityScreens>(*this); }
-    void ActivateGetSkillsUI(bool) override {}
-    void DeactivateGetSkillsUI() override {}
-    void UpdateNotifPickedSkill(std::string_view) override {}
-    void ActivateSpinUI() override {}
-    void DeactivateSpinUI() override {}
-    void ActivateRebornUI() override {}
-    void DeactivateRebornUI() override {}
-    void ActivateLoseGameUI() override {}
-    void ActivateFinishGameUI() override {}
-    void ActivateShowLowHP() override {}
-    void ActivateIntroUI(float) override {}
-    void DeactivateIntroUI() override {}
     void ActivateStatsBoss(infinity::BossPanel panel) override { shown[panel] = true; }
     void DeactivateStatsBoss(infinity::BossPanel panel) override { shown[panel] = false; }
     shell::Stat* bossStat(infinity::BossPanel panel) override {
@@ -144,7 +85,6 @@ public:
         }
         return bar;
     }
-    void UpdateStatUI(float, float, float, int) override {}
 };
 
 inline content::GodFatherTuning shippedGodFatherTuning() {

@@ -9,6 +9,7 @@
 #include "combat/arrow_pooler.h"
 #include "combat/camera_drop.h"
 #include "combat/scene_instance.h"
+#include "content/bosses/boss_stand_ins.h"
 #include "content/infinity_archer/infinity_archer.h"
 #include "infinity/archer/player_infinity_combat.h"
 #include "infinity/archer/player_infinity_controller.h"
@@ -56,7 +57,7 @@ public:
 };
 
 // The run's screens as the archer sees them: the last stat line and the low-health flashes.
-class StubScreens : public Component, public infinity::InfinityScreens {
+class StubScreens : public Component, public content::ScreensStandIn {
 public:
     StubScreens() : Component(Tick::None) {}
     struct Line {
@@ -68,21 +69,7 @@ public:
 
     void awake() override { combat::claimSceneInstance<infinity::InfinityScreens>(*this); }
     void onDestroy() override { combat::releaseSceneInstance<infinity::InfinityScreens>(*this); }
-    void ActivateGetSkillsUI(bool) override {}
-    void DeactivateGetSkillsUI() override {}
-    void UpdateNotifPickedSkill(std::string_view) override {}
-    void ActivateSpinUI() override {}
-    void DeactivateSpinUI() override {}
-    void ActivateRebornUI() override {}
-    void DeactivateRebornUI() override {}
-    void ActivateLoseGameUI() override {}
-    void ActivateFinishGameUI() override {}
     void ActivateShowLowHP() override { ++lowHealthFlashes; }
-    void ActivateIntroUI(float) override {}
-    void DeactivateIntroUI() override {}
-    void ActivateStatsBoss(infinity::BossPanel) override {}
-    void DeactivateStatsBoss(infinity::BossPanel) override {}
-    shell::Stat* bossStat(infinity::BossPanel) override { return nullptr; }
     void UpdateStatUI(float attackDamage, float critChance, float shield, int level) override {
         lines.push_back({attackDamage, critChance, shield, level});
     }

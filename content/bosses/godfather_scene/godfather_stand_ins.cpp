@@ -20,7 +20,7 @@ void ShowcaseArcher::update() {
     platform::TextMesh* text = label.get();
     if (!text) return;
     const auto* dizzy = gameObject().getComponent<combat::DizzyController>();
-    std::string line = intro_ ? "held by the entrance" : (dizzy && dizzy->IsDizzy ? "dizzy!" : "");
+    std::string line = intro ? "held by the entrance" : (dizzy && dizzy->IsDizzy ? "dizzy!" : "");
     text->setText(line);
 }
 
