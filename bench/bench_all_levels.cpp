@@ -16,14 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,23 +144,9 @@ double microsecondsPerBusyFrame() {
 // that have a scene: the menu, the map and each level in turn, as a new player goes through them.
 double allLevelsSeconds() {
     const std::size_t levels = balance::levelsWithScenes(platform::assetRoot()).size();
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("bowfall-bench-all-levels-" + std::to_string(::getpid()));
-    std::vector<double> runs;
-    for (int r = 0; r < 3; ++r) {
-        std::filesystem::remove_all(folder);
-        const std::optional<double> seconds =
-            bench::runQuietly({BOWFALL_GAME_PATH, "--headless", "--data-dir", folder.string(), "--seed",
-                               std::to_string(kSeed), "--autoplay", "--levels", std::to_string(levels)});
-        if (!seconds) {
-            std::fprintf(stderr, "bench_all_levels: %s did not play the levels through cleanly\n", BOWFALL_GAME_PATH);
-            std::exit(1);
-        }
-        runs.push_back(*seconds);
-    }
-    std::filesystem::remove_all(folder);
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    return bench::medianFreshRunSeconds(BOWFALL_GAME_PATH,
+                                        {"--seed", std::to_string(kSeed), "--autoplay", "--levels", std::to_string(levels)},
+                                        3, "play the levels through");
 }
 
 }  // namespace

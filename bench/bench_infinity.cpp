@@ -15,15 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,23 +133,8 @@ double microsecondsPerFrameAround(long frame) {
 
 // Wall time of a whole self-played run, start to the menu after the result screen.
 double wholeRunSeconds() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("bowfall-bench-infinity-" + std::to_string(::getpid()));
-    std::vector<double> runs;
-    for (int r = 0; r < 3; ++r) {
-        std::filesystem::remove_all(folder);
-        const std::optional<double> seconds =
-            bench::runQuietly({BOWFALL_GAME_PATH, "--headless", "--data-dir", folder.string(), "--seed",
-                               std::to_string(kSeed), "--scene", "infinity", "--autoplay"});
-        if (!seconds) {
-            std::fprintf(stderr, "bench_infinity: %s did not play the run through cleanly\n", BOWFALL_GAME_PATH);
-            std::exit(1);
-        }
-        runs.push_back(*seconds);
-    }
-    std::filesystem::remove_all(folder);
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    return bench::medianFreshRunSeconds(BOWFALL_GAME_PATH, {"--seed", std::to_string(kSeed), "--scene", "infinity", "--autoplay"},
+                                        3, "play the run through");
 }
 
 }  // namespace

@@ -14,10 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -65,21 +62,7 @@ double medianMenuFrameMicroseconds() {
 // its managers (first-run saves included), checks and reads every shipped file, synthesises the
 // sound bank, builds the menu and renders its first frame, then ends.
 double coldStartMilliseconds() {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("bowfall-bench-menu-" + std::to_string(::getpid()));
-    std::vector<double> runs;
-    for (int r = 0; r < 7; ++r) {
-        std::filesystem::remove_all(folder);
-        const std::optional<double> seconds =
-            bench::runQuietly({BOWFALL_GAME_PATH, "--headless", "--data-dir", folder.string(), "--frames", "1"});
-        if (!seconds) {
-            std::fprintf(stderr, "bench_menu: %s did not start and end cleanly\n", BOWFALL_GAME_PATH);
-            std::exit(1);
-        }
-        runs.push_back(*seconds * 1000.0);
-    }
-    std::filesystem::remove_all(folder);
-    return bench::median(std::move(runs));
+    return 1000.0 * bench::medianFreshRunSeconds(BOWFALL_GAME_PATH, {"--frames", "1"}, 7, "start and end");
 }
 
 }  // namespace

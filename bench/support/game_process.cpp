@@ -1,6 +1,11 @@
 #include "bench/support/game_process.h"
 
+#include "bench/support/median_time.h"
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,6 +33,26 @@ std::optional<double> runQuietly(std::vector<std::string> args) {
     posix_spawn_file_actions_destroy(&quiet);
     if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return seconds;
+}
+
+double medianFreshRunSeconds(const std::string& gamePath, const std::vector<std::string>& args, int runs,
+                             const std::string& what) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bowfall-bench-run-" + std::to_string(::getpid()));
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        std::filesystem::remove_all(folder);
+        std::vector<std::string> command{gamePath, "--headless", "--data-dir", folder.string()};
+        command.insert(command.end(), args.begin(), args.end());
+        const std::optional<double> seconds = runQuietly(std::move(command));
+        if (!seconds) {
+            std::fprintf(stderr, "%s did not %s cleanly\n", gamePath.c_str(), what.c_str());
+            std::exit(1);
+        }
+        times.push_back(*seconds);
+    }
+    std::filesystem::remove_all(folder);
+    return median(std::move(times));
 }
 
 }  // namespace bench

@@ -11,4 +11,10 @@ namespace bench {
 
 std::optional<double> runQuietly(std::vector<std::string> args);
 
+// The median wall time, in seconds, of `runs` runs of the game at `gamePath`, each in a fresh
+// data folder (given as --data-dir ahead of `args`) removed afterwards. A run that fails stops
+// the benchmark with status 1, saying `what` did not happen cleanly.
+double medianFreshRunSeconds(const std::string& gamePath, const std::vector<std::string>& args, int runs,
+                             const std::string& what);
+
 }  // namespace bench
