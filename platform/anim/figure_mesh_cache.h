@@ -25,7 +25,7 @@ public:
     // bone, merged into one mesh and cut at one scale step.
     struct Mesh {
         std::vector<DrawVertex> vertices;  // bone space scaled by the step's scale, untinted
-        std::vector<std::uint32_t> indices;
+        MeshIndices indices;
         Rect bounds;                       // of the vertices
         std::size_t shapeCount = 0;        // shapes of the run
         int step = 0;

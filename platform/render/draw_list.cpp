@@ -99,9 +99,21 @@ void DrawList::addIndices(std::span<const std::uint32_t> absoluteIndices) {
 
 void DrawList::addMesh(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
                        const Transform2D& t, Color tint) {
+    addKeptMesh(vertices, indices, t, tint);
+}
+
+void DrawList::addMesh(std::span<const DrawVertex> vertices, std::span<const DrawIndex> indices,
+                       const Transform2D& t, Color tint) {
+    addKeptMesh(vertices, indices, t, tint);
+}
+
+template <class Index>
+void DrawList::addKeptMesh(std::span<const DrawVertex> vertices, std::span<const Index> indices,
+                           const Transform2D& t, Color tint) {
     if (vertices.empty() || indices.empty()) return;
     // A crowd's figures are hundreds of these a frame: copy the mesh in as one block, then
-    // move (and tint) it where it lies; untinted colours are left as they are.
+    // move (and tint) it where it lies; untinted colours are left as they are. Kept meshes
+    // bring 2-byte indices, so the index copy is one narrow add.
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     const std::size_t count = vertices.size();
     makeRoom(vertices_, count);
@@ -125,12 +137,13 @@ void DrawList::addMesh(std::span<const DrawVertex> vertices, std::span<const std
     }
     // The mesh's indices count from its first vertex; the command's may start earlier.
     DrawCommand& command = meshCommand(first, first + static_cast<std::uint32_t>(count) - 1);
-    const std::uint32_t offset = first - command.firstVertex;
+    const auto offset = static_cast<Index>(first - command.firstVertex);
     const std::size_t at = indices_.size();
     makeRoom(indices_, indices.size());
     indices_.resize(at + indices.size());
     DrawIndex* out = indices_.data() + at;
-    for (std::size_t k = 0, n = indices.size(); k < n; ++k) out[k] = static_cast<DrawIndex>(indices[k] + offset);
+    const Index* in = indices.data();
+    for (std::size_t k = 0, n = indices.size(); k < n; ++k) out[k] = static_cast<DrawIndex>(in[k] + offset);
     command.indexCount += static_cast<std::uint32_t>(indices.size());
     vertexMark_ = vertices_.size();
 }
@@ -153,6 +166,16 @@ void DrawList::indicesSince(std::size_t fromIndex, std::uint32_t base, std::vect
             out.push_back(command.firstVertex + indices_[k] - base);
         }
     }
+}
+
+void DrawList::indicesSince(std::size_t fromIndex, std::uint32_t base, MeshIndices& out) const {
+    indicesSince(fromIndex, base, out.wide);
+    out.narrow.clear();
+    if (std::any_of(out.wide.begin(), out.wide.end(), [](std::uint32_t index) { return index >= kCommandVertexSpan; })) {
+        return;
+    }
+    out.narrow.assign(out.wide.begin(), out.wide.end());
+    out.wide.clear();
 }
 
 std::vector<std::uint32_t> DrawList::absoluteIndices() const {

@@ -101,6 +101,15 @@ struct DrawCommand {
     std::uint32_t textIndex = 0;    // Text: index in texts()
 };
 
+// The triangles of a mesh kept to be added again and again, as vertex numbers counted from
+// its first vertex: in 2 bytes each while the mesh fits one command, as nearly every one
+// does, else in 4 (and then `narrow` is empty).
+struct MeshIndices {
+    std::vector<DrawIndex> narrow;
+    std::vector<std::uint32_t> wide;
+    std::size_t size() const { return narrow.size() + wide.size(); }
+};
+
 class DrawList {
 public:
     DrawList();
@@ -163,6 +172,17 @@ public:
     // (not the list's own) and tinted, its indices count from its first vertex.
     void addMesh(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
                  const Transform2D& transform, Color tint);
+    // The same with 2-byte indices, for a mesh of at most kCommandVertexSpan vertices.
+    void addMesh(std::span<const DrawVertex> vertices, std::span<const DrawIndex> indices,
+                 const Transform2D& transform, Color tint);
+    void addMesh(std::span<const DrawVertex> vertices, const MeshIndices& indices, const Transform2D& transform,
+                 Color tint) {
+        if (indices.wide.empty()) {
+            addMesh(vertices, std::span<const DrawIndex>(indices.narrow), transform, tint);
+        } else {
+            addMesh(vertices, std::span<const std::uint32_t>(indices.wide), transform, tint);
+        }
+    }
 
     // A text run; its position and size go through the current transform. The
     // run is copied into a slot that keeps its string's storage between frames.
@@ -182,6 +202,8 @@ public:
     // The indices appended since `fromIndex` (an earlier indices().size()) as vertex numbers
     // counted from `base`, into `out` (replacing what it held): how a cache keeps a cut.
     void indicesSince(std::size_t fromIndex, std::uint32_t base, std::vector<std::uint32_t>& out) const;
+    // The same for a mesh kept to be added again: in 2 bytes each when every one fits.
+    void indicesSince(std::size_t fromIndex, std::uint32_t base, MeshIndices& out) const;
     // Every index as a vertex number in vertices(), in the order of indices() (allocates).
     std::vector<std::uint32_t> absoluteIndices() const;
     const std::vector<DrawCommand>& commands() const { return commands_; }
@@ -218,6 +240,9 @@ private:
         return startMeshCommand(lowest, highest);
     }
     DrawCommand& startMeshCommand(std::uint32_t lowest, std::uint32_t highest);
+    template <class Index>
+    void addKeptMesh(std::span<const DrawVertex> vertices, std::span<const Index> indices, const Transform2D& t,
+                     Color tint);
     // A triangle whose corners lie too far apart for one command: drawn on copies of them.
     void addWideTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Grows a buffer geometrically before a bulk append, so warming up stays cheap.

@@ -34,7 +34,7 @@ private:
 
     std::vector<VectorShape> shapes_;  // what the mesh was cut from
     std::vector<DrawVertex> vertices_; // cut space, untinted
-    std::vector<std::uint32_t> indices_;
+    MeshIndices indices_;
     Transform2D cutSpace_;  // object space -> cut space: the screen's scale and shear, no turn
     Transform2D fromCut_;   // its inverse
     Rect bounds_;           // of vertices_, cut space

@@ -225,8 +225,15 @@ TEST(DrawList, CachedMeshesJoinTheRunningCommandAtAnOffset) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DrawList list;
+        const DrawIndex narrowIndices[6] = {0, 1, 2, 0, 2, 3};
         for (int m = 0; m < c.meshes; ++m) {
-            list.addMesh(quad, quadIndices, Transform2D::translation({static_cast<float>(10 * m), 0}), Color::white());
+            // Kept meshes bring 2-byte indices, others 4-byte ones: both land alike.
+            const Transform2D at = Transform2D::translation({static_cast<float>(10 * m), 0});
+            if (m % 2 == 0) {
+                list.addMesh(quad, quadIndices, at, Color::white());
+            } else {
+                list.addMesh(quad, narrowIndices, at, Color::white());
+            }
         }
         EXPECT_EQ(list.commands().size(), c.commands);
         const std::vector<std::uint32_t> named = list.absoluteIndices();
@@ -237,6 +244,47 @@ TEST(DrawList, CachedMeshesJoinTheRunningCommandAtAnOffset) {
                 const Vec2 wanted = quad[quadIndices[k]].position + Vec2{static_cast<float>(10 * m), 0};
                 EXPECT_EQ(v.position, wanted) << m << " " << k;
             }
+        }
+    }
+}
+
+// A mesh cut into the list and kept adds the same triangles again wherever it is put: in
+// 2-byte indices when it fits one command, in 4-byte ones when it is larger.
+TEST(DrawList, AKeptMeshAddsTheTrianglesItWasCutWith) {
+    struct Case {
+        const char* name;
+        std::uint32_t vertices;  // in the cut, each with its own number as x
+        bool narrow;
+    };
+    const Case cases[] = {{"a figure's run", 200, true},
+                          {"as large as one command can name", 65536, true},
+                          {"larger than one command", 70000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList cutInto;
+        addMarkedTriangle(cutInto, -1.0f);  // the cut does not start at the list's first vertex
+        const auto firstVertex = static_cast<std::uint32_t>(cutInto.vertices().size());
+        const std::size_t firstIndex = cutInto.indices().size();
+        for (std::uint32_t i = 0; i < c.vertices; ++i) cutInto.addVertex({static_cast<float>(i), 0}, Color::white());
+        // A fan across the whole cut, so its last triangles name its last vertices.
+        for (std::uint32_t i = 1; i + 1 < c.vertices; i += 97) cutInto.addTriangle(firstVertex, firstVertex + i, firstVertex + i + 1);
+        cutInto.addTriangle(firstVertex, firstVertex + c.vertices - 2, firstVertex + c.vertices - 1);
+
+        MeshIndices kept;
+        cutInto.indicesSince(firstIndex, firstVertex, kept);
+        EXPECT_EQ(kept.wide.empty(), c.narrow);
+        EXPECT_EQ(kept.narrow.empty(), !c.narrow);
+        const std::vector<DrawVertex> vertices(cutInto.vertices().begin() + firstVertex, cutInto.vertices().end());
+
+        DrawList list;
+        addMarkedTriangle(list, -1.0f);
+        list.addMesh(vertices, kept, Transform2D::translation({0, 5}), Color::white());
+        const std::vector<std::uint32_t> was = cutInto.absoluteIndices();
+        const std::vector<std::uint32_t> now = list.absoluteIndices();
+        ASSERT_EQ(now.size(), was.size());
+        for (std::size_t k = 3; k < now.size(); ++k) {
+            const Vec2 wanted = cutInto.vertices()[was[k]].position + Vec2{0, 5};
+            ASSERT_EQ(list.vertices()[now[k]].position, wanted) << "index " << k;
         }
     }
 }
