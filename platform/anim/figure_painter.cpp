@@ -168,7 +168,7 @@ std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment
         ++end;
     }
     list.setTransform(saved);
-    std::vector<DrawVertex>& vertices = list.mutableVertices();
+    const std::span<DrawVertex> vertices = list.mutableVertices();
     m.vertices.assign(vertices.begin() + firstVertex, vertices.end());
     list.indicesSince(firstIndex, firstVertex, m.indices);
     m.bounds = meshBounds(m.vertices);

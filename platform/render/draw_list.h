@@ -25,6 +25,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -109,6 +113,29 @@ struct MeshIndices {
     std::vector<std::uint32_t> wide;
     std::size_t size() const { return narrow.size() + wide.size(); }
 };
+
+// Grows a buffer without writing its new elements first: the draw list fills every vertex
+// and index it grows by straight after, so value-initialising them would be a wasted pass
+// over memory. Only for types whose objects a plain allocation brings into being.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    template <class U>
+    struct rebind {
+        using other = UnfilledAllocator<U>;
+    };
+    UnfilledAllocator() = default;
+    template <class U>
+    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using DrawVertexBuffer = std::vector<DrawVertex, UnfilledAllocator<DrawVertex>>;
+using DrawIndexBuffer = std::vector<DrawIndex, UnfilledAllocator<DrawIndex>>;
 
 class DrawList {
 public:
@@ -195,10 +222,10 @@ public:
     // The commands in paint order (valid after sort()).
     const std::vector<std::uint32_t>& paintOrder() const { return paintOrder_; }
 
-    const std::vector<DrawVertex>& vertices() const { return vertices_; }
-    std::vector<DrawVertex>& mutableVertices() { return vertices_; }
+    std::span<const DrawVertex> vertices() const { return vertices_; }
+    std::span<DrawVertex> mutableVertices() { return vertices_; }
     // Each mesh command's indices, counted from its firstVertex.
-    const std::vector<DrawIndex>& indices() const { return indices_; }
+    std::span<const DrawIndex> indices() const { return indices_; }
     // The indices appended since `fromIndex` (an earlier indices().size()) as vertex numbers
     // counted from `base`, into `out` (replacing what it held): how a cache keeps a cut.
     void indicesSince(std::size_t fromIndex, std::uint32_t base, std::vector<std::uint32_t>& out) const;
@@ -246,13 +273,13 @@ private:
     // A triangle whose corners lie too far apart for one command: drawn on copies of them.
     void addWideTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Grows a buffer geometrically before a bulk append, so warming up stays cheap.
-    template <class T>
-    static void makeRoom(std::vector<T>& buffer, std::size_t more) {
+    template <class Buffer>
+    static void makeRoom(Buffer& buffer, std::size_t more) {
         if (buffer.size() + more > buffer.capacity()) buffer.reserve(std::max(buffer.size() + more, buffer.capacity() * 2));
     }
 
-    std::vector<DrawVertex> vertices_;
-    std::vector<DrawIndex> indices_;
+    DrawVertexBuffer vertices_;
+    DrawIndexBuffer indices_;
     std::vector<DrawCommand> commands_;
     // The vertex count when indices were last added: the vertices after it belong to the
     // geometry whose triangles come next, so a new command starts its count there.

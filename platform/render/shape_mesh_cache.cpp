@@ -98,7 +98,7 @@ void ShapeMeshCache::paint(DrawList& list, std::span<const VectorShape> shapes, 
     for (const VectorShape& shape : shapes) drawVectorShape(list, shape, cutTint);
     list.setTransform(toScreen);
 
-    std::vector<DrawVertex>& vertices = list.mutableVertices();
+    const std::span<DrawVertex> vertices = list.mutableVertices();
     vertices_.assign(vertices.begin() + firstVertex, vertices.end());
     if (!opaque) {
         for (DrawVertex& v : vertices_) {

@@ -56,7 +56,7 @@ void DrawListPainter::setClip(const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void DrawListPainter::flushBatch(const std::vector<DrawVertex>& vertices) {
+void DrawListPainter::flushBatch(std::span<const DrawVertex> vertices) {
     if (batch_.empty()) return;
     // Colours and texture coordinates are read where the list holds them; only the
     // positions are carried into device pixels. The renderer gets the vertices from the

@@ -34,7 +34,7 @@ private:
     static SDL_Rect clipFor(const DrawState& state, const ScreenFit& box);
     void setClip(const SDL_Rect& clip);
     // Draws the batch gathered so far.
-    void flushBatch(const std::vector<DrawVertex>& vertices);
+    void flushBatch(std::span<const DrawVertex> vertices);
     void drawText(const TextRun& run, const ScreenFit& box);
 
     SDL_Renderer* renderer_;

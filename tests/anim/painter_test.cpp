@@ -54,7 +54,7 @@ TEST_F(PainterFixture, KeptMeshesDrawTheSameFigureAsFreshCuts) {
 TEST_F(PainterFixture, KeptMeshesFollowTheFigureAndItsTint) {
     FigurePainter painter;
     paint(painter, view);
-    const std::vector<DrawVertex> first = list.vertices();
+    const std::vector<DrawVertex> first(list.vertices().begin(), list.vertices().end());
     paint(painter, Transform2D::translation({50, 0}) * view);
     ASSERT_EQ(list.vertices().size(), first.size()) << "moving the figure reuses its meshes";
     for (std::size_t i = 0; i < first.size(); ++i) {

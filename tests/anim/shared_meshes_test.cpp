@@ -33,7 +33,7 @@ Drawing draw(FigurePainter& painter, const Skeleton& skeleton, const Transform2D
     DrawList list;
     list.setTransform(at);
     painter.paint(list, skeleton);
-    return {list.vertices(), list.absoluteIndices()};
+    return {{list.vertices().begin(), list.vertices().end()}, list.absoluteIndices()};
 }
 
 void expectSame(const Drawing& seen, const Drawing& expected) {
