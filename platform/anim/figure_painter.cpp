@@ -156,6 +156,8 @@ std::size_t FigurePainter::paintRun(DrawList& list, const Attachment& attachment
     }
     // Cut the run at this scale straight into the list, keep a copy, then put the
     // new vertices where they belong.
+    // The cut may take the place of a mesh the list has still to place.
+    list.settlePlacements();
     FigureMeshCache::Mesh& m = kept.slotForNewCut(cuts);
     kept.countCut();
     const Transform2D saved = list.transform();

@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace platform {
 
@@ -8,6 +9,7 @@ DrawList::DrawList() {
     vertices_.reserve(16384);
     indices_.reserve(49152);
     commands_.reserve(2048);
+    placements_.reserve(1024);
     texts_.reserve(256);
     paintOrder_.reserve(2048);
 }
@@ -16,6 +18,8 @@ void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    placements_.clear();
+    pendingVertices_ = 0;
     vertexMark_ = 0;
     textCount_ = 0;
     paintOrder_.clear();
@@ -111,25 +115,19 @@ template <class Index>
 void DrawList::addKeptMesh(std::span<const DrawVertex> vertices, std::span<const Index> indices,
                            const Transform2D& t, Color tint) {
     if (vertices.empty() || indices.empty()) return;
-    // A crowd's figures are hundreds of these a frame: copy the mesh in as one block, then
-    // move (and tint) it where it lies; untinted colours are left as they are. Kept meshes
-    // bring 2-byte indices, so the index copy is one narrow add.
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     const std::size_t count = vertices.size();
-    makeRoom(vertices_, count);
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    DrawVertex* placed = vertices_.data() + first;
-    const PackedTint packedTint(tint);
-    if (packedTint.identity()) {
-        for (std::size_t k = 0; k < count; ++k) placed[k].position = t.apply(placed[k].position);
-    } else {
-        for (std::size_t k = 0; k < count; ++k) {
-            placed[k].position = t.apply(placed[k].position);
-            placed[k].color = packedTint(placed[k].color);
-        }
-    }
     if (count > kCommandVertexSpan) {
-        // More vertices than one command can name: triangle by triangle.
+        // More vertices than one command can name: placed now, then triangle by triangle.
+        Placement whole;
+        whole.from = vertices.data();
+        whole.vertexCount = static_cast<std::uint32_t>(count);
+        whole.firstVertex = first;
+        whole.place = t;
+        whole.tint = tint;
+        makeRoom(vertices_, count);
+        vertices_.resize(first + count);
+        place(whole);
         for (std::size_t k = 0; k + 2 < indices.size(); k += 3) {
             addTriangle(first + indices[k], first + indices[k + 1], first + indices[k + 2]);
         }
@@ -137,15 +135,74 @@ void DrawList::addKeptMesh(std::span<const DrawVertex> vertices, std::span<const
     }
     // The mesh's indices count from its first vertex; the command's may start earlier.
     DrawCommand& command = meshCommand(first, first + static_cast<std::uint32_t>(count) - 1);
-    const auto offset = static_cast<Index>(first - command.firstVertex);
-    const std::size_t at = indices_.size();
+    Placement placement;
+    placement.from = vertices.data();
+    placement.indices = indices.data();
+    placement.narrow = std::is_same_v<Index, DrawIndex>;
+    placement.vertexCount = static_cast<std::uint32_t>(count);
+    placement.firstVertex = first;
+    placement.indexCount = static_cast<std::uint32_t>(indices.size());
+    placement.indexOffset = first - command.firstVertex;
+    placement.firstIndex = indices_.size();
+    placement.place = t;
+    placement.tint = tint;
+    makeRoom(vertices_, count);
+    vertices_.resize(first + count);
     makeRoom(indices_, indices.size());
-    indices_.resize(at + indices.size());
-    DrawIndex* out = indices_.data() + at;
-    const Index* in = indices.data();
-    for (std::size_t k = 0, n = indices.size(); k < n; ++k) out[k] = static_cast<DrawIndex>(in[k] + offset);
+    indices_.resize(placement.firstIndex + indices.size());
     command.indexCount += static_cast<std::uint32_t>(indices.size());
     vertexMark_ = vertices_.size();
+    if (deferring_) {
+        placements_.push_back(placement);
+        pendingVertices_ += count;
+    } else {
+        place(placement);
+    }
+}
+
+void DrawList::place(const Placement& p) {
+    // A crowd's figures are hundreds of these a frame: each vertex is copied in, then moved
+    // (and tinted) where it lies, which the compiler does two at a time; untinted colours
+    // are left as they are. Kept meshes mostly bring 2-byte indices: one narrow add.
+    DrawVertex* placed = vertices_.data() + p.firstVertex;
+    std::copy(p.from, p.from + p.vertexCount, placed);
+    const PackedTint packedTint(p.tint);
+    if (packedTint.identity()) {
+        for (std::size_t k = 0; k < p.vertexCount; ++k) placed[k].position = p.place.apply(placed[k].position);
+    } else {
+        for (std::size_t k = 0; k < p.vertexCount; ++k) {
+            placed[k].position = p.place.apply(placed[k].position);
+            placed[k].color = packedTint(placed[k].color);
+        }
+    }
+    DrawIndex* out = indices_.data() + p.firstIndex;
+    if (p.narrow) {
+        const auto* in = static_cast<const DrawIndex*>(p.indices);
+        const auto offset = static_cast<DrawIndex>(p.indexOffset);
+        for (std::size_t k = 0; k < p.indexCount; ++k) out[k] = static_cast<DrawIndex>(in[k] + offset);
+    } else {
+        const auto* in = static_cast<const std::uint32_t*>(p.indices);
+        for (std::size_t k = 0; k < p.indexCount; ++k) out[k] = static_cast<DrawIndex>(in[k] + p.indexOffset);
+    }
+}
+
+void DrawList::settlePlacements(WorkerPool* pool) {
+    if (placements_.empty()) return;
+    // Shared out in runs of meshes, each run's writes its own; a few hundred vertices a mesh.
+    constexpr std::size_t kMeshesPerShare = 16;
+    const std::size_t shares = (placements_.size() + kMeshesPerShare - 1) / kMeshesPerShare;
+    auto placeShare = [this](std::size_t share) {
+        const std::size_t begin = share * kMeshesPerShare;
+        const std::size_t end = std::min(placements_.size(), begin + kMeshesPerShare);
+        for (std::size_t k = begin; k < end; ++k) place(placements_[k]);
+    };
+    if (pool) {
+        pool->run(shares, placeShare);
+    } else {
+        for (std::size_t share = 0; share < shares; ++share) placeShare(share);
+    }
+    placements_.clear();
+    pendingVertices_ = 0;
 }
 
 void DrawList::indicesSince(std::size_t fromIndex, std::uint32_t base, std::vector<std::uint32_t>& out) const {

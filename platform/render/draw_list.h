@@ -19,6 +19,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
+#include "platform/core/worker_pool.h"
 #include "platform/render/packed_color.h"
 #include "platform/render/rect.h"
 #include "platform/render/transform2d.h"
@@ -202,6 +203,15 @@ public:
     // The same with 2-byte indices, for a mesh of at most kCommandVertexSpan vertices.
     void addMesh(std::span<const DrawVertex> vertices, std::span<const DrawIndex> indices,
                  const Transform2D& transform, Color tint);
+    // Kept meshes may be placed later: while deferring, addMesh() makes their room and notes
+    // where they go, and settlePlacements() moves, tints and re-counts them, shared among the
+    // pool's threads when there is much to place. Until then their vertices and indices hold
+    // nothing meaningful, and the meshes they come from must stay as they are. Off by default.
+    void deferPlacements(bool defer) { deferring_ = defer; }
+    void settlePlacements(WorkerPool* pool = nullptr);
+    // Vertices waiting for settlePlacements().
+    std::size_t pendingVertices() const { return pendingVertices_; }
+
     void addMesh(std::span<const DrawVertex> vertices, const MeshIndices& indices, const Transform2D& transform,
                  Color tint) {
         if (indices.wide.empty()) {
@@ -267,6 +277,20 @@ private:
         return startMeshCommand(lowest, highest);
     }
     DrawCommand& startMeshCommand(std::uint32_t lowest, std::uint32_t highest);
+    // A kept mesh waiting to be placed.
+    struct Placement {
+        const DrawVertex* from = nullptr;
+        const void* indices = nullptr;  // DrawIndex or std::uint32_t, as `narrow` says
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t indexCount = 0;
+        std::uint32_t indexOffset = 0;  // added to each index: the mesh's place in its command
+        std::size_t firstIndex = 0;
+        Transform2D place;
+        Color tint;
+        bool narrow = true;
+    };
+    void place(const Placement& placement);
     template <class Index>
     void addKeptMesh(std::span<const DrawVertex> vertices, std::span<const Index> indices, const Transform2D& t,
                      Color tint);
@@ -281,6 +305,9 @@ private:
     DrawVertexBuffer vertices_;
     DrawIndexBuffer indices_;
     std::vector<DrawCommand> commands_;
+    std::vector<Placement> placements_;
+    std::size_t pendingVertices_ = 0;
+    bool deferring_ = false;
     // The vertex count when indices were last added: the vertices after it belong to the
     // geometry whose triangles come next, so a new command starts its count there.
     std::size_t vertexMark_ = 0;

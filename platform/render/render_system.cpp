@@ -10,6 +10,11 @@ namespace platform {
 
 namespace {
 constexpr float kDefaultOrthographicSize = 5.0f;
+// Below this many vertices placing a frame's kept meshes takes less time than waking
+// threads to share it (a few hundred vertices a microsecond on one core).
+constexpr std::size_t kVerticesWorthSharing = 16384;
+// Threads that help place them, besides the main one.
+constexpr int kPlacementWorkers = 3;
 }
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
@@ -80,6 +85,7 @@ RenderView RenderSystem::currentView() const {
 
 void RenderSystem::buildDrawList() {
     list_.clear();
+    list_.deferPlacements(true);
     list_.setFeatherWidth(1.0f / deviceScale_);
     const Camera* camera = engine_.mainCamera();
     list_.setClearColor(camera ? camera->backgroundColor() : kDefaultBackground);
@@ -106,6 +112,10 @@ void RenderSystem::buildDrawList() {
         list_.setTransform(Transform2D::identity());
         painters_[i]->paint(list_);
     }
+    if (list_.pendingVertices() >= kVerticesWorthSharing && !placementPool_) {
+        placementPool_ = std::make_unique<WorkerPool>(WorkerPool::workersForThisMachine(kPlacementWorkers));
+    }
+    list_.settlePlacements(list_.pendingVertices() >= kVerticesWorthSharing ? placementPool_.get() : nullptr);
     list_.sort();
     ++framesBuilt_;
 }

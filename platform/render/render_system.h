@@ -11,6 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/texture_store.h"
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -76,6 +77,8 @@ private:
     std::vector<ScreenPainter*> painters_;
     float deviceScale_ = 1.0f;
     std::uint64_t framesBuilt_ = 0;
+    // Shares out placing a crowded frame's kept meshes; made the first time one is that crowded.
+    std::unique_ptr<WorkerPool> placementPool_;
 };
 
 }  // namespace platform

@@ -90,6 +90,7 @@ void ShapeMeshCache::paint(DrawList& list, std::span<const VectorShape> shapes, 
     // the new vertices where they belong. A translucent cut is made at half
     // alpha and undone on the copy, to within one step of the 8-bit alpha.
     ++cuts_;
+    list.settlePlacements();  // the list may still have to place the mesh this cut replaces
     const auto firstVertex = static_cast<std::uint32_t>(list.vertices().size());
     const std::size_t firstIndex = list.indices().size();
     list.setTransform(cutSpace);

@@ -108,6 +108,47 @@ TEST(SharedFigureMeshes, MoreSizesThanKeptStillDrawEachSizeRight) {
     }
 }
 
+// With placements deferred, as the engine paints, a cut that takes the place of a mesh the
+// list has still to place must not change what that figure shows: more sizes in one frame
+// than the cache keeps cuts for.
+TEST(SharedFigureMeshes, ACutInAFrameOfDeferredPlacementsLeavesTheFiguresBeforeItAlone) {
+    auto data = animtest::loadTestFigure();
+    Skeleton skeleton(data);
+    FigureMeshCache cache;
+    FigurePainter painter;
+    painter.shareMeshes(cache);
+    std::vector<Transform2D> sizes;
+    for (std::size_t i = 0; i < FigureMeshCache::kCutsPerRun + 2; ++i) {
+        const float scale = 40.0f * static_cast<float>(i + 1);
+        sizes.push_back(Transform2D::translation({400, 100}) * Transform2D::scaling({scale, scale}));
+    }
+    // The cache keeps the first sizes; the frame then paints them from it, and the sizes after
+    // them are cut in the places of the kept meshes used longest ago: the first ones.
+    for (std::size_t i = 0; i < FigureMeshCache::kCutsPerRun; ++i) draw(painter, skeleton, sizes[i]);
+    DrawList list;
+    list.deferPlacements(true);
+    std::vector<std::size_t> firstVertex;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        firstVertex.push_back(list.vertices().size());
+        list.setTransform(sizes[i]);
+        painter.paint(list, skeleton);
+        if (i + 1 == FigureMeshCache::kCutsPerRun) {
+            EXPECT_GT(list.pendingVertices(), 0u) << "the kept sizes wait to be placed";
+        }
+    }
+    list.settlePlacements();
+    firstVertex.push_back(list.vertices().size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Drawing expected = alone(skeleton, sizes[i]);
+        ASSERT_EQ(firstVertex[i + 1] - firstVertex[i], expected.vertices.size());
+        for (std::size_t k = 0; k < expected.vertices.size(); ++k) {
+            ASSERT_EQ(list.vertices()[firstVertex[i] + k].position, expected.vertices[k].position) << k;
+            ASSERT_EQ(list.vertices()[firstVertex[i] + k].color, expected.vertices[k].color) << k;
+        }
+    }
+}
+
 TEST(SharedFigureMeshes, DifferentFiguresInOneCacheDrawThemselves) {
     auto tester = animtest::loadTestFigure();
     auto dot = parseSkeletonJson(R"({"name":"dot","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],

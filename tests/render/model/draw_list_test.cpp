@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,84 @@ TEST(DrawList, AKeptMeshAddsTheTrianglesItWasCutWith) {
         for (std::size_t k = 3; k < now.size(); ++k) {
             const Vec2 wanted = cutInto.vertices()[was[k]].position + Vec2{0, 5};
             ASSERT_EQ(list.vertices()[now[k]].position, wanted) << "index " << k;
+        }
+    }
+}
+
+// Kept meshes placed later, on one thread or shared among several, land exactly as they
+// do when placed at once: the same vertices, indices and commands.
+TEST(DrawList, DeferredPlacementsLandAsImmediateOnes) {
+    std::vector<DrawVertex> small;
+    std::vector<DrawIndex> smallNarrow;
+    std::vector<std::uint32_t> smallWide;
+    for (int i = 0; i < 90; ++i) {
+        small.push_back({{static_cast<float>(i), static_cast<float>(i % 7)}, PackedColor(200, 100, static_cast<std::uint8_t>(i), 255), {0.5f, 0.25f}});
+    }
+    for (int i = 0; i + 2 < 90; ++i) {
+        for (const int k : {0, i + 1, i + 2}) {
+            smallNarrow.push_back(static_cast<DrawIndex>(k));
+            smallWide.push_back(static_cast<std::uint32_t>(k));
+        }
+    }
+    std::vector<DrawVertex> huge(70000, DrawVertex{{1, 2}, PackedColor(Color::white()), {}});
+    const std::vector<std::uint32_t> hugeIndices = {0, 69998, 69999, 1, 2, 3};
+
+    enum class Step { Narrow, Wide, Tinted, Triangle, Huge, NewState };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int repeat;
+    };
+    const Case cases[] = {
+        {"a few meshes", {Step::Narrow, Step::Wide, Step::Narrow}, 1},
+        {"tinted among plain", {Step::Tinted, Step::Narrow, Step::Tinted}, 3},
+        {"loose triangles between meshes", {Step::Narrow, Step::Triangle, Step::Wide, Step::Triangle}, 5},
+        {"a mesh too large for a command", {Step::Narrow, Step::Huge, Step::Narrow}, 1},
+        {"state changes split commands", {Step::Narrow, Step::NewState, Step::Tinted}, 4},
+        {"past one command's reach", {Step::Narrow, Step::Wide}, 900},
+    };
+    auto build = [&](DrawList& list, const Case& c) {
+        int order = 0;
+        for (int r = 0; r < c.repeat; ++r) {
+            for (const Step step : c.steps) {
+                const Transform2D at = Transform2D::translation({static_cast<float>(r), 3.0f}) * Transform2D::rotation(0.1f * static_cast<float>(r));
+                switch (step) {
+                    case Step::Narrow: list.addMesh(small, std::span<const DrawIndex>(smallNarrow), at, Color::white()); break;
+                    case Step::Wide: list.addMesh(small, std::span<const std::uint32_t>(smallWide), at, Color::white()); break;
+                    case Step::Tinted: list.addMesh(small, std::span<const DrawIndex>(smallNarrow), at, Color(0.5f, 1, 0.25f, 0.5f)); break;
+                    case Step::Triangle: addMarkedTriangle(list, static_cast<float>(r)); break;
+                    case Step::Huge: list.addMesh(huge, std::span<const std::uint32_t>(hugeIndices), at, Color::white()); break;
+                    case Step::NewState: list.setOrder(++order); break;
+                }
+            }
+        }
+    };
+    WorkerPool pool(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList immediate;
+        build(immediate, c);
+        for (WorkerPool* sharedBy : {static_cast<WorkerPool*>(nullptr), &pool}) {
+            SCOPED_TRACE(sharedBy ? "shared among threads" : "on one thread");
+            DrawList deferred;
+            deferred.deferPlacements(true);
+            build(deferred, c);
+            deferred.settlePlacements(sharedBy);
+            EXPECT_EQ(deferred.pendingVertices(), 0u);
+            ASSERT_EQ(deferred.vertices().size(), immediate.vertices().size());
+            for (std::size_t k = 0; k < immediate.vertices().size(); ++k) {
+                ASSERT_EQ(deferred.vertices()[k].position, immediate.vertices()[k].position) << k;
+                ASSERT_EQ(deferred.vertices()[k].color, immediate.vertices()[k].color) << k;
+                ASSERT_EQ(deferred.vertices()[k].uv, immediate.vertices()[k].uv) << k;
+            }
+            ASSERT_TRUE(std::equal(deferred.indices().begin(), deferred.indices().end(), immediate.indices().begin(),
+                                   immediate.indices().end()));
+            ASSERT_EQ(deferred.commands().size(), immediate.commands().size());
+            for (std::size_t k = 0; k < immediate.commands().size(); ++k) {
+                EXPECT_EQ(deferred.commands()[k].firstVertex, immediate.commands()[k].firstVertex);
+                EXPECT_EQ(deferred.commands()[k].firstIndex, immediate.commands()[k].firstIndex);
+                EXPECT_EQ(deferred.commands()[k].indexCount, immediate.commands()[k].indexCount);
+            }
         }
     }
 }

@@ -191,3 +191,31 @@ TEST(DrawList, AnUntintedMeshKeepsItsColoursAndLeavesTheMeshesBeforeItAlone) {
     }
     EXPECT_EQ(list.absoluteIndices(), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5}));
 }
+
+// With placements deferred, as the engine paints, a cache painted again in the same frame
+// with other shapes cuts them in place of the mesh the list has still to place: what the
+// first painting shows stays as it was.
+TEST(ShapeMeshCache, ARecutInAFrameOfDeferredPlacementsLeavesTheEarlierPaintingAlone) {
+    const std::vector<VectorShape> first = sampleShapes();
+    const std::vector<VectorShape> second = {VectorShape::circle(0.3f, Color::hex(0x80C030))};
+    auto paintFrame = [&](DrawList& list, ShapeMeshCache& cache) {
+        list.setTransform(view(Transform2D::translation({-2.0f, 0.0f})));
+        cache.paint(list, first, Color::white(), nullptr);
+        list.setTransform(view(Transform2D::translation({2.0f, 0.0f})));
+        cache.paint(list, second, Color::white(), nullptr);
+    };
+    ShapeMeshCache cache;
+    ShapeMeshCache freshCache;
+    DrawList warmUp;
+    warmUp.setTransform(view(Transform2D::translation({-2.0f, 0.0f})));
+    cache.paint(warmUp, first, Color::white(), nullptr);  // kept: the frame paints it from the cache
+    freshCache.paint(warmUp, first, Color::white(), nullptr);
+
+    DrawList deferred;
+    deferred.deferPlacements(true);
+    paintFrame(deferred, cache);
+    deferred.settlePlacements();
+    DrawList immediate;
+    paintFrame(immediate, freshCache);
+    expectSameGeometry(deferred, immediate, "deferred");
+}
