@@ -86,6 +86,7 @@ void SkeletonAnimation::pose() {
 }
 
 const Skeleton& SkeletonAnimation::posedSkeleton() {
+    std::lock_guard<std::mutex> lock(poseMutex_);
     if (dirty_) pose();
     return skeleton_;
 }

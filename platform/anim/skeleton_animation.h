@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,8 @@ private:
     AnimationState state_;
     float timeScale_ = 1.0f;
     bool dirty_ = true;
+    // Renderers sharing this figure may pose it from two threads at once.
+    std::mutex poseMutex_;
     std::vector<std::string> reportedMissing_;
 };
 

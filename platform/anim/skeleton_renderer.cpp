@@ -15,6 +15,10 @@ void SkeletonRenderer::awake() {
     if (FigureLibrary* library = FigureLibrary::of(engine())) painter_.shareMeshes(library->meshes());
 }
 
+void SkeletonRenderer::prepareDraw() {
+    if (animation_) animation_->posedSkeleton();
+}
+
 void SkeletonRenderer::draw(DrawList& list, const RenderView& view) {
     if (!animation_) return;
     painter_.paint(list, animation_->posedSkeleton(), color(), &view.visibleScreen);

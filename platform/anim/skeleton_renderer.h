@@ -18,6 +18,9 @@ public:
 
     void awake() override;
     void draw(DrawList& list, const RenderView& view) override;
+    // Poses the figure ahead of drawing it.
+    bool prepares() const override { return animation_ != nullptr; }
+    void prepareDraw() override;
 
     // The figure it draws (the object's SkeletonAnimation unless set).
     SkeletonAnimation* animation() const { return animation_; }

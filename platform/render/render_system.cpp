@@ -13,8 +13,11 @@ constexpr float kDefaultOrthographicSize = 5.0f;
 // Below this many vertices placing a frame's kept meshes takes less time than waking
 // threads to share it (a few hundred vertices a microsecond on one core).
 constexpr std::size_t kVerticesWorthSharing = 16384;
-// Threads that help place them, besides the main one.
-constexpr int kPlacementWorkers = 3;
+// Below this many renderers with work of their own before drawing (figures to pose), it is
+// done on the main thread: a pose takes a microsecond or two.
+constexpr std::size_t kPreparersWorthSharing = 32;
+// Threads that help with either, besides the main one.
+constexpr int kDrawWorkers = 3;
 }
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
@@ -83,6 +86,24 @@ RenderView RenderSystem::currentView() const {
     return view;
 }
 
+WorkerPool& RenderSystem::workers() {
+    if (!workers_) workers_ = std::make_unique<WorkerPool>(WorkerPool::workersForThisMachine(kDrawWorkers));
+    return *workers_;
+}
+
+void RenderSystem::prepareRenderers() {
+    preparing_.clear();
+    for (Renderer* r : renderers_) {
+        if (r->prepares() && r->isActiveAndEnabled()) preparing_.push_back(r);
+    }
+    auto prepare = [this](std::size_t i) { preparing_[i]->prepareDraw(); };
+    if (preparing_.size() >= kPreparersWorthSharing) {
+        workers().run(preparing_.size(), prepare);
+    } else {
+        for (std::size_t i = 0; i < preparing_.size(); ++i) prepare(i);
+    }
+}
+
 void RenderSystem::buildDrawList() {
     list_.clear();
     list_.deferPlacements(true);
@@ -91,6 +112,7 @@ void RenderSystem::buildDrawList() {
     list_.setClearColor(camera ? camera->backgroundColor() : kDefaultBackground);
     const RenderView view = currentView();
 
+    prepareRenderers();
     DrawState state;
     state.space = DrawSpace::World;
     for (std::size_t i = 0; i < renderers_.size(); ++i) {
@@ -112,10 +134,7 @@ void RenderSystem::buildDrawList() {
         list_.setTransform(Transform2D::identity());
         painters_[i]->paint(list_);
     }
-    if (list_.pendingVertices() >= kVerticesWorthSharing && !placementPool_) {
-        placementPool_ = std::make_unique<WorkerPool>(WorkerPool::workersForThisMachine(kPlacementWorkers));
-    }
-    list_.settlePlacements(list_.pendingVertices() >= kVerticesWorthSharing ? placementPool_.get() : nullptr);
+    list_.settlePlacements(list_.pendingVertices() >= kVerticesWorthSharing ? &workers() : nullptr);
     list_.sort();
     ++framesBuilt_;
 }

@@ -77,8 +77,11 @@ private:
     std::vector<ScreenPainter*> painters_;
     float deviceScale_ = 1.0f;
     std::uint64_t framesBuilt_ = 0;
-    // Shares out placing a crowded frame's kept meshes; made the first time one is that crowded.
-    std::unique_ptr<WorkerPool> placementPool_;
+    // Shares out a crowded frame's posing and mesh placing; made the first time one is crowded.
+    WorkerPool& workers();
+    void prepareRenderers();
+    std::unique_ptr<WorkerPool> workers_;
+    std::vector<Renderer*> preparing_;
 };
 
 }  // namespace platform

@@ -37,6 +37,12 @@ public:
     // Paints into the list; the list's state (world space, layer, order) and
     // transform are already set.
     virtual void draw(DrawList& list, const RenderView& view) = 0;
+    // Work a renderer does on its own state before it draws (a figure's pose). The render
+    // system may run it on a worker thread, alongside other renderers' preparing, before any
+    // renderer draws: it must touch nothing but the renderer's own objects. prepares() says
+    // whether there is any.
+    virtual bool prepares() const { return false; }
+    virtual void prepareDraw() {}
     // False for renderers whose points are already in world space (particles,
     // world-space lines): their transform is then the view alone.
     virtual bool usesObjectTransform() const { return true; }

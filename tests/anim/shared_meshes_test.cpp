@@ -200,4 +200,55 @@ TEST(SharedFigureMeshes, AnEnginesSkeletonRenderersShareTheFigureLibrarysMeshes)
     }
 }
 
+// A crowd of a shipped figure, as the engine paints it: posed and placed on worker threads
+// once there are many, and drawn exactly as each figure's pose painted on its own shows it,
+// in the renderers' order. Two of the renderers share one animation.
+TEST(SharedFigureMeshes, ACrowdPosedAndPlacedOnWorkersDrawsAsEachFigureAlone) {
+    Engine engine;
+    RenderSystem& render = RenderSystem::ensure(engine);
+    const std::filesystem::path folder = std::filesystem::path(BOWFALL_SOURCE_DIR) / "assets" / "figures";
+    FigureLibrary& library = engine.addSystem<FigureLibrary>(folder);
+    auto data = library.figure("sword_soldier");
+    ASSERT_TRUE(data);
+    GameObject& camera = engine.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<Camera>().setOrthographicSize(5);
+    std::vector<SkeletonAnimation*> animations;
+    for (int i = 0; i < 48; ++i) {
+        GameObject& o = engine.createObject("figure");
+        o.transform().setPosition({-6.0f + 0.25f * static_cast<float>(i), -2, 0});
+        SkeletonAnimation& animation = o.addComponent<SkeletonAnimation>(data);
+        animation.setAnimation(i % 3 == 0 ? "Idle" : "Run", true);
+        animation.setTimeScale(1.0f + 0.05f * static_cast<float>(i));  // every pose its own
+        o.addComponent<SkeletonRenderer>();
+        animations.push_back(&animation);
+    }
+    GameObject& twin = engine.createObject("twin");
+    twin.transform().setPosition({3, -2, 0});
+    twin.addComponent<SkeletonRenderer>().setAnimation(animations.back());
+    for (int frame = 0; frame < 3; ++frame) engine.runFrame(1.0 / 60.0);
+
+    // Each figure painted by hand from its pose, through the same view, in the same order.
+    const Transform2D view = Transform2D::translation({640, 360}) * Transform2D::scaling({72, 72});
+    DrawList expected;
+    FigurePainter painter;
+    painter.shareMeshes(library.meshes());
+    const Rect visible{0, 0, 1280, 720};
+    auto paintFigure = [&](SkeletonAnimation& animation, const Transform& at) {
+        expected.setTransform(view * Transform2D::fromAffine(at.worldMatrix()));
+        painter.paint(expected, animation.posedSkeleton(), Color::white(), &visible);
+    };
+    for (SkeletonAnimation* animation : animations) paintFigure(*animation, animation->transform());
+    paintFigure(*animations.back(), twin.transform());
+
+    const DrawList& list = render.drawList();
+    ASSERT_EQ(list.vertices().size(), expected.vertices().size());
+    for (std::size_t k = 0; k < expected.vertices().size(); ++k) {
+        ASSERT_NEAR(list.vertices()[k].position.x, expected.vertices()[k].position.x, 1e-3f) << k;
+        ASSERT_NEAR(list.vertices()[k].position.y, expected.vertices()[k].position.y, 1e-3f) << k;
+        ASSERT_EQ(list.vertices()[k].color, expected.vertices()[k].color) << k;
+    }
+    EXPECT_EQ(list.absoluteIndices(), expected.absoluteIndices());
+}
+
 }  // namespace
