@@ -45,6 +45,16 @@ void expectSame(const Drawing& seen, const Drawing& expected) {
     }
 }
 
+// One figure at ever larger sizes, more of them than a run keeps cuts for.
+std::vector<Transform2D> moreSizesThanKept() {
+    std::vector<Transform2D> sizes;
+    for (std::size_t i = 0; i < FigureMeshCache::kCutsPerRun + 2; ++i) {
+        const float scale = 40.0f * static_cast<float>(i + 1);
+        sizes.push_back(Transform2D::translation({400, 100}) * Transform2D::scaling({scale, scale}));
+    }
+    return sizes;
+}
+
 // What a painter with a cache of its own draws the second time (from its kept meshes).
 Drawing alone(const Skeleton& skeleton, const Transform2D& at) {
     FigurePainter painter;
@@ -98,11 +108,7 @@ TEST(SharedFigureMeshes, MoreSizesThanKeptStillDrawEachSizeRight) {
     FigureMeshCache cache;
     FigurePainter painter;
     painter.shareMeshes(cache);
-    std::vector<Transform2D> sizes;
-    for (std::size_t i = 0; i <= FigureMeshCache::kCutsPerRun + 1; ++i) {
-        const float scale = 40.0f * static_cast<float>(i + 1);
-        sizes.push_back(Transform2D::translation({400, 100}) * Transform2D::scaling({scale, scale}));
-    }
+    const std::vector<Transform2D> sizes = moreSizesThanKept();
     for (int round = 0; round < 2; ++round) {
         for (const Transform2D& at : sizes) expectSame(draw(painter, skeleton, at), alone(skeleton, at));
     }
@@ -117,11 +123,7 @@ TEST(SharedFigureMeshes, ACutInAFrameOfDeferredPlacementsLeavesTheFiguresBeforeI
     FigureMeshCache cache;
     FigurePainter painter;
     painter.shareMeshes(cache);
-    std::vector<Transform2D> sizes;
-    for (std::size_t i = 0; i < FigureMeshCache::kCutsPerRun + 2; ++i) {
-        const float scale = 40.0f * static_cast<float>(i + 1);
-        sizes.push_back(Transform2D::translation({400, 100}) * Transform2D::scaling({scale, scale}));
-    }
+    const std::vector<Transform2D> sizes = moreSizesThanKept();
     // The cache keeps the first sizes; the frame then paints them from it, and the sizes after
     // them are cut in the places of the kept meshes used longest ago: the first ones.
     for (std::size_t i = 0; i < FigureMeshCache::kCutsPerRun; ++i) draw(painter, skeleton, sizes[i]);
