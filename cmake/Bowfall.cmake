@@ -20,6 +20,48 @@ if(BOWFALL_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "BOWFALL_FUZZ needs clang (libFuzzer); configure with CXX=clang++")
 endif()
 
+# ccache passes over every compile that uses a precompiled header unless it may trust the
+# header's macros and time stamps; a ccache launcher is handed that setting here.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# The precompiled header shared by the libraries, the programs and the benchmarks: the standard
+# headers most of the game's sources reach through platform/core. Only standard headers go in,
+# so a change to the game's own headers rebuilds no more than it would without it. Made once on
+# first use; its compile options must match the users' own for the reuse to hold (GCC's
+# -Winvalid-pch, an error under BOWFALL_WERROR, says when they do not). The fuzz build, with
+# its own instrumentation per library, goes without.
+function(bowfall_use_common_pch target)
+  if(BOWFALL_FUZZ)
+    return()
+  endif()
+  if(NOT TARGET bowfall_common_pch)
+    set(stub ${PROJECT_BINARY_DIR}/bowfall_common_pch.cpp)
+    file(CONFIGURE OUTPUT ${stub} CONTENT "// Compiled only to build the shared precompiled header.\n")
+    add_library(bowfall_common_pch OBJECT ${stub})
+    target_link_libraries(bowfall_common_pch PRIVATE bowfall_options)
+    target_precompile_headers(bowfall_common_pch PRIVATE
+      <algorithm> <array> <cmath> <coroutine> <cstddef> <cstdint> <filesystem> <functional>
+      <initializer_list> <limits> <map> <memory> <numeric> <optional> <random> <span> <sstream>
+      <stdexcept> <string> <string_view> <tuple> <typeindex> <unordered_map> <utility> <vector>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM bowfall_common_pch)
+endfunction()
+
+# Every compiled target of the calling folder (programs and benchmarks made without
+# bowfall_library) shares the common precompiled header too.
+function(bowfall_use_common_pch_in_folder)
+  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      bowfall_use_common_pch(${target})
+    endif()
+  endforeach()
+endfunction()
+
 # bowfall_library(NAME DIR <folder> [SOURCES files...] [EXCLUDE files...] [DEPS targets...])
 # Builds every .cpp directly inside <folder> (or only the SOURCES named, or all but the
 # EXCLUDE named) into a static library.
@@ -39,6 +81,7 @@ function(bowfall_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC bowfall_options ${ARG_DEPS})
+    bowfall_use_common_pch(${name})
   else()
     # A folder whose first sources have not landed yet still gives its dependants a target.
     add_library(${name} INTERFACE)
@@ -53,11 +96,14 @@ function(bowfall_test_pch)
     return()
   endif()
   set(stub ${PROJECT_BINARY_DIR}/bowfall_test_pch.cpp)
-  file(WRITE ${stub} "// Compiled only to build the shared test precompiled header.\n")
+  file(CONFIGURE OUTPUT ${stub} CONTENT "// Compiled only to build the shared test precompiled header.\n")
   add_library(bowfall_test_pch OBJECT ${stub})
   target_link_libraries(bowfall_test_pch PRIVATE bowfall_options GTest::gtest GTest::gmock)
   target_compile_definitions(bowfall_test_pch PRIVATE BOWFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_precompile_headers(bowfall_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <memory> <functional>)
+  target_precompile_headers(bowfall_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
+    <algorithm> <array> <cmath> <coroutine> <cstddef> <cstdint> <filesystem> <functional>
+    <initializer_list> <limits> <map> <memory> <numeric> <optional> <random> <span> <sstream>
+    <stdexcept> <string> <string_view> <tuple> <typeindex> <unordered_map> <utility> <vector>)
 endfunction()
 
 # bowfall_tests(NAME DIR <folder> [DEPS targets...])
@@ -75,7 +121,10 @@ function(bowfall_tests name)
   # reuses the one precompiled header built for bowfall_test_pch.
   bowfall_test_pch()
   target_precompile_headers(${name} REUSE_FROM bowfall_test_pch)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  # A value-parameterized test is named by its own name generator (".../LevelUp"), without
+  # GoogleTest's "  # GetParam() = ..." comment: test names free of spaces are what ctest's
+  # record of each test's time (Testing/Temporary/CTestCostData.txt) can read back.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 

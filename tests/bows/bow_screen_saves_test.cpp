@@ -11,13 +11,15 @@
 #include "shell/bows/show_arrow.h"
 
 #include <string>
+#include <tuple>
 
 namespace bowstest {
 namespace {
 
 constexpr int kBow = 1;
 
-class BowScreenSavesTest : public BowScreenWorld, public ::testing::WithParamInterface<int> {
+class BowScreenSavesTest : public BowScreenWorld,
+                           public ::testing::WithParamInterface<std::tuple<int, persistence_test::FaultMode>> {
 protected:
     struct Action {
         const char* what;
@@ -54,9 +56,10 @@ const BowScreenSavesTest::Action BowScreenSavesTest::kActions[3] = {
      "arrowUI/Detail/btnBuy", 3},
 };
 
-// One action per case, so the three runs of every fault go side by side.
+// One action and one way a step goes wrong per case, so that they run side by side.
 TEST_P(BowScreenSavesTest, EachActionIsAllOrNothingWhereverItsSavingIsInterrupted) {
-    const Action& action = kActions[GetParam()];
+    const auto [index, mode] = GetParam();
+    const Action& action = kActions[index];
     SCOPED_TRACE(action.what);
     persistence_test::FaultScript script;
     script.prepare = [&] {
@@ -75,16 +78,20 @@ TEST_P(BowScreenSavesTest, EachActionIsAllOrNothingWhereverItsSavingIsInterrupte
         persistence_test::expectAllOrNothing(*storage_, run);
         persistence_test::expectTidyFolder(*storage_);
     };
-    persistence_test::runAtEveryFault([&]() -> platform::Storage& { return *storage_; }, script, check);
+    persistence_test::runAtEveryFault([&]() -> platform::Storage& { return *storage_; }, script, check, mode);
     EXPECT_EQ(changed, static_cast<std::size_t>(action.files));
 }
 
-std::string actionName(const ::testing::TestParamInfo<int>& info) {
+std::string actionName(const ::testing::TestParamInfo<std::tuple<int, persistence_test::FaultMode>>& info) {
     static const char* const names[] = {"Evolve", "LevelUp", "BuyArrows"};
-    return names[info.param];
+    const auto [index, mode] = info.param;
+    return std::string(names[index]) + "_" +
+           persistence_test::faultModeTestName(::testing::TestParamInfo<persistence_test::FaultMode>(mode, info.index));
 }
 
-INSTANTIATE_TEST_SUITE_P(PayingActions, BowScreenSavesTest, ::testing::Values(0, 1, 2), actionName);
+INSTANTIATE_TEST_SUITE_P(PayingActions, BowScreenSavesTest,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::ValuesIn(persistence_test::kEveryFaultMode)),
+                         actionName);
 
 }  // namespace
 }  // namespace bowstest

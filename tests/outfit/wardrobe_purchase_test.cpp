@@ -187,8 +187,10 @@ TEST_F(WardrobePurchase, PressesTwiceOpenOnePopUpAndPayOnce) {
 
 // Killed (or failing) at any storage step of a purchase, a new start finds the purse and the
 // items both as before or both as after: never the money spent and the item missing, nor the
-// item owned and the money kept.
-TEST_F(WardrobePurchase, APurchaseIsAllOrNothingWhereverItsSavingIsInterrupted) {
+// item owned and the money kept. One test per way a step goes wrong, so they run side by side.
+class WardrobePurchaseFaults : public WardrobePurchase, public ::testing::WithParamInterface<persistence_test::FaultMode> {};
+
+TEST_P(WardrobePurchaseFaults, APurchaseIsAllOrNothingWhereverItsSavingIsInterrupted) {
     persistence_test::FaultScript script;
     script.prepare = [&] {
         startApp();
@@ -215,9 +217,13 @@ TEST_F(WardrobePurchase, APurchaseIsAllOrNothingWhereverItsSavingIsInterrupted) 
             // What a new start makes of the files agrees with itself.
             const bool owned = entry(true, 0).WasOwned;
             EXPECT_EQ(purse().gold, owned ? 1100 : 1500);
-        });
+        },
+        GetParam());
     EXPECT_GT(steps, 0);
     EXPECT_GE(changed, 2u) << "the items and the purse at least";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFaultMode, WardrobePurchaseFaults, ::testing::ValuesIn(persistence_test::kEveryFaultMode),
+                         persistence_test::faultModeTestName);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,8 @@ namespace persistence_test {
 
 enum class FaultMode { FailsOnce, FailsFromThenOn, Killed };
 
+inline constexpr FaultMode kEveryFaultMode[] = {FaultMode::FailsOnce, FaultMode::FailsFromThenOn, FaultMode::Killed};
+
 inline const char* faultModeName(FaultMode mode) {
     switch (mode) {
     case FaultMode::FailsOnce: return "fails once";
@@ -33,6 +36,18 @@ inline const char* faultModeName(FaultMode mode) {
     case FaultMode::Killed: return "killed";
     }
     return "?";
+}
+
+// A long action's fault runs go one test per mode, so that they run side by side:
+//   INSTANTIATE_TEST_SUITE_P(EveryFaultMode, Suite, ::testing::ValuesIn(kEveryFaultMode), faultModeTestName);
+// and each test hands its GetParam() to runAtEveryFault.
+inline std::string faultModeTestName(const ::testing::TestParamInfo<FaultMode>& info) {
+    switch (info.param) {
+    case FaultMode::FailsOnce: return "FailsOnce";
+    case FaultMode::FailsFromThenOn: return "FailsFromThenOn";
+    case FaultMode::Killed: return "Killed";
+    }
+    return "Unknown";
 }
 
 // The eight save files as they are in the folder (a missing one is absent).
@@ -98,11 +113,13 @@ inline void emptyFolder(const platform::Storage& storage) {
 }
 
 // Runs the script once without faults (to learn the steps the action takes), then once per
-// step and mode, handing each outcome to `check` right after the new start. `storage` gives
-// the storage of the moment (a script may make a new one over the same folder). Returns the
-// number of steps the action takes.
+// step and mode (every mode, or the modes given), handing each outcome to `check` right after
+// the new start. `storage` gives the storage of the moment (a script may make a new one over
+// the same folder). Returns the number of steps the action takes.
 inline int runAtEveryFault(const std::function<platform::Storage&()>& storage, const FaultScript& script,
-                           const std::function<void(const FaultRun&)>& check) {
+                           const std::function<void(const FaultRun&)>& check,
+                           std::span<const FaultMode> modes = kEveryFaultMode) {
+    EXPECT_FALSE(modes.empty()) << "no fault mode to run";
     // What a new start finds when the action never ran, and when it ran without a fault.
     emptyFolder(storage());
     script.prepare();
@@ -122,7 +139,7 @@ inline int runAtEveryFault(const std::function<platform::Storage&()>& storage, c
     EXPECT_FALSE(steps.empty()) << "the action saves nothing";
 
     for (int step = 1; step <= static_cast<int>(steps.size()); ++step) {
-        for (FaultMode mode : {FaultMode::FailsOnce, FaultMode::FailsFromThenOn, FaultMode::Killed}) {
+        for (FaultMode mode : modes) {
             const FaultRun run{step, mode, steps[static_cast<std::size_t>(step - 1)], before, after};
             SCOPED_TRACE("step " + std::to_string(step) + " (" + run.stepName + "), " + faultModeName(mode));
             emptyFolder(storage());
@@ -161,6 +178,12 @@ inline int runAtEveryFault(const std::function<platform::Storage&()>& storage, c
         }
     }
     return static_cast<int>(steps.size());
+}
+
+// The runs of one mode only: one test of a split run.
+inline int runAtEveryFault(const std::function<platform::Storage&()>& storage, const FaultScript& script,
+                           const std::function<void(const FaultRun&)>& check, FaultMode mode) {
+    return runAtEveryFault(storage, script, check, std::span<const FaultMode>(&mode, 1));
 }
 
 // The usual check: all files as before, or all as after.

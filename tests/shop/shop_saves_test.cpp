@@ -13,7 +13,8 @@ namespace {
 using namespace platform;
 using shoptest::ShopWorld;
 
-class ShopSavesTest : public ShopWorld {
+// One test per action and way a step goes wrong, so that they run side by side.
+class ShopSavesTest : public ShopWorld, public ::testing::WithParamInterface<persistence_test::FaultMode> {
 protected:
     void expectAllOrNothing(const std::function<void()>& prepare, const std::function<void()>& act, std::size_t files) {
         persistence_test::FaultScript script;
@@ -33,13 +34,14 @@ protected:
             changed = persistence_test::changedFiles(run.before, run.after).size();
             persistence_test::expectAllOrNothing(*storage_, run);
         };
-        const int steps = persistence_test::runAtEveryFault([this]() -> Storage& { return *storage_; }, script, check);
+        const int steps =
+            persistence_test::runAtEveryFault([this]() -> Storage& { return *storage_; }, script, check, GetParam());
         EXPECT_GT(steps, 0);
         EXPECT_EQ(changed, files);
     }
 };
 
-TEST_F(ShopSavesTest, TenGemChestsAreChargedAndPaidAllOrNothing) {
+TEST_P(ShopSavesTest, TenGemChestsAreChargedAndPaidAllOrNothing) {
     expectAllOrNothing(
         [this] {
             openShop();
@@ -49,7 +51,7 @@ TEST_F(ShopSavesTest, TenGemChestsAreChargedAndPaidAllOrNothing) {
         3);  // the purse, the gem-spending quest and achievement
 }
 
-TEST_F(ShopSavesTest, AnAccessoryIsBoughtAndPaidAllOrNothing) {
+TEST_P(ShopSavesTest, AnAccessoryIsBoughtAndPaidAllOrNothing) {
     expectAllOrNothing(
         [this] {
             openAccessories();
@@ -61,5 +63,8 @@ TEST_F(ShopSavesTest, AnAccessoryIsBoughtAndPaidAllOrNothing) {
         [] { content::NotifSuccessed::Instance()->Buy(); },
         3);  // the purse, the buy-an-item and gold-spending quests, the gold-spending achievement
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFaultMode, ShopSavesTest, ::testing::ValuesIn(persistence_test::kEveryFaultMode),
+                         persistence_test::faultModeTestName);
 
 }  // namespace
