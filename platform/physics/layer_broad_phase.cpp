@@ -41,11 +41,11 @@ void LayerBroadPhase::remove(Handle handle) {
     free_.push_back(handle);
 }
 
-void LayerBroadPhase::update() {
-    // A box that still holds its shape stays: only shapes that moved out are put anew.
-    for (const Entry& e : entries_) {
-        if (e.fixture) trees_[static_cast<std::size_t>(e.layer)]->MoveProxy(e.proxy, e.fixture->GetAABB(0), b2Vec2_zero);
-    }
+void LayerBroadPhase::update(Handle handle) {
+    if (handle < 0 || static_cast<std::size_t>(handle) >= entries_.size()) return;
+    const Entry& e = entries_[static_cast<std::size_t>(handle)];
+    // A box that still holds its shape stays.
+    if (e.fixture) trees_[static_cast<std::size_t>(e.layer)]->MoveProxy(e.proxy, e.fixture->GetAABB(0), b2Vec2_zero);
 }
 
 }  // namespace platform
