@@ -188,6 +188,13 @@ void mixedBodies(Scene& scene, Field& field) {
     flag.transform().setLocalPosition({0.0f, 0.4f, 0.0f});
     flag.addComponent<Rigidbody2D>(BodyType::Kinematic);
     flag.addComponent<CircleCollider2D>(0.2f).setTrigger(true);
+    // Twins: two colliders of one shape in one place, which a ray meets at the same distance.
+    for (const char* twin : {"twin.a", "twin.b"}) {
+        scene.staticBox(twin, {4.0f, 0.9f}, {0.6f, 0.6f}, false, kPlatform);
+        GameObject& wheel = scene.object(std::string(twin) + ".wheel", {4.6f, -0.4f}, kLegs);
+        wheel.addComponent<Rigidbody2D>(BodyType::Kinematic);
+        wheel.addComponent<CircleCollider2D>(0.3f);
+    }
     GameObject& post = scene.object("post", {3.0f, 0.0f}, kPlatform);
     post.addComponent<Rigidbody2D>(BodyType::Static);
     post.addComponent<BoxCollider2D>(Vec2{0.3f, 1.5f});
