@@ -4,9 +4,9 @@
 // queries look first (every shape, on its object's layer of the moment). Box2D's own broad
 // phase holds every shape together, so a look around one soldier of a crowd standing on one
 // spot walks through the whole crowd before the layer matrix drops it; here a look only walks
-// the layers it asks for. Boxes are kept a little larger than their shapes and follow them
-// when update() is called for a shape Box2D moved, so a look finds at least every shape whose
-// box overlaps its own.
+// the layers it asks for. Boxes are kept larger than their shapes (room for a walk of some
+// steps) and follow them when update() is called for a shape Box2D moved, so a look finds at
+// least every shape whose box overlaps its own.
 // Shapes come and go one by one (a soldier's zones as he is handed out and put back), and
 // once the room has grown to a scene's size nothing is allocated.
 // For the physics world's own searches; game code never sees Box2D.
@@ -81,6 +81,7 @@ private:
         b2Fixture* fixture;  // null: a free slot
         int layer;
         std::int32_t proxy;
+        b2AABB box;  // the fixture's box when it was last put, with room around it
     };
     static constexpr std::size_t kLayers = 32;
 
