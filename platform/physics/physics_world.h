@@ -148,10 +148,11 @@ private:
     void reattachColliders(Rigidbody2D& formerBody);
     void jointLost(FixedJoint2D& joint);
     // A collider's fixtures were built, or are about to go (or to move to another layer):
-    // those on bodies that are not dynamic join or leave the per-layer broad phase.
+    // they join or leave the queries' per-layer broad phase, and those on bodies that are not
+    // dynamic the kinematic trigger search's too.
     void shapesBuilt(Collider2D& collider);
     void shapesGoing(Collider2D& collider);
-    // Every collider's fixtures are also held by the layer of its object, for the queries.
+    // The queries hold every collider's fixtures by the layer its object is on now.
     void fileForQueries(Collider2D& collider);
     void dropFromQueries(Collider2D& collider);
     // Box2D moved a collider's fixtures, or a body's (a step, a teleport): the boxes the
