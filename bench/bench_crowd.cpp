@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -227,10 +228,25 @@ double allocationsPerFrame(int copies) {
     return static_cast<double>(bench::heapAllocations() - before) / kCounted;
 }
 
+// `--crowd_only=K`: a single run of the crowd of K copies and nothing else, for a profiler
+// (valgrind --tool=callgrind --toggle-collect='platform::Engine::runFrame*' counts its frames).
+int onlyCopies(int argc, char** argv) {
+    constexpr std::string_view kFlag = "--crowd_only=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(kFlag)) return std::max(1, std::atoi(argv[i] + kFlag.size()));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    if (const int copies = onlyCopies(argc, argv); copies > 0) {
+        std::printf("crowd k=%d, one run: %.1f us a frame\n", copies, measureOnce(copies).frame);
+        return 0;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     constexpr int kSizes[] = {1, 4, 16};

@@ -138,6 +138,10 @@ void Engine::componentAttached(Component& component) {
     }
 }
 
+void Engine::objectLayerChanged(GameObject& object) {
+    for (auto& system : systems_) system->objectLayerChanged(object);
+}
+
 void Engine::activateComponent(Component& component) {
     if (component.destroyed_) return;
     if (!component.awoken_) {

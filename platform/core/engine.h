@@ -137,6 +137,7 @@ public:
     SlotTable& slots() { return slots_; }
     bool isConstructing() const { return constructionDepth_ > 0; }
     void componentAttached(Component& component);
+    void objectLayerChanged(GameObject& object);
     void activateComponent(Component& component);
     void deactivateComponent(Component& component);
     void queueStart(Component& component);

@@ -18,6 +18,8 @@ public:
     virtual void render() {}
     // An object is about to be freed (its components got onDestroy already).
     virtual void objectDestroyed(GameObject& /*object*/) {}
+    // An object moved to another layer (GameObject::setLayer).
+    virtual void objectLayerChanged(GameObject& /*object*/) {}
 };
 
 }  // namespace platform

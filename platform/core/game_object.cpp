@@ -20,7 +20,9 @@ void GameObject::setLayer(int layer) {
         Log::error("Layer " + std::to_string(layer) + " of '" + name_ + "' is outside 0..31");
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    engine_.objectLayerChanged(*this);
 }
 
 void GameObject::setActive(bool active) {

@@ -138,6 +138,7 @@ void Collider2D::awake() {
     // Room for the usual single piece now, so that a pooled collider first put on a body
     // that is not dynamic (a missile that sticks) does not allocate in the middle of play.
     layerShapes_.reserve(1);
+    queryShapes_.reserve(1);
 }
 
 void Collider2D::onEnable() { sync(); }
@@ -190,6 +191,7 @@ void Collider2D::rebuild(Rigidbody2D* body) {
     if (staticBody_ && !pose.nearlyEquals(staticPose_)) {
         staticPose_ = pose;
         staticBody_->SetTransform({pose.position.x, pose.position.y}, pose.angle);
+        world_->shapesMoved(*this);
     }
     if (!staticBody_) {
         staticPose_ = pose;
@@ -271,6 +273,7 @@ void Collider2D::refresh() {
         if (!now.nearlyEquals(staticPose_)) {
             staticPose_ = now;
             staticBody_->SetTransform({now.position.x, now.position.y}, now.angle);
+            world_->shapesMoved(*this);
             world_->wakeBodiesTouching(*staticBody_);
         }
         pose = staticPose_;

@@ -86,6 +86,7 @@ private:
     const void* builtParent_ = nullptr;  // the parent transform when the shape was built
     std::vector<b2Fixture*> fixtures_;
     std::vector<std::int32_t> layerShapes_;  // the fixtures in the world's per-layer broad phase, while on a body that is not dynamic
+    std::vector<std::int32_t> queryShapes_;  // the fixtures where the world's queries look, on the object's layer
     Frame2D builtFrame_;
     Pose2D staticPose_;
     std::uint32_t id_ = 0;  // stable order of registration, names contact pairs

@@ -1,9 +1,25 @@
 #include "platform/physics/layer_broad_phase.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 constexpr std::size_t kFirstRoom = 256;
+// How far a held box reaches past its fixture's box when put, in metres: a walker stays
+// inside it for a dozen steps or so before it has to be put anew.
+constexpr float kRoom = 0.25f;
+// How far ahead a box put anew reaches: this many times the way its shape went since the box
+// before was put, up to a metre (a jump across the field is no way to go on).
+constexpr float kAhead = 2.0f;
+constexpr float kMostAhead = 1.0f;
+
+b2AABB withRoom(const b2AABB& box) {
+    b2AABB out = box;
+    out.lowerBound -= b2Vec2(kRoom, kRoom);
+    out.upperBound += b2Vec2(kRoom, kRoom);
+    return out;
+}
 }  // namespace
 
 LayerBroadPhase::LayerBroadPhase() {
@@ -17,7 +33,8 @@ LayerBroadPhase::Handle LayerBroadPhase::add(b2Fixture& fixture, int layer) {
     if (layer < 0 || static_cast<std::size_t>(layer) >= kLayers) return kNone;
     const auto at = static_cast<std::size_t>(layer);
     if (!trees_[at]) trees_[at] = std::make_unique<b2DynamicTree>();
-    const Entry entry{&fixture, layer, trees_[at]->CreateProxy(fixture.GetAABB(0), &fixture)};
+    const b2AABB box = withRoom(fixture.GetAABB(0));
+    const Entry entry{&fixture, layer, trees_[at]->CreateProxy(box, &fixture), box};
     ++counts_[at];
     occupied_ |= 1u << layer;
     if (!free_.empty()) {
@@ -41,11 +58,20 @@ void LayerBroadPhase::remove(Handle handle) {
     free_.push_back(handle);
 }
 
-void LayerBroadPhase::update() {
-    // A box that still holds its shape stays: only shapes that moved out are put anew.
-    for (const Entry& e : entries_) {
-        if (e.fixture) trees_[static_cast<std::size_t>(e.layer)]->MoveProxy(e.proxy, e.fixture->GetAABB(0), b2Vec2_zero);
-    }
+void LayerBroadPhase::update(Handle handle) {
+    if (handle < 0 || static_cast<std::size_t>(handle) >= entries_.size()) return;
+    Entry& e = entries_[static_cast<std::size_t>(handle)];
+    if (!e.fixture) return;
+    // A box that still holds its shape stays.
+    const b2AABB& now = e.fixture->GetAABB(0);
+    if (e.box.Contains(now)) return;
+    // Further ahead the way it went, as Box2D does: a missile then keeps its box for some steps too.
+    const b2Vec2 way = kAhead * (now.GetCenter() - e.box.GetCenter());
+    const b2Vec2 went{std::clamp(way.x, -kMostAhead, kMostAhead), std::clamp(way.y, -kMostAhead, kMostAhead)};
+    e.box = withRoom(now);
+    (went.x < 0.0f ? e.box.lowerBound.x : e.box.upperBound.x) += went.x;
+    (went.y < 0.0f ? e.box.lowerBound.y : e.box.upperBound.y) += went.y;
+    trees_[static_cast<std::size_t>(e.layer)]->MoveProxy(e.proxy, e.box, b2Vec2_zero);
 }
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #pragma once
-// A broad phase per object layer for the shapes on bodies that are not dynamic: where the
-// physics world looks for the partners of kinematic and static triggers. Box2D's own broad
+// A broad phase per object layer: where the physics world looks for the partners of
+// kinematic and static triggers (the shapes on bodies that are not dynamic), and where its
+// queries look first (every shape, on its object's layer of the moment). Box2D's own broad
 // phase holds every shape together, so a look around one soldier of a crowd standing on one
 // spot walks through the whole crowd before the layer matrix drops it; here a look only walks
-// the layers it asks for. Boxes are kept a little larger than their shapes and follow them
-// when update() is called, so a look finds at least every shape whose box overlaps its own.
+// the layers it asks for. Boxes are kept larger than their shapes (room for a walk of some
+// steps) and follow them when update() is called for a shape Box2D moved, so a look finds at
+// least every shape whose box overlaps its own.
 // Shapes come and go one by one (a soldier's zones as he is handed out and put back), and
 // once the room has grown to a scene's size nothing is allocated.
 // For the physics world's own searches; game code never sees Box2D.
@@ -15,6 +17,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -35,16 +38,17 @@ public:
     Handle add(b2Fixture& fixture, int layer);
     // Lets a shape go (before its fixture is destroyed).
     void remove(Handle handle);
-    // Carries every box to where its fixture is now.
-    void update();
+    // Carries a shape's box to where its fixture is now (after Box2D moved it).
+    void update(Handle handle);
     // The layers holding at least one shape, as a bit mask.
     std::uint32_t occupiedLayers() const { return occupied_; }
     std::size_t size() const { return entries_.size() - free_.size(); }
 
     // Calls visit(b2Fixture&) for every shape on the layers of `layers` whose box overlaps
-    // `box`: each once, in no particular order.
+    // `box`: each once, in no particular order. A visit that returns false ends the look at
+    // once; query() then returns false.
     template <class Visit>
-    void query(std::uint32_t layers, const b2AABB& box, Visit&& visit) const {
+    bool query(std::uint32_t layers, const b2AABB& box, Visit&& visit) const {
         std::uint32_t left = layers & occupied_;
         while (left != 0) {
             const int layer = std::countr_zero(left);
@@ -52,7 +56,9 @@ public:
             const b2DynamicTree& tree = *trees_[static_cast<std::size_t>(layer)];
             Reporter<Visit> reporter{tree, visit};
             tree.Query(&reporter, box);
+            if (reporter.stopped) return false;
         }
+        return true;
     }
 
 private:
@@ -60,15 +66,22 @@ private:
     struct Reporter {
         const b2DynamicTree& tree;
         Visit& visit;
+        bool stopped = false;
         bool QueryCallback(std::int32_t proxy) {
-            visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)));
-            return true;
+            b2Fixture& fixture = *static_cast<b2Fixture*>(tree.GetUserData(proxy));
+            if constexpr (std::is_void_v<decltype(visit(fixture))>) {
+                visit(fixture);
+            } else {
+                stopped = !visit(fixture);
+            }
+            return !stopped;
         }
     };
     struct Entry {
         b2Fixture* fixture;  // null: a free slot
         int layer;
         std::int32_t proxy;
+        b2AABB box;  // the fixture's box when it was last put, with room around it
     };
     static constexpr std::size_t kLayers = 32;
 

@@ -23,7 +23,6 @@ struct PhysicsWorld::NearbyFixture {
 };
 
 namespace {
-constexpr float kMaxRayLength = 1e6f;
 constexpr int kPointerCandidates = 16;
 // How far a trigger's query box reaches past its own box: more than b2TestOverlap's
 // tolerance and the rounding of the boxes, so a pair one side would call touching
@@ -36,75 +35,6 @@ Collider2D* colliderOf(b2Fixture* fixture) {
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-bool alreadyListed(std::span<Collider2D*> found, int count, const Collider2D* c) {
-    for (int i = 0; i < count; ++i) {
-        if (found[static_cast<std::size_t>(i)] == c) return true;
-    }
-    return false;
-}
-
-// Every accepted collider overlapping a shape, each once, until `out` is full.
-class OverlapQuery final : public b2QueryCallback {
-public:
-    OverlapQuery(const b2Shape& shape, QueryFilter filter, std::span<Collider2D*> out)
-        : shape_(shape), filter_(filter), out_(out) {
-        identity_.SetIdentity();
-    }
-    bool ReportFixture(b2Fixture* fixture) override {
-        Collider2D* c = colliderOf(fixture);
-        if (!filter_.accepts(c->gameObject().layer(), fixture->IsSensor())) return true;
-        if (alreadyListed(out_, count_, c)) return true;
-        if (!shapesOverlap(shape_, identity_, *fixture->GetShape(), fixture->GetBody()->GetTransform())) return true;
-        out_[static_cast<std::size_t>(count_++)] = c;
-        return static_cast<std::size_t>(count_) < out_.size();
-    }
-    int count() const { return count_; }
-
-private:
-    const b2Shape& shape_;
-    b2Transform identity_;
-    QueryFilter filter_;
-    std::span<Collider2D*> out_;
-    int count_ = 0;
-};
-
-class PointQuery final : public b2QueryCallback {
-public:
-    PointQuery(b2Vec2 point, QueryFilter filter, std::span<Collider2D*> out) : point_(point), filter_(filter), out_(out) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        Collider2D* c = colliderOf(fixture);
-        if (!filter_.accepts(c->gameObject().layer(), fixture->IsSensor())) return true;
-        if (alreadyListed(out_, count_, c) || !fixture->TestPoint(point_)) return true;
-        out_[static_cast<std::size_t>(count_++)] = c;
-        return static_cast<std::size_t>(count_) < out_.size();
-    }
-    int count() const { return count_; }
-
-private:
-    b2Vec2 point_;
-    QueryFilter filter_;
-    std::span<Collider2D*> out_;
-    int count_ = 0;
-};
-
-class ClosestRay final : public b2RayCastCallback {
-public:
-    explicit ClosestRay(QueryFilter filter) : filter_(filter) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = colliderOf(fixture);
-        if (!filter_.accepts(c->gameObject().layer(), fixture->IsSensor())) return -1.0f;  // look through it
-        hit_.collider = c;
-        hit_.point = fromB2(point);
-        hit_.normal = fromB2(normal);
-        hit_.fraction = fraction;
-        return fraction;  // only something closer can replace it
-    }
-    RaycastHit2D hit_;
-
-private:
-    QueryFilter filter_;
-};
 
 QueryFilter pointerFilter(std::uint32_t mask) { return QueryFilter::layers(mask, true); }
 }  // namespace
@@ -130,7 +60,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings)
     : engine_(engine),
       settings_(settings),
       callbacks_(std::make_unique<Callbacks>(*this)),
-      quietShapes_(std::make_unique<LayerBroadPhase>()) {
+      quietShapes_(std::make_unique<LayerBroadPhase>()),
+      queryShapes_(std::make_unique<LayerBroadPhase>()) {
     world_ = std::make_unique<b2World>(toB2(settings_.gravity));
     world_->SetContactListener(callbacks_.get());
     world_->SetContactFilter(callbacks_.get());
@@ -166,6 +97,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider2D* c : colliders_) {
         c->fixtures_.clear();
         c->layerShapes_.clear();
+        c->queryShapes_.clear();
         c->staticBody_ = nullptr;
         c->body_ = nullptr;
         c->built_ = false;
@@ -374,6 +306,7 @@ void PhysicsWorld::fixedStep(float dt) {
     world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
     ++steps_;
     writeBackPoses();
+    for (const MovedBody& m : moved_) bodyMoved(*bodies_[m.index]);
     collectTouchingPairs();
     chooseNewPairs();
     deliverEvents();
@@ -421,12 +354,14 @@ void PhysicsWorld::collectTouchingPairs() {
 }
 
 void PhysicsWorld::shapesBuilt(Collider2D& collider) {
+    fileForQueries(collider);
     if (collider.fixtures_.empty() || collider.fixtures_.front()->GetBody()->GetType() == b2_dynamicBody) return;
     for (b2Fixture* f : collider.fixtures_) collider.layerShapes_.push_back(quietShapes_->add(*f, collider.builtLayer_));
     quietTriggersDirty_ = true;
 }
 
 void PhysicsWorld::shapesGoing(Collider2D& collider) {
+    dropFromQueries(collider);
     if (collider.layerShapes_.empty()) return;
     for (LayerBroadPhase::Handle h : collider.layerShapes_) quietShapes_->remove(h);
     collider.layerShapes_.clear();
@@ -510,7 +445,6 @@ void PhysicsWorld::addKinematicTriggerPairs() {
     // triggers that meet are looked at once, by the one listed first.
     if (kinematicBodies_ == 0) return;
     if (quietTriggersDirty_) listQuietTriggers();
-    quietShapes_->update();
     KinematicMeeting meeting;
     meeting.world = this;
     for (std::size_t first = 0; first < quietTriggers_.size();) {
@@ -651,62 +585,6 @@ void PhysicsWorld::deliverSide(const PendingEvent& event, bool sideA) {
         if (!canReceive(mineRef.get()) || !canReceive(otherRef.get())) return;
         receiver->sendCollisionEnter(collision);
     }
-}
-
-// --- queries ---------------------------------------------------------------------------
-
-Collider2D* PhysicsWorld::overlapCircle(Vec2 center, float radius, QueryFilter filter) const {
-    Collider2D* found = nullptr;
-    return overlapCircleAll(center, radius, std::span<Collider2D*>(&found, 1), filter) > 0 ? found : nullptr;
-}
-
-int PhysicsWorld::overlapCircleAll(Vec2 center, float radius, std::span<Collider2D*> results, QueryFilter filter) const {
-    if (results.empty() || !finite(center) || !std::isfinite(radius) || radius < 0.0f) return 0;
-    b2CircleShape circle;
-    circle.m_p = toB2(center);
-    circle.m_radius = radius;
-    OverlapQuery query(circle, filter, results);
-    b2AABB box;
-    box.lowerBound = {center.x - radius, center.y - radius};
-    box.upperBound = {center.x + radius, center.y + radius};
-    world_->QueryAABB(&query, box);
-    return query.count();
-}
-
-Collider2D* PhysicsWorld::overlapPoint(Vec2 point, QueryFilter filter) const {
-    Collider2D* found = nullptr;
-    return overlapPointAll(point, std::span<Collider2D*>(&found, 1), filter) > 0 ? found : nullptr;
-}
-
-int PhysicsWorld::overlapPointAll(Vec2 point, std::span<Collider2D*> results, QueryFilter filter) const {
-    if (results.empty() || !finite(point)) return 0;
-    PointQuery query(toB2(point), filter, results);
-    b2AABB box;
-    box.lowerBound = toB2(point);
-    box.upperBound = toB2(point);
-    world_->QueryAABB(&query, box);
-    return query.count();
-}
-
-RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter) const {
-    if (!finite(origin) || !finite(direction) || std::isnan(distance) || distance < 0.0f) return {};
-    const Vec2 unit = direction.normalized();
-    if (unit == Vec2{}) return {};
-    const float length = std::min(distance, kMaxRayLength);
-    if (settings_.queriesStartInColliders) {
-        if (Collider2D* inside = overlapPoint(origin, filter)) {
-            RaycastHit2D hit;
-            hit.collider = inside;
-            hit.point = origin;
-            hit.normal = -unit;
-            return hit;
-        }
-    }
-    if (length <= 0.0f) return {};
-    ClosestRay ray(filter);
-    world_->RayCast(&ray, toB2(origin), toB2(origin + unit * length));
-    if (ray.hit_.collider) ray.hit_.distance = ray.hit_.fraction * length;
-    return ray.hit_;
 }
 
 // --- pointer -----------------------------------------------------------------------------

@@ -22,6 +22,10 @@
 // step plus the changes applied since; syncTransforms() pushes code-moved
 // transforms in early. An object's new layer counts for queries at once and for
 // contacts from the next step.
+//
+// Queries look only through the layers their filter asks for (a crowd stacked on one spot
+// is not walked by a look for the archer), and answer as Box2D's broad phase would: when
+// more than one collider could be the answer, the one Box2D reports first is taken.
 
 #include "platform/core/engine_system.h"
 #include "platform/core/handle.h"
@@ -96,6 +100,7 @@ public:
     // --- engine hooks -----------------------------------------------------------
     void fixedStep(float dt) override;
     void inputSampled() override;
+    void objectLayerChanged(GameObject& object) override;
 
 private:
     friend class Collider2D;
@@ -143,9 +148,23 @@ private:
     void reattachColliders(Rigidbody2D& formerBody);
     void jointLost(FixedJoint2D& joint);
     // A collider's fixtures were built, or are about to go (or to move to another layer):
-    // those on bodies that are not dynamic join or leave the per-layer broad phase.
+    // they join or leave the queries' per-layer broad phase, and those on bodies that are not
+    // dynamic the kinematic trigger search's too.
     void shapesBuilt(Collider2D& collider);
     void shapesGoing(Collider2D& collider);
+    // The queries hold every collider's fixtures by the layer its object is on now.
+    void fileForQueries(Collider2D& collider);
+    void dropFromQueries(Collider2D& collider);
+    // Box2D moved a collider's fixtures, or a body's (a step, a teleport): the boxes the
+    // queries look through follow at once.
+    void shapesMoved(Collider2D& collider);
+    void bodyMoved(Rigidbody2D& body);
+    // The queries as Box2D's broad phase answers them, walking every layer.
+    int box2dOverlapCircleAll(Vec2 center, float radius, std::span<Collider2D*> results, QueryFilter filter) const;
+    int box2dOverlapPointAll(Vec2 point, std::span<Collider2D*> results, QueryFilter filter) const;
+    RaycastHit2D box2dRaycast(Vec2 from, Vec2 to, QueryFilter filter) const;
+    // The closest hit among the asked layers, or false when Box2D might end on another one.
+    bool layeredRaycast(Vec2 from, Vec2 to, QueryFilter filter, RaycastHit2D& hit) const;
     static std::uint64_t pairKey(const Collider2D& a, const Collider2D& b, bool trigger);
 
     void queue(Rigidbody2D& body);
@@ -186,6 +205,7 @@ private:
     // and every shape on such bodies, by layer: what they look for.
     std::vector<Collider2D*> quietTriggers_;
     std::unique_ptr<LayerBroadPhase> quietShapes_;
+    std::unique_ptr<LayerBroadPhase> queryShapes_;  // every fixture, on its object's layer now
     bool quietTriggersDirty_ = true;
     struct NearbyFixture;
     std::vector<NearbyFixture> nearby_;  // what Box2D's broad phase holds near one body's triggers

@@ -252,6 +252,7 @@ bool Rigidbody2D::teleportToTransform() {
         return false;  // Box2D cannot hold it; the body stays where it was
     }
     body_->SetTransform(toB2(pose.position), pose.angle);
+    world_->bodyMoved(*this);
     if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
     syncedPose_ = pose;
     return true;

@@ -4,6 +4,7 @@
 // in the world finds, and each pair that is new is told once to both sides.
 
 #include "physics_scene.h"
+#include "world_probe.h"
 
 #include "platform/physics/fixed_joint2d.h"
 
@@ -19,19 +20,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace platform {
-
-// The tests' look at the world's Box2D side and at what it holds to be touching.
-struct PhysicsWorldProbe {
-    static b2World& box2d(PhysicsWorld& world) { return *world.world_; }
-    static bool touching(const PhysicsWorld& world, const Collider2D& a, const Collider2D& b) {
-        const PairSet& pairs = world.previousTouching_;  // after a step: the pairs touching now
-        return pairs.contains(PhysicsWorld::pairKey(a, b, true)) || pairs.contains(PhysicsWorld::pairKey(a, b, false));
-    }
-};
-
-}  // namespace platform
 
 using namespace physicstest;
 
