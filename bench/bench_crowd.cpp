@@ -244,7 +244,9 @@ int onlyCopies(int argc, char** argv) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (const int copies = onlyCopies(argc, argv); copies > 0) {
-        std::printf("crowd k=%d, one run: %.1f us a frame\n", copies, measureOnce(copies).frame);
+        const FrameCost cost = measureOnce(copies);
+        std::printf("crowd k=%d, one run: %.1f us a frame (physics %.1f us, draw list %.1f us)\n", copies, cost.frame,
+                    cost.physics, cost.drawList);
         return 0;
     }
     benchmark::RunSpecifiedBenchmarks();

@@ -114,7 +114,12 @@ private:
     // A count of things each at least `minBytes` long, checked against what is left before
     // anything is sized by it.
     std::size_t count(std::int32_t value, std::size_t minBytes, const char* what, std::size_t at) const {
-        if (value < 0) fail(std::string("negative ") + what + " " + std::to_string(value), at);
+        if (value < 0) {
+            // Built up in one string: GCC 12 takes a chain of temporaries here for an overflow.
+            std::string message = "negative ";
+            message.append(what).append(" ").append(std::to_string(value));
+            fail(message, at);
+        }
         const auto n = static_cast<std::size_t>(value);
         if (n > remaining() / minBytes) {
             fail(std::string(what) + " " + std::to_string(n) + " is more than the rest of the stream can hold", at);
