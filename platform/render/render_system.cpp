@@ -11,8 +11,9 @@ namespace platform {
 namespace {
 constexpr float kDefaultOrthographicSize = 5.0f;
 // Below this many vertices placing a frame's kept meshes takes less time than waking
-// threads to share it (a few hundred vertices a microsecond on one core).
-constexpr std::size_t kVerticesWorthSharing = 16384;
+// threads to share it: a few hundred vertices a microsecond on one core, against tens of
+// microseconds for a sleeping thread to start (a level's frame holds some 10 000).
+constexpr std::size_t kVerticesWorthSharing = 65536;
 // Below this many renderers with work of their own before drawing (figures to pose), it is
 // done on the main thread: a pose takes a microsecond or two.
 constexpr std::size_t kPreparersWorthSharing = 32;

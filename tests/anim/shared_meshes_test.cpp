@@ -216,9 +216,9 @@ TEST(SharedFigureMeshes, ACrowdPosedAndPlacedOnWorkersDrawsAsEachFigureAlone) {
     camera.setTag("MainCamera");
     camera.addComponent<Camera>().setOrthographicSize(5);
     std::vector<SkeletonAnimation*> animations;
-    for (int i = 0; i < 48; ++i) {
+    for (int i = 0; i < 72; ++i) {  // some 80 000 vertices: enough to be shared out
         GameObject& o = engine.createObject("figure");
-        o.transform().setPosition({-6.0f + 0.25f * static_cast<float>(i), -2, 0});
+        o.transform().setPosition({-6.0f + 0.16f * static_cast<float>(i), -2, 0});
         SkeletonAnimation& animation = o.addComponent<SkeletonAnimation>(data);
         animation.setAnimation(i % 3 == 0 ? "Idle" : "Run", true);
         animation.setTimeScale(1.0f + 0.05f * static_cast<float>(i));  // every pose its own
@@ -244,6 +244,7 @@ TEST(SharedFigureMeshes, ACrowdPosedAndPlacedOnWorkersDrawsAsEachFigureAlone) {
     paintFigure(*animations.back(), twin.transform());
 
     const DrawList& list = render.drawList();
+    ASSERT_GE(list.vertices().size(), 65536u) << "a crowd whose placing is shared out";
     ASSERT_EQ(list.vertices().size(), expected.vertices().size());
     for (std::size_t k = 0; k < expected.vertices().size(); ++k) {
         ASSERT_NEAR(list.vertices()[k].position.x, expected.vertices()[k].position.x, 1e-3f) << k;
