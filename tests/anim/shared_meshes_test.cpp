@@ -55,6 +55,14 @@ std::vector<Transform2D> moreSizesThanKept() {
     return sizes;
 }
 
+// The test figure and a painter keeping its meshes in a cache of the test's.
+struct OnePainter {
+    OnePainter() { painter.shareMeshes(cache); }
+    Skeleton skeleton{animtest::loadTestFigure()};
+    FigureMeshCache cache;
+    FigurePainter painter;
+};
+
 // What a painter with a cache of its own draws the second time (from its kept meshes).
 Drawing alone(const Skeleton& skeleton, const Transform2D& at) {
     FigurePainter painter;
@@ -103,11 +111,9 @@ TEST(SharedFigureMeshes, FiguresAtSeveralSizesKeepACutForEach) {
 }
 
 TEST(SharedFigureMeshes, MoreSizesThanKeptStillDrawEachSizeRight) {
-    auto data = animtest::loadTestFigure();
-    Skeleton skeleton(data);
-    FigureMeshCache cache;
-    FigurePainter painter;
-    painter.shareMeshes(cache);
+    OnePainter one;
+    FigurePainter& painter = one.painter;
+    const Skeleton& skeleton = one.skeleton;
     const std::vector<Transform2D> sizes = moreSizesThanKept();
     for (int round = 0; round < 2; ++round) {
         for (const Transform2D& at : sizes) expectSame(draw(painter, skeleton, at), alone(skeleton, at));
@@ -118,11 +124,9 @@ TEST(SharedFigureMeshes, MoreSizesThanKeptStillDrawEachSizeRight) {
 // list has still to place must not change what that figure shows: more sizes in one frame
 // than the cache keeps cuts for.
 TEST(SharedFigureMeshes, ACutInAFrameOfDeferredPlacementsLeavesTheFiguresBeforeItAlone) {
-    auto data = animtest::loadTestFigure();
-    Skeleton skeleton(data);
-    FigureMeshCache cache;
-    FigurePainter painter;
-    painter.shareMeshes(cache);
+    OnePainter one;
+    FigurePainter& painter = one.painter;
+    const Skeleton& skeleton = one.skeleton;
     const std::vector<Transform2D> sizes = moreSizesThanKept();
     // The cache keeps the first sizes; the frame then paints them from it, and the sizes after
     // them are cut in the places of the kept meshes used longest ago: the first ones.
