@@ -112,7 +112,6 @@ struct DrawCommand {
 struct MeshIndices {
     std::vector<DrawIndex> narrow;
     std::vector<std::uint32_t> wide;
-    std::size_t size() const { return narrow.size() + wide.size(); }
 };
 
 // Grows a buffer without writing its new elements first: the draw list fills every vertex

@@ -22,6 +22,7 @@ constexpr int kDrawWorkers = 3;
 }
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+    list_.deferPlacements(true);  // settled at the end of every build
     renderers_.reserve(1024);
     painters_.reserve(16);
     // Renderers enabled before the system existed could not list themselves.
@@ -107,7 +108,6 @@ void RenderSystem::prepareRenderers() {
 
 void RenderSystem::buildDrawList() {
     list_.clear();
-    list_.deferPlacements(true);
     list_.setFeatherWidth(1.0f / deviceScale_);
     const Camera* camera = engine_.mainCamera();
     list_.setClearColor(camera ? camera->backgroundColor() : kDefaultBackground);

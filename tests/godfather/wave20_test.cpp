@@ -23,6 +23,16 @@ protected:
         pastIntro(b);
         return b;
     }
+    // A real arrow fired into his body between throws, where he stands still, until it hurts
+    // him or 20 frames pass; his health before it.
+    float shootHisBodyBetweenThrows(const Boss20& b) {
+        runUntil([&] { return !b.controller->IsAttacking; }, 200);
+        const Vec3 at = b.position();
+        const float full = b.stat->health;
+        fireArrow({at.x - 3.0f, at.y + bosses.wave20.look.body.centre.y}, {20.0f, 0.0f});
+        runUntil([&] { return b.stat->health < full; }, 20);
+        return full;
+    }
     int platforms() const { return countNamed("GodFatherPlatform"); }
     std::vector<GameObject*> barrageRocks() const {
         std::vector<GameObject*> out;
@@ -299,12 +309,7 @@ TEST_F(Wave20, AHitDrawsHimOverTheArcherForAMoment) {
 TEST_F(Wave20, ARealArcherArrowHurtsHim) {
     RunArcher* archer = nullptr;
     const Boss20 b = landed(archer);
-    // Between throws, where he stands still.
-    runUntil([&] { return !b.controller->IsAttacking; }, 200);
-    const Vec3 at = b.position();
-    const float full = b.stat->health;
-    fireArrow({at.x - 3.0f, at.y + bosses.wave20.look.body.centre.y}, {20.0f, 0.0f});
-    runUntil([&] { return b.stat->health < full; }, 20);
+    const float full = shootHisBodyBetweenThrows(b);
     EXPECT_LT(b.stat->health, full);
     EXPECT_EQ(b.controller->attackPoint, "Body");
 }
@@ -317,11 +322,7 @@ TEST_F(Wave20, AnIceArrowHurtsHimButNeverFreezesHim) {
     auto* effects = b.root->getComponent<EffectDamage>();
     ASSERT_NE(effects, nullptr);
     EXPECT_TRUE(effects->IsBoss);
-    runUntil([&] { return !b.controller->IsAttacking; }, 200);
-    const Vec3 at = b.position();
-    const float full = b.stat->health;
-    fireArrow({at.x - 3.0f, at.y + bosses.wave20.look.body.centre.y}, {20.0f, 0.0f});
-    runUntil([&] { return b.stat->health < full; }, 20);
+    const float full = shootHisBodyBetweenThrows(b);
     EXPECT_LT(b.stat->health, full);
     EXPECT_FALSE(effects->IsGotArrowIce);
     EXPECT_FALSE(b.controller->isFrozen());

@@ -8,6 +8,7 @@
 #include "ads/google_ads.h"
 #include "combat/camera_drop.h"
 #include "combat/scene_instance.h"
+#include "content/bosses/boss_stand_ins.h"
 #include "economy/currency.h"
 #include "economy/items_manager.h"
 #include "economy/managers_world.h"
@@ -81,7 +82,7 @@ public:
 };
 
 // The archer as the screens see him: what he was given.
-class StandInArcher : public Component, public infinity::InfinityRunArcher {
+class StandInArcher : public Component, public content::HeldArcherStandIn {
 public:
     StandInArcher() : Component(Tick::None) {}
     std::vector<int> abilities;
@@ -90,21 +91,7 @@ public:
 
     void awake() override { combat::claimSceneInstance<infinity::InfinityRunArcher>(*this); }
     void onDestroy() override { combat::releaseSceneInstance<infinity::InfinityRunArcher>(*this); }
-    bool IsMoving() const override { return false; }
-    void setIsMoving(bool) override {}
     bool IsDie() const override { return false; }
-    bool IsReborn() const override { return false; }
-    bool IsIntro() const override { return false; }
-    void setIsIntro(bool) override {}
-    void setBodyKinematic(bool) override {}
-    int Exp() const override { return 0; }
-    void setExp(int) override {}
-    int numberOfLife() const override { return 0; }
-    void setNumberOfLife(int) override {}
-    int level() const override { return 1; }
-    void LevelUp() override {}
-    void UpdateUI() override {}
-    bool IsGotBouncyArrow() const override { return false; }
     void AcceptAbility(int id) override { abilities.push_back(id); }
     void AcceptSkillSpin(int id) override { spinAbilities.push_back(id); }
     void AcceptCurrencySpin(std::string_view icon, std::string_view text) override {
